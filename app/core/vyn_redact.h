@@ -1,0 +1,9 @@
+#pragma once
+// Addresses carry the user's credentials (query values, path segments): this is the only form that may be logged or shown.
+
+#include <QString>
+#include <QUrl>
+
+// Replaces the user info, every query value and the credential path segments of Xtream stream
+// addresses (/live/USER/PASS/…, /movie/…, /series/…, /timeshift/…) with "***".
+QString vynRedactUrl(const QString &url);

@@ -1,0 +1,261 @@
+#include "vyn_library.h"
+
+#include "vyn_async.h"
+#include "vyn_error.h"
+#include "vyn_library_log.h"
+#include "vyn_translations.h"
+
+#include <QCryptographicHash>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+
+Q_LOGGING_CATEGORY(lcLibrary, "vyn.library", QtWarningMsg)
+
+namespace {
+const QStringList kSourceKeys = {
+    QStringLiteral("vyn_playlist_type"), QStringLiteral("vyn_xtream_server"),
+    QStringLiteral("vyn_xtream_username"), QString::fromLatin1(VynLibrary::kPasswordKey),
+    QStringLiteral("vyn_m3u_url"),
+};
+} // namespace
+
+VynLibrary::VynLibrary(QString storePath, QString secretService, QObject *parent)
+    : QObject(parent), m_secrets(std::move(secretService)), m_storePath(std::move(storePath))
+{
+}
+
+VynLibrary::~VynLibrary() = default;
+
+VynLibrary *VynLibrary::instance()
+{
+    static VynLibrary *library = [] {
+        const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        return new VynLibrary(dir + QStringLiteral("/vyn_preferences.sqlite"), QStringLiteral("VYN Player"));
+    }();
+    return library;
+}
+
+QCoro::Task<> VynLibrary::init()
+{
+    if (!m_store.open(m_storePath))
+        throw VynError(QStringLiteral("Préférences indisponibles"));
+    m_password = co_await m_secrets.read(QString::fromLatin1(kPasswordKey));
+    co_await reloadSource();
+}
+
+QString VynLibrary::computeSourceKey(const QStringList &values)
+{
+    const QByteArray digest = QCryptographicHash::hash(values.join(u'\n').toUtf8(), QCryptographicHash::Sha256);
+    return QString::fromLatin1(digest.toHex().left(20));
+}
+
+QCoro::Task<> VynLibrary::reloadSource()
+{
+    co_await waitForWrites();
+    QStringList values;
+    for (const auto &key : kSourceKeys)
+        values << stringValue(key).value_or(QString());
+    m_sourceKey = computeSourceKey(values);
+    m_favorites = vynReadMediaList(m_store.string(listKey(QStringLiteral("favorites"))).value_or(QStringLiteral("[]")));
+    m_history = vynReadMediaList(m_store.string(listKey(QStringLiteral("history"))).value_or(QStringLiteral("[]")));
+    m_unlocked = false;
+    emit changed();
+}
+
+QString VynLibrary::listKey(const QString &name) const
+{
+    return QStringLiteral("vyn_") + m_sourceKey + u'_' + name;
+}
+
+std::optional<QString> VynLibrary::stringValue(const QString &key) const
+{
+    if (key == QLatin1String(kPasswordKey))
+        return m_password.isEmpty() ? std::nullopt : std::optional<QString>(m_password);
+    return m_store.string(key);
+}
+
+bool VynLibrary::autoRefresh() const
+{
+    return m_store.boolean(QStringLiteral("vyn_auto_refresh")).value_or(true);
+}
+
+QString VynLibrary::languageCode() const
+{
+    return m_store.string(QStringLiteral("vyn_app_language")).value_or(QStringLiteral("fr"));
+}
+
+bool VynLibrary::isRtl() const
+{
+    return languageCode().toLower() == QLatin1String("ar");
+}
+
+QString VynLibrary::subtitleMode() const
+{
+    return m_store.string(QStringLiteral("vyn_subtitle_mode")).value_or(QStringLiteral("auto"));
+}
+
+QString VynLibrary::audioLanguageCode() const
+{
+    return m_store.string(QStringLiteral("vyn_audio_language")).value_or(QStringLiteral("fr"));
+}
+
+double VynLibrary::speed() const
+{
+    return m_store.real(QStringLiteral("vyn_playback_speed")).value_or(1.0);
+}
+
+bool VynLibrary::highFocus() const
+{
+    return m_store.boolean(QStringLiteral("vyn_high_focus")).value_or(false);
+}
+
+bool VynLibrary::homeAnimations() const
+{
+    return m_store.boolean(QStringLiteral("vyn_home_animations")).value_or(true);
+}
+
+bool VynLibrary::parental() const
+{
+    return m_store.contains(QStringLiteral("vyn_pin_hash"));
+}
+
+VynTvQuality VynLibrary::tvQuality() const
+{
+    const QString q = m_store.string(QStringLiteral("vyn_tv_quality")).value_or(QString());
+    if (q == QLatin1String("best"))
+        return VynTvQuality::best;
+    if (q == QLatin1String("economy"))
+        return VynTvQuality::economy;
+    return VynTvQuality::automatic;
+}
+
+void VynLibrary::bumpRevision()
+{
+    ++m_settingsRevision;
+    emit settingsRevisionChanged();
+}
+
+QCoro::Task<> VynLibrary::setValue(QString key, QVariant value)
+{
+    const int type = value.typeId();
+    if (type != QMetaType::Bool && type != QMetaType::QString && type != QMetaType::Double)
+        throw VynArgumentError(QStringLiteral("value"), QStringLiteral("Unsupported preference type"));
+    if (key == QLatin1String(kPasswordKey)) {
+        if (type != QMetaType::QString)
+            throw VynArgumentError(QStringLiteral("value"), QStringLiteral("Unsupported preference type"));
+        const QString password = value.toString();
+        // Kept in memory even when the credential store is unreachable: this session still works.
+        m_password = password;
+        co_await m_secrets.write(key, password);
+    } else if (type == QMetaType::Bool) {
+        m_store.setBool(key, value.toBool());
+    } else if (type == QMetaType::QString) {
+        m_store.setString(key, value.toString());
+    } else {
+        m_store.setDouble(key, value.toDouble());
+    }
+    bumpRevision();
+    emit changed();
+}
+
+QCoro::Task<> VynLibrary::removeValue(QString key)
+{
+    if (key == QLatin1String(kPasswordKey)) {
+        m_password.clear();
+        co_await m_secrets.remove(key);
+    } else {
+        m_store.remove(key);
+    }
+}
+
+QCoro::Task<> VynLibrary::reset()
+{
+    co_await waitForWrites();
+    for (const auto &key : m_store.keys())
+        if (key.startsWith(QLatin1String("vyn_")))
+            m_store.remove(key);
+    m_password.clear();
+    co_await m_secrets.remove(QString::fromLatin1(kPasswordKey));
+    co_await reloadSource();
+    bumpRevision();
+}
+
+QCoro::Task<> VynLibrary::save(QString name, QList<VynMedia> list)
+{
+    // Writes are SQLite commits made in call order on this thread, so a list saved later can never
+    // be overwritten by one saved earlier, and a crash leaves the old or the new text.
+    const QString text = vynWriteMediaList(list);
+    m_store.setString(listKey(name), text);
+    co_return;
+}
+
+QCoro::Task<> VynLibrary::waitForWrites()
+{
+    // Every write has completed by the time its call returns (see save).
+    co_return;
+}
+
+QString VynLibrary::hashPin(const QString &pin, const QString &salt)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash((salt + u':' + pin).toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+bool VynLibrary::checkPin(const QString &pin) const
+{
+    const auto stored = m_store.string(QStringLiteral("vyn_pin_hash"));
+    if (!stored)
+        return false;
+    return *stored == hashPin(pin, m_store.string(QStringLiteral("vyn_pin_salt")).value_or(QString()));
+}
+
+QCoro::Task<> VynLibrary::setPin(QString pin)
+{
+    QStringList parts;
+    auto *rng = QRandomGenerator::system(); // the operating system's secure source
+    for (int i = 0; i < 12; ++i)
+        parts << QString::number(rng->bounded(256));
+    const QString salt = parts.join(u'-');
+    m_store.setString(QStringLiteral("vyn_pin_salt"), salt);
+    m_store.setString(QStringLiteral("vyn_pin_hash"), hashPin(pin, salt));
+    m_unlocked = false;
+    emit changed();
+    co_return;
+}
+
+QCoro::Task<> VynLibrary::removePin()
+{
+    m_store.remove(QStringLiteral("vyn_pin_hash"));
+    m_store.remove(QStringLiteral("vyn_pin_salt"));
+    m_unlocked = false;
+    emit changed();
+    co_return;
+}
+
+void VynLibrary::setUnlocked(bool unlocked)
+{
+    if (m_unlocked == unlocked)
+        return;
+    m_unlocked = unlocked;
+    emit changed();
+}
+
+void VynLibrary::lockNow()
+{
+    setUnlocked(false);
+}
+
+void VynLibrary::set(const QString &key, const QVariant &value)
+{
+    vynDetach(setValue(key, value));
+}
+
+QString VynLibrary::translate(const QString &french, const QString &english) const
+{
+    return vynTranslateFor(languageCode(), french, english);
+}
+
+QString VynLibrary::label(const QString &french) const
+{
+    return vynTranslateFor(languageCode(), french, vynEnglishLabel(french));
+}

@@ -1,0 +1,129 @@
+#pragma once
+// The one owner of the user's persistent state: settings, favourites and history of the current source, the PIN.
+
+#include "vyn_media.h"
+#include "vyn_preference_store.h"
+#include "vyn_secret_store.h"
+
+#include <QColor>
+#include <QCoroTask>
+#include <QObject>
+#include <QVariant>
+#include <qqmlintegration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+enum class VynTvQuality { automatic, best, economy };
+
+class VynLibrary : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(int settingsRevision READ settingsRevision NOTIFY settingsRevisionChanged)
+    Q_PROPERTY(QString languageCode READ languageCode NOTIFY settingsRevisionChanged)
+    Q_PROPERTY(bool isRtl READ isRtl NOTIFY settingsRevisionChanged)
+    Q_PROPERTY(bool highFocus READ highFocus NOTIFY settingsRevisionChanged)
+    Q_PROPERTY(bool homeAnimations READ homeAnimations NOTIFY settingsRevisionChanged)
+    Q_PROPERTY(bool autoRefresh READ autoRefresh NOTIFY settingsRevisionChanged)
+    Q_PROPERTY(bool parental READ parental NOTIFY changed)
+    Q_PROPERTY(bool unlocked READ unlocked NOTIFY changed)
+    Q_PROPERTY(QString sourceKey READ sourceKey NOTIFY changed)
+    Q_PROPERTY(QColor background READ background CONSTANT)
+    Q_PROPERTY(QString theme READ theme CONSTANT)
+    Q_PROPERTY(bool lightTheme READ lightTheme CONSTANT)
+    Q_PROPERTY(bool passwordProtected READ passwordProtected NOTIFY changed)
+
+public:
+    static constexpr auto kPasswordKey = "vyn_xtream_password";
+
+    // Tests make their own library over a temporary folder and their own credential service.
+    explicit VynLibrary(QString storePath, QString secretService, QObject *parent = nullptr);
+    ~VynLibrary() override;
+
+    // The process-wide library, created on first use over the per-user app data folder.
+    static VynLibrary *instance();
+    static VynLibrary *create(QQmlEngine *, QJSEngine *) { return instance(); }
+
+    QCoro::Task<> init();
+    QCoro::Task<> reloadSource();
+    bool isOpen() const { return m_store.isOpen(); }
+    VynPreferenceStore &prefs() { return m_store; }
+
+    // Typed getters; defaults while the store is not open.
+    bool autoRefresh() const;
+    QString languageCode() const;
+    bool isRtl() const;
+    QString subtitleMode() const;
+    QString audioLanguageCode() const;
+    double speed() const;
+    bool highFocus() const;
+    bool homeAnimations() const;
+    bool parental() const;
+    QColor background() const { return QColor::fromRgba(0xFF030304); }
+    QString theme() const { return QStringLiteral("eclipse"); }
+    bool lightTheme() const { return false; }
+    VynTvQuality tvQuality() const;
+
+    // A stored string; the password comes from the credential store, never from the file.
+    std::optional<QString> stringValue(const QString &key) const;
+
+    // Writes one setting: bool, string or double only; anything else throws VynArgumentError
+    // ("value", "Unsupported preference type") before anything is written.
+    QCoro::Task<> setValue(QString key, QVariant value);
+    // Removes one key (the password from the credential store).
+    QCoro::Task<> removeValue(QString key);
+    QCoro::Task<> reset();
+
+    int settingsRevision() const { return m_settingsRevision; }
+    QString sourceKey() const { return m_sourceKey; }
+    // False when no credential store was reachable: the password then lasts for this session only.
+    bool passwordProtected() const { return m_secrets.state() != VynSecretStore::State::SessionOnly; }
+
+    // Lists of the current source; every change goes through the operations.
+    const QList<VynMedia> &favorites() const { return m_favorites; }
+    const QList<VynMedia> &history() const { return m_history; }
+    // Writes a list of the current source ("favorites" or "history"); the text is made at once.
+    QCoro::Task<> save(QString name, QList<VynMedia> list);
+    // Completes when every write queued before the call has run.
+    QCoro::Task<> waitForWrites();
+
+    // Parental control.
+    static QString hashPin(const QString &pin, const QString &salt);
+    bool checkPin(const QString &pin) const;
+    QCoro::Task<> setPin(QString pin);
+    QCoro::Task<> removePin();
+    bool unlocked() const { return m_unlocked; }
+    void setUnlocked(bool unlocked);
+    // Locks again without telling anyone (the application went to the background).
+    void lockQuietly() { m_unlocked = false; }
+
+    // The source key of five playlist values (type, server, user, password, m3u address).
+    static QString computeSourceKey(const QStringList &values);
+
+    // QML entry points: fire and forget; failures are dropped like any optional step.
+    Q_INVOKABLE void set(const QString &key, const QVariant &value);
+    Q_INVOKABLE QString translate(const QString &french, const QString &english) const;
+    // A label's text: the English label table gives the English form.
+    Q_INVOKABLE QString label(const QString &french) const;
+    Q_INVOKABLE void lockNow();
+
+signals:
+    void changed();
+    void settingsRevisionChanged();
+
+private:
+    void bumpRevision();
+    QString listKey(const QString &name) const;
+
+    VynPreferenceStore m_store;
+    VynSecretStore m_secrets;
+    QString m_storePath;
+    QString m_password;
+    QString m_sourceKey;
+    QList<VynMedia> m_favorites;
+    QList<VynMedia> m_history;
+    int m_settingsRevision = 0;
+    bool m_unlocked = false;
+};

@@ -1,0 +1,125 @@
+import QtQuick
+import QtQuick.Shapes
+import Vyn
+
+// First page of the stack: 1.2 s of progress, then a short fade over the home screen built beneath it.
+Item {
+    id: root
+    objectName: "splash-page"
+
+    signal finished()
+
+    VynSplashState {
+        id: splash
+        onFinished: root.finished()
+    }
+
+    Component.onCompleted: {
+        logoPreload.source = "../assets/images/VYN plat.png"
+        splash.logoRequested()
+    }
+
+    // Decoded now so the home logo is ready when the splash fades.
+    Image { id: logoPreload; visible: false; asynchronous: true }
+
+    Loader {
+        anchors.fill: parent
+        active: splash.homeShown
+        sourceComponent: VynPlainHome {}
+    }
+
+    Item {
+        id: layer
+        anchors.fill: parent
+        enabled: !splash.homeShown // lets input through once the home is beneath
+
+        readonly property real eased: {
+            const t = splash.exitProgress
+            return t < 0.5 ? 4 * t * t * t : 1 - Math.pow(-2 * t + 2, 3) / 2
+        }
+        opacity: Math.max(0, Math.min(1, 1 - 0.94 * eased))
+        scale: 1 + 0.012 * eased
+
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: "#0B0C10" }
+                GradientStop { position: 0.55; color: "#050507" }
+                GradientStop { position: 1.0; color: "#030304" }
+            }
+        }
+
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 175
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: "transparent" }
+                GradientStop { position: 1.0; color: "#E6000000" }
+            }
+        }
+
+        Image {
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: -40
+            width: Math.min(parent.width * 0.42, 520)
+            fillMode: Image.PreserveAspectFit
+            source: "../assets/images/VYN plat.png"
+        }
+
+        Text {
+            objectName: "splash-version"
+            anchors { left: parent.left; top: parent.top; leftMargin: 28; topMargin: 22 }
+            color: "#C8CBD0"
+            font.pixelSize: 15
+            font.letterSpacing: 1.5
+            text: "VYN" + " v" + splash.version
+        }
+
+        Column {
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 82 }
+            spacing: 12
+
+            Shape {
+                id: ring
+                objectName: "splash-progress"
+                readonly property real value: splash.progress
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 44; height: 44
+                ShapePath {
+                    strokeColor: "#2A2B30"; strokeWidth: 4; fillColor: "transparent"
+                    PathAngleArc { centerX: 22; centerY: 22; radiusX: 19; radiusY: 19; startAngle: 0; sweepAngle: 360 }
+                }
+                ShapePath {
+                    strokeColor: "#FFC400"; strokeWidth: 4; fillColor: "transparent"; capStyle: ShapePath.RoundCap
+                    PathAngleArc { centerX: 22; centerY: 22; radiusX: 19; radiusY: 19; startAngle: -90; sweepAngle: 360 * ring.value }
+                }
+            }
+
+            VynLabel {
+                anchors.horizontalCenter: parent.horizontalCenter
+                french: "Chargement…"
+                color: "#D8DADE"
+                font.pixelSize: 16
+            }
+        }
+
+        VynLabel {
+            objectName: "splash-disclaimer"
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom
+                      leftMargin: 250; rightMargin: 250; bottomMargin: 18 }
+            horizontalAlignment: Text.AlignHCenter
+            maximumLineCount: 1
+            elide: Text.ElideRight
+            french: "VYN Player ne fournit aucune liste de lecture ni aucun contenu multimédia."
+            color: "#8A8D93"
+            font.pixelSize: 13
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            color: "#020405"
+            visible: splash.exitProgress > 0.55
+            opacity: Math.max(0, Math.min(0.16, (layer.eased - 0.55) / 0.45))
+        }
+    }
+}

@@ -1,0 +1,25 @@
+#include "vyn_auto_refresh.h"
+
+#include "vyn_library.h"
+
+bool vynShouldAutoRefresh(const VynLibrary &library, const QDateTime &now)
+{
+    if (!library.isOpen() || !library.autoRefresh())
+        return false;
+    if (!library.stringValue(QStringLiteral("vyn_playlist_type")))
+        return false;
+    const auto stamp = library.stringValue(QStringLiteral("vyn_refresh_at"));
+    if (!stamp)
+        return true;
+    const QDateTime at = QDateTime::fromString(*stamp, Qt::ISODateWithMs);
+    if (!at.isValid())
+        return true;
+    constexpr qint64 kStaleMs = 96LL * 3600 * 1000;
+    return at.msecsTo(now) >= kStaleMs;
+}
+
+QCoro::Task<> vynRefreshCatalogs()
+{
+    // The catalog download does not exist yet in this build: nothing is refreshed.
+    co_return;
+}

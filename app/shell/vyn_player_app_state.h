@@ -1,0 +1,46 @@
+#pragma once
+// State of the application root: the periodic catalog check and the reactions to the application lifecycle.
+
+#include <QCoroTask>
+#include <QObject>
+#include <QTimer>
+#include <functional>
+#include <qqmlintegration.h>
+
+class VynLibrary;
+
+class VynPlayerAppState : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int refreshRuns READ refreshRuns NOTIFY refreshRunsChanged)
+
+public:
+    explicit VynPlayerAppState(QObject *parent = nullptr);
+    // Tests give their own library and refresh function.
+    VynPlayerAppState(VynLibrary *library, std::function<QCoro::Task<>()> refresh, QObject *parent = nullptr);
+
+    static constexpr int kPeriodMs = 900 * 1000;
+
+    // The check behind the timer, the start and the resume hook; errors are swallowed.
+    QCoro::Task<> autoRefresh();
+    // Lifecycle reactions: resumed runs the check, paused locks the parental control again.
+    void onResumed();
+    void onPaused();
+
+    int refreshRuns() const { return m_refreshRuns; }
+    QTimer &timer() { return m_timer; }
+
+signals:
+    void refreshRunsChanged();
+
+private:
+    void start();
+    void onApplicationStateChanged(Qt::ApplicationState state);
+
+    VynLibrary *m_library;
+    std::function<QCoro::Task<>()> m_refresh;
+    QTimer m_timer;
+    int m_refreshRuns = 0; // refreshes started by this root
+    bool m_wasActive = true;
+};

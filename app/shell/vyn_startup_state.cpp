@@ -1,0 +1,37 @@
+#include "vyn_startup_state.h"
+
+#include "vyn_async.h"
+#include "vyn_library.h"
+
+#include <QPointer>
+
+QString VynStartupState::failureText() const
+{
+    return QStringLiteral("Le démarrage a échoué. Fermez puis relancez VYN. Vos données sont conservées.");
+}
+
+void VynStartupState::initialize()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    vynDetach(run());
+}
+
+QCoro::Task<> VynStartupState::run()
+{
+    QPointer guard(this);
+    try {
+        co_await VynLibrary::instance()->init();
+        // The launcher channel, orientation and immersive requests have no counterpart on
+        // this desktop host; they are requests a desktop window is free to ignore.
+        if (!guard)
+            co_return;
+        m_ready = true;
+    } catch (...) {
+        if (!guard)
+            co_return;
+        m_failed = true;
+    }
+    emit changed();
+}

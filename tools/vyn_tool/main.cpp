@@ -1,0 +1,54 @@
+// vyn-tool: command-line checks of playlists, catalogs and streams.
+#include "vyn_tool.h"
+
+#include <QCoreApplication>
+#include <QMap>
+#include <clocale>
+#include <cstdio>
+
+namespace {
+QMap<QString, VynToolCommand> &commands()
+{
+    static QMap<QString, VynToolCommand> map;
+    return map;
+}
+} // namespace
+
+bool vynToolRegister(VynToolCommand command)
+{
+    commands().insert(command.name, std::move(command));
+    return true;
+}
+
+void vynToolOut(const QByteArray &line)
+{
+    std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+void vynToolErr(const QString &line)
+{
+    const QByteArray bytes = line.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    std::fputc('\n', stderr);
+}
+
+int vynToolUsage()
+{
+    vynToolErr(QStringLiteral("usage: vyn-tool COMMAND [ARGS]"));
+    for (const auto &c : commands())
+        vynToolErr(QStringLiteral("  vyn-tool ") + c.usage);
+    return 2;
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C"); // libmpv refuses other numeric locales
+    QStringList args = app.arguments().mid(1);
+    if (args.isEmpty() || !commands().contains(args.first()))
+        return vynToolUsage();
+    const auto command = commands().value(args.takeFirst());
+    return command.run(args);
+}

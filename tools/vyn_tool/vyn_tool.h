@@ -1,0 +1,23 @@
+#pragma once
+// Subcommand registry of vyn-tool: each subcommand file registers one handler at start.
+
+#include <QStringList>
+#include <functional>
+
+struct VynToolCommand
+{
+    QString name;
+    QString usage; // one line: "m3u [--stats] FILE"
+    // Receives the arguments after the subcommand name; returns the exit code
+    // (0 success, 1 unreadable input or failure, 2 usage error).
+    std::function<int(const QStringList &args)> run;
+};
+
+// Call from a static initialiser: static const bool registered = vynToolRegister({...});
+bool vynToolRegister(VynToolCommand command);
+
+// Output helpers: UTF-8 on stdout / stderr, one line each.
+void vynToolOut(const QByteArray &line);
+void vynToolErr(const QString &line);
+// Prints the usage text of every subcommand on stderr and returns 2.
+int vynToolUsage();
