@@ -1,0 +1,272 @@
+#include "vyn_content_identity.h"
+
+#include "vyn_text.h"
+#include "vyn_words.h"
+
+#include <QHash>
+#include <QStringList>
+
+using namespace vyn::text;
+namespace words = vyn::words;
+
+namespace {
+
+// The accent folding table of Part 3.6 (27 entries), applied after lower-casing.
+char16_t foldAccent(char16_t c)
+{
+    switch (c) {
+    case u'à': case u'á': case u'â': case u'ä': case u'ã': case u'å': return u'a';
+    case u'ç': return u'c';
+    case u'è': case u'é': case u'ê': case u'ë': return u'e';
+    case u'ì': case u'í': case u'î': case u'ï': return u'i';
+    case u'ñ': return u'n';
+    case u'ò': case u'ó': case u'ô': case u'ö': case u'õ': return u'o';
+    case u'ù': case u'ú': case u'û': case u'ü': return u'u';
+    case u'ý': case u'ÿ': return u'y';
+    default: return c;
+    }
+}
+
+// The `i` flag of JavaScript without the u flag: both sides upper-cased (simple mapping), except
+// that a non-ASCII character never becomes an ASCII one.
+char16_t canonicalize(char16_t c)
+{
+    if (c < 0x80)
+        return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c;
+    const char16_t u = QChar::toUpper(c);
+    return u < 0x80 ? c : u;
+}
+
+bool isFrenchNormalized(QStringView s, bool subtitles)
+{
+    bool vost = false, french = false;
+    words::forEachWord(s, [&](words::Word w, qsizetype, qsizetype e) -> qsizetype {
+        switch (w) {
+        case words::Vostfr: case words::Stfr: case words::Subfrench: vost = true; break;
+        case words::Fr: case words::Fra: case words::Fre: case words::Francais: case words::French:
+        case words::Truefrench: case words::Vf: case words::Vff: case words::Vfq: case words::Vfi:
+            french = true;
+            break;
+        default: break;
+        }
+        return e;
+    });
+    if (vost)
+        return subtitles;
+    return french;
+}
+
+} // namespace
+
+QString vyn::catalog::normalizeLanguageText(const QString &text)
+{
+    QString s = trimmed(lower(text));
+    const qsizetype n = s.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = s[i].unicode();
+        char16_t r = c;
+        if (c == u'ç')
+            r = u'c';
+        else if (c == u'é' || c == u'è' || c == u'ê' || c == u'ë')
+            r = u'e';
+        else if (c == u'_')
+            r = u'-';
+        if (r != c)
+            s[i] = QChar(r);
+    }
+    return s;
+}
+
+bool vyn::catalog::vynIsFrench(const QString &text, bool subtitles)
+{
+    return isFrenchNormalized(normalizeLanguageText(text), subtitles);
+}
+
+bool vynCarriesTag(QStringView t, QStringView tag)
+{
+    const qsizetype n = t.size(), m = tag.size();
+    for (qsizetype i = 0; i + m <= n; ++i) {
+        if (i > 0 && isAsciiLetter(t[i - 1].unicode()))
+            continue;
+        if (i + m < n && isAsciiLetter(t[i + m].unicode()))
+            continue;
+        qsizetype k = 0;
+        while (k < m && canonicalize(t[i + k].unicode()) == canonicalize(tag[k].unicode()))
+            ++k;
+        if (k == m)
+            return true;
+    }
+    return false;
+}
+
+QString vynContentIdentity(const QString &title)
+{
+    // 1. lower-case, fold accents.
+    QString s = lower(title);
+    if (!isAscii(s)) {
+        for (qsizetype i = 0; i < s.size(); ++i) {
+            const char16_t c = s[i].unicode();
+            const char16_t f = foldAccent(c);
+            if (f != c)
+                s[i] = QChar(f);
+        }
+    }
+    const qsizetype n = s.size();
+
+    // 2. \[[^\]]*\] | \([^\)]*(?:4k|uhd|fhd|full\s*hd|hd|sd|vf|vff|vfi|multi|fr|en|ar)[^\)]*\) -> blank.
+    //    Any of those groups inside the brackets is one of 4k, hd, sd, vf, multi, fr, en, ar.
+    QString s2;
+    {
+        qsizetype copied = 0, i = 0;
+        while (i < n) {
+            const char16_t c = s[i].unicode();
+            qsizetype end = -1;
+            if (c == u'[') {
+                const qsizetype close = s.indexOf(u']', i + 1);
+                if (close >= 0)
+                    end = close + 1;
+            } else if (c == u'(') {
+                const qsizetype close = s.indexOf(u')', i + 1);
+                if (close >= 0) {
+                    const QStringView inner = QStringView(s).sliced(i + 1, close - i - 1);
+                    static const char16_t *const groups[] = {u"4k", u"hd", u"sd", u"vf", u"multi", u"fr", u"en", u"ar"};
+                    for (const char16_t *g : groups) {
+                        if (inner.contains(QStringView(g), Qt::CaseInsensitive)) {
+                            end = close + 1;
+                            break;
+                        }
+                    }
+                }
+            }
+            if (end < 0) {
+                ++i;
+                continue;
+            }
+            if (s2.isNull())
+                s2.reserve(n);
+            s2.append(QStringView(s).sliced(copied, i - copied));
+            s2.append(u' ');
+            copied = i = end;
+        }
+        if (s2.isNull())
+            s2 = s;
+        else
+            s2.append(QStringView(s).sliced(copied));
+    }
+
+    // 3. \b(?:4k|uhd|2160p?|fhd|1080p?|720p?|hd|sd|vf|vff|vfi|multi|multilang|multi-lang)\b -> blank.
+    QString s3;
+    {
+        qsizetype copied = 0;
+        words::forEachWord(s2, [&](words::Word w, qsizetype b, qsizetype e) -> qsizetype {
+            switch (w) {
+            case words::K4: case words::Uhd: case words::P2160: case words::Fhd: case words::P1080:
+            case words::P720: case words::Hd: case words::Sd: case words::Vf: case words::Vff:
+            case words::Vfi: case words::Multi: case words::MultiLang:
+                break;
+            default:
+                return e;
+            }
+            if (s3.isNull())
+                s3.reserve(s2.size());
+            s3.append(QStringView(s2).sliced(copied, b - copied));
+            s3.append(u' ');
+            copied = e;
+            return e;
+        });
+        if (s3.isNull())
+            s3 = s2;
+        else
+            s3.append(QStringView(s2).sliced(copied));
+    }
+
+    // 4. \s+[a-z]{2,3}\s*$ -> blank.
+    QStringView s4 = s3;
+    {
+        qsizetype e = s4.size();
+        while (e > 0 && isJsSpace(s4[e - 1].unicode()))
+            --e;
+        qsizetype w = e;
+        while (w > 0 && isAsciiLetter(s4[w - 1].unicode()) && e - w < 4)
+            --w;
+        const qsizetype len = e - w;
+        if (len >= 2 && len <= 3 && w > 0 && isJsSpace(s4[w - 1].unicode())) {
+            qsizetype r = w - 1;
+            while (r > 0 && isJsSpace(s4[r - 1].unicode()))
+                --r;
+            s4 = s4.first(r); // the blank that replaces the match is dropped by step 5 anyway
+        }
+    }
+
+    // 5.-8. words of [a-z0-9], plural of the last word, joined by single blanks.
+    QString out;
+    out.reserve(s4.size());
+    qsizetype i = 0, lastStart = -1;
+    const qsizetype m = s4.size();
+    while (i < m) {
+        const char16_t c = s4[i].unicode();
+        if (!(isAsciiLetter(c) || isAsciiDigit(c))) {
+            ++i;
+            continue;
+        }
+        if (!out.isEmpty())
+            out.append(u' ');
+        lastStart = out.size();
+        while (i < m && (isAsciiLetter(s4[i].unicode()) || isAsciiDigit(s4[i].unicode())))
+            out.append(s4[i++]);
+    }
+    if (lastStart >= 0 && out.size() - lastStart > 4 && out.endsWith(u's'))
+        out.chop(1);
+    return out;
+}
+
+int vynSourceScore(const QString &title, const QString &preferredLanguage)
+{
+    const QString t = lower(title);
+    bool q50 = false, q40 = false, q25 = false, q5 = false, multi = false;
+    words::forEachWord(t, [&](words::Word w, qsizetype, qsizetype e) -> qsizetype {
+        switch (w) {
+        case words::K4: case words::Uhd: case words::P2160: q50 = true; break;
+        case words::Fhd: case words::FullHd: case words::P1080: q40 = true; break;
+        case words::Full: if (words::fullHdTail(t, e) >= 0) q40 = true; break;
+        case words::Hd: case words::P720: q25 = true; break;
+        case words::Sd: q5 = true; break;
+        case words::Multi: case words::MultiLang: multi = true; break;
+        default: break;
+        }
+        return e;
+    });
+    int score = (q50 ? 50 : 0) + (q40 ? 40 : 0) + (q25 ? 25 : 0) + (q5 ? 5 : 0) + (multi ? 35 : 0);
+
+    const bool french = vyn::catalog::vynIsFrench(title);
+    static const QStringList en = {QStringLiteral("en"), QStringLiteral("eng"), QStringLiteral("english"), QStringLiteral("vo")};
+    auto carriesAny = [&t](const QStringList &tags) {
+        for (const QString &tag : tags)
+            if (vynCarriesTag(t, tag))
+                return true;
+        return false;
+    };
+    const QString p = preferredLanguage.isNull() ? QStringLiteral("fr") : lower(preferredLanguage);
+    bool preferred;
+    if (p == QLatin1StringView("fr")) {
+        preferred = french;
+    } else {
+        static const QHash<QString, QStringList> tags = {
+            {QStringLiteral("en"), en},
+            {QStringLiteral("ar"), {QStringLiteral("ar"), QStringLiteral("ara"), QStringLiteral("arabic"), QStringLiteral("arabe")}},
+            {QStringLiteral("es"), {QStringLiteral("es"), QStringLiteral("spa"), QStringLiteral("spanish"), QStringLiteral("espagnol")}},
+            {QStringLiteral("it"), {QStringLiteral("it"), QStringLiteral("ita"), QStringLiteral("italian"), QStringLiteral("italiano")}},
+            {QStringLiteral("de"), {QStringLiteral("de"), QStringLiteral("ger"), QStringLiteral("deu"), QStringLiteral("german"), QStringLiteral("deutsch")}},
+            {QStringLiteral("pt"), {QStringLiteral("pt"), QStringLiteral("por"), QStringLiteral("portuguese")}},
+        };
+        const auto it = tags.constFind(p);
+        preferred = it != tags.cend() ? carriesAny(*it) : vynCarriesTag(t, p);
+    }
+    if (preferred)
+        score += 100;
+    if (french)
+        score += 30;
+    if (carriesAny(en))
+        score += 15;
+    return score;
+}

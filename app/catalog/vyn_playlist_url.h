@@ -1,0 +1,50 @@
+#pragma once
+// Playlist configuration (Part 3.1): Xtream credentials from the stored values, conversion of an
+// Xtream "get.php" M3U link into an Xtream source, and the playlist page's validation rules.
+// Pure functions: the caller reads the preference store and passes the values in.
+
+#include <QString>
+#include <QVariantMap>
+#include <optional>
+
+// The map {"base", "user", "pass"} of Part 3.1.
+struct VynXtreamCredentials
+{
+    QString base; // server address, trimmed, without any trailing "/"
+    QString user; // trimmed
+    QString pass; // as typed
+    QVariantMap toMap() const;
+};
+
+// `_vynXtreamCredentials` over the stored values (a null QString stands for an absent key).
+std::optional<VynXtreamCredentials> vynXtreamCredentials(const QString &playlistType, const QString &server,
+                                                         const QString &username, const QString &password);
+
+// `vynNormalizePlaylist`: the argument itself (shared data, same contents) when there is nothing to
+// convert, else a copy set to type "xtream" with "url", "username" and "password". Never fails.
+// `converted` (optional) tells which of the two happened.
+QVariantMap vynNormalizePlaylist(const QVariantMap &description, bool *converted = nullptr);
+
+// The playlist page's fields, as `_valid` reads and may change them.
+struct VynPlaylistForm
+{
+    QString type; // "xtream" or "m3u"
+    QString name;
+    QString server;
+    QString username;
+    QString password;
+    QString m3uUrl;
+};
+
+// Result of `_valid`: ok, or the (untranslated French) message and the field to focus.
+struct VynPlaylistValidation
+{
+    enum class Field { None, Name, Server, Username, Password, M3uUrl };
+    bool ok = false;
+    QString message;
+    Field focus = Field::None;
+};
+
+// `_valid` of Part 7.9: may switch form.type to "xtream" and fill server, username and password
+// (conversion of a get.php link); then checks the fields in the Part's order.
+VynPlaylistValidation vynValidatePlaylist(VynPlaylistForm &form);

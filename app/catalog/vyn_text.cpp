@@ -1,0 +1,277 @@
+#include "vyn_text.h"
+
+#include <cstring>
+
+namespace vyn::text {
+
+QStringView trimmedView(QStringView s) noexcept
+{
+    qsizetype b = 0, e = s.size();
+    while (b < e && isTrimSpace(s[b].unicode()))
+        ++b;
+    while (e > b && isTrimSpace(s[e - 1].unicode()))
+        --e;
+    return s.sliced(b, e - b);
+}
+
+QString trimmed(QStringView s)
+{
+    return trimmedView(s).toString();
+}
+
+QString trimmed(const QString &s)
+{
+    const QStringView v = trimmedView(s);
+    if (v.size() == s.size())
+        return s;
+    return v.toString();
+}
+
+bool isAscii(QStringView s) noexcept
+{
+    const char16_t *p = QStringView(s).utf16();
+    const qsizetype n = s.size();
+    char16_t acc = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        acc |= p[i];
+    return acc < 0x80;
+}
+
+QString lower(const QString &s)
+{
+    const qsizetype n = s.size();
+    const char16_t *p = QStringView(s).utf16();
+    bool ascii = true, upper = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i];
+        if (c >= 0x80) {
+            ascii = false;
+            break;
+        }
+        if (c >= u'A' && c <= u'Z')
+            upper = true;
+    }
+    if (!ascii)
+        return s.toLower();
+    if (!upper)
+        return s;
+    QString out(n, Qt::Uninitialized);
+    char16_t *o = reinterpret_cast<char16_t *>(out.data());
+    for (qsizetype i = 0; i < n; ++i)
+        o[i] = asciiLower(p[i]);
+    return out;
+}
+
+QString collapseSpaces(QStringView s)
+{
+    const QStringView t = trimmedView(s);
+    QString out;
+    out.reserve(t.size());
+    bool pendingBlank = false;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        if (isJsSpace(c)) {
+            pendingBlank = true;
+            continue;
+        }
+        if (pendingBlank) {
+            out.append(u' ');
+            pendingBlank = false;
+        }
+        out.append(QChar(c));
+    }
+    // A U+0085 between two `\s` runs stays, as with the regular expression; trim then removes it at the ends.
+    return out;
+}
+
+QString norm(const QString &s)
+{
+    // lower-case, trim, then collapse `\s+`: lower-casing first, as the Part writes it.
+    const QString l = lower(s);
+    // Fast path: already normal (no blank at the ends, only single ASCII blanks inside).
+    const qsizetype n = l.size();
+    const char16_t *p = QStringView(l).utf16();
+    bool normal = true;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i];
+        if (c == u' ') {
+            if (i == 0 || i == n - 1 || p[i + 1] == u' ') {
+                normal = false;
+                break;
+            }
+        } else if (isTrimSpace(c)) {
+            normal = false;
+            break;
+        }
+    }
+    if (normal)
+        return l;
+    // trim, then `\s+` -> " " (the trimmed text neither starts nor ends with a `\s`, except U+0085 cases).
+    const QStringView t = trimmedView(l);
+    QString out;
+    out.reserve(t.size());
+    qsizetype i = 0;
+    while (i < t.size()) {
+        const char16_t c = t[i].unicode();
+        if (isJsSpace(c)) {
+            while (i < t.size() && isJsSpace(t[i].unicode()))
+                ++i;
+            out.append(u' ');
+            continue;
+        }
+        out.append(QChar(c));
+        ++i;
+    }
+    return out;
+}
+
+namespace {
+constexpr char kHex[] = "0123456789abcdef";
+
+template<typename Out, typename Put>
+void appendJsonGeneric(Out &out, QStringView s, Put put)
+{
+    put(out, u'"');
+    const qsizetype n = s.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = s[i].unicode();
+        if (c == u'"' || c == u'\\') {
+            put(out, u'\\');
+            put(out, c);
+        } else if (c < 0x20) {
+            put(out, u'\\');
+            switch (c) {
+            case 0x08: put(out, u'b'); break;
+            case 0x09: put(out, u't'); break;
+            case 0x0A: put(out, u'n'); break;
+            case 0x0C: put(out, u'f'); break;
+            case 0x0D: put(out, u'r'); break;
+            default:
+                put(out, u'u');
+                put(out, u'0');
+                put(out, u'0');
+                put(out, char16_t(kHex[c >> 4]));
+                put(out, char16_t(kHex[c & 15]));
+            }
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            const bool high = c < 0xDC00;
+            const bool paired = high ? (i + 1 < n && s[i + 1].isLowSurrogate())
+                                     : (i > 0 && s[i - 1].isHighSurrogate());
+            if (paired) {
+                put(out, c);
+            } else {
+                put(out, u'\\');
+                put(out, u'u');
+                for (int shift = 12; shift >= 0; shift -= 4)
+                    put(out, char16_t(kHex[(c >> shift) & 15]));
+            }
+        } else {
+            put(out, c);
+        }
+    }
+    put(out, u'"');
+}
+} // namespace
+
+void appendJsonString(QString &out, QStringView s)
+{
+    appendJsonGeneric(out, s, [](QString &o, char16_t c) { o.append(QChar(c)); });
+}
+
+void appendJsonStringUtf8(QByteArray &out, QStringView s)
+{
+    // Escapes go out as ASCII; everything else is converted run by run.
+    out.append('"');
+    const qsizetype n = s.size();
+    qsizetype runStart = 0;
+    auto flush = [&](qsizetype end) {
+        if (end > runStart)
+            out.append(s.sliced(runStart, end - runStart).toUtf8());
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = s[i].unicode();
+        bool escape = c == u'"' || c == u'\\' || c < 0x20;
+        if (!escape && c >= 0xD800 && c <= 0xDFFF) {
+            const bool high = c < 0xDC00;
+            const bool paired = high ? (i + 1 < n && s[i + 1].isLowSurrogate())
+                                     : (i > 0 && s[i - 1].isHighSurrogate());
+            escape = !paired;
+        }
+        if (!escape)
+            continue;
+        flush(i);
+        QString tmp;
+        appendJsonGeneric(tmp, s.sliced(i, 1), [](QString &o, char16_t ch) { o.append(QChar(ch)); });
+        out.append(tmp.sliced(1, tmp.size() - 2).toLatin1());
+        runStart = i + 1;
+    }
+    flush(n);
+    out.append('"');
+}
+
+bool isAsciiBytes(QByteArrayView bytes) noexcept
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 w;
+        std::memcpy(&w, p + i, 8);
+        if (w & 0x8080808080808080ull)
+            return false;
+    }
+    for (; i < n; ++i)
+        if (p[i] & 0x80)
+            return false;
+    return true;
+}
+
+bool isValidUtf8(QByteArrayView bytes) noexcept
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        // ASCII fast path, 8 bytes at a time.
+        if (i + 8 <= n) {
+            quint64 w;
+            std::memcpy(&w, p + i, 8);
+            if (!(w & 0x8080808080808080ull)) {
+                i += 8;
+                continue;
+            }
+        }
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        if (c >= 0xC2 && c <= 0xDF) {
+            if (i + 1 >= n || (p[i + 1] & 0xC0) != 0x80)
+                return false;
+            i += 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            if (i + 2 >= n || (p[i + 1] & 0xC0) != 0x80 || (p[i + 2] & 0xC0) != 0x80)
+                return false;
+            if (c == 0xE0 && p[i + 1] < 0xA0)
+                return false; // overlong
+            if (c == 0xED && p[i + 1] >= 0xA0)
+                return false; // surrogate
+            i += 3;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            if (i + 3 >= n || (p[i + 1] & 0xC0) != 0x80 || (p[i + 2] & 0xC0) != 0x80
+                || (p[i + 3] & 0xC0) != 0x80)
+                return false;
+            if (c == 0xF0 && p[i + 1] < 0x90)
+                return false; // overlong
+            if (c == 0xF4 && p[i + 1] >= 0x90)
+                return false; // above U+10FFFF
+            i += 4;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace vyn::text
