@@ -3,6 +3,7 @@
 
 #include <QCoroTask>
 #include <exception>
+#include <type_traits>
 
 template<typename T>
 void vynDetach(QCoro::Task<T> task)
@@ -14,4 +15,36 @@ void vynDetach(QCoro::Task<T> task)
             // Detached work is optional by design: its failure must not reach anyone.
         }
     }(std::move(task));
+}
+
+#include <QEventLoop>
+#include <optional>
+
+// Blocks in a nested event loop until the task ends, and rethrows its error. For tools and tests
+// only: QCoro::waitFor never returns when the task throws.
+template<typename T>
+T vynWaitFor(QCoro::Task<T> task)
+{
+    QEventLoop loop;
+    bool done = false;
+    std::exception_ptr error;
+    std::conditional_t<std::is_void_v<T>, bool, std::optional<T>> result{};
+    [](QCoro::Task<T> t, QEventLoop &l, bool &d, std::exception_ptr &e, auto &r) -> QCoro::Task<> {
+        try {
+            if constexpr (std::is_void_v<T>)
+                co_await std::move(t);
+            else
+                r = co_await std::move(t);
+        } catch (...) {
+            e = std::current_exception();
+        }
+        d = true;
+        l.quit();
+    }(std::move(task), loop, done, error, result);
+    if (!done)
+        loop.exec();
+    if (error)
+        std::rethrow_exception(error);
+    if constexpr (!std::is_void_v<T>)
+        return std::move(*result);
 }

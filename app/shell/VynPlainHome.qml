@@ -32,7 +32,7 @@ FocusScope {
             french: "BIENVENUE"
             color: "#E8BE62"
             font.pixelSize: 30
-            font.letterSpacing: 6
+            font.letterSpacing: VynLibrary.isRtl ? 0 : 6 // spacing breaks Arabic joining
         }
         VynLabel {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -45,7 +45,7 @@ FocusScope {
             french: "SIMPLE  •  PUISSANT  •  ÉLÉGANT"
             color: "#8A8D93"
             font.pixelSize: 14
-            font.letterSpacing: 2
+            font.letterSpacing: VynLibrary.isRtl ? 0 : 2
         }
     }
 }

@@ -24,7 +24,7 @@ void VynPlayerAppState::start()
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::applicationStateChanged, this, &VynPlayerAppState::onApplicationStateChanged);
     m_timer.setInterval(kPeriodMs);
-    connect(&m_timer, &QTimer::timeout, this, [this] { vynDetach(autoRefresh()); });
+    connect(&m_timer, &QTimer::timeout, this, &VynPlayerAppState::onTimer);
     m_timer.start();
     vynDetach(autoRefresh());
 }
@@ -42,6 +42,11 @@ QCoro::Task<> VynPlayerAppState::autoRefresh()
     } catch (...) {
         // An automatic refresh never bothers the user.
     }
+}
+
+void VynPlayerAppState::onTimer()
+{
+    vynDetach(autoRefresh());
 }
 
 void VynPlayerAppState::onResumed()

@@ -26,6 +26,8 @@ public:
     QCoro::Task<> autoRefresh();
     // Lifecycle reactions: resumed runs the check, paused locks the parental control again.
     void onResumed();
+    // What each 900-second tick does.
+    void onTimer();
     void onPaused();
 
     int refreshRuns() const { return m_refreshRuns; }

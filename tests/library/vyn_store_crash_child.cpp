@@ -1,0 +1,35 @@
+// Writer for the crash test: writes settings and favourites in a loop until it is killed.
+// Prints each round's number once all of that round's writes have returned.
+#include "vyn_async.h"
+#include "vyn_library.h"
+
+#include <QCoreApplication>
+#include <QCoroTask>
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 3)
+        return 2;
+    VynLibrary library(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
+    vynWaitFor(library.init());
+    const int start = int(library.speed() == 1.0 ? 0 : library.speed());
+    for (int round = start + 1; round <= start + 100000; ++round) {
+        vynWaitFor(library.setValue(QStringLiteral("vyn_subtitle_mode"), QStringLiteral("v%1").arg(round)));
+        vynWaitFor(library.setValue(QStringLiteral("vyn_playback_speed"), double(round)));
+        QList<VynMedia> list;
+        for (int k = 0; k < round % 5 + 1; ++k) {
+            VynMedia m;
+            m.id = QStringLiteral("%1-%2").arg(round).arg(k);
+            m.kind = QStringLiteral("FILM");
+            m.title = QStringLiteral("round %1").arg(round);
+            m.position = round;
+            list << m;
+        }
+        vynWaitFor(library.save(QStringLiteral("favorites"), list));
+        std::printf("%d\n", round);
+        std::fflush(stdout);
+    }
+    return 0;
+}

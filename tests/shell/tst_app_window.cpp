@@ -1,0 +1,136 @@
+// The application module loaded like the host loads it: start-up view, splash for 1.2 s, hand-over, languages.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLibrary>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name && root->isVisible())
+        return root;
+    for (auto *child : root->childItems())
+        if (auto *found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
+int goldPixels(const QImage &image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 180 && c.green() > 140 && c.blue() < 140)
+                ++n;
+        }
+    return n;
+}
+} // namespace
+
+class TstAppWindow : public QObject
+{
+    Q_OBJECT
+
+    QLibrary m_module{QStringLiteral(VYN_APP_MODULE)};
+    QQuickWindow m_window;
+    QString m_shots = QStringLiteral(VYN_BINARY_DIR "/screenshots");
+
+    QVariant evaluate(QQuickItem *scope, const QString &expression)
+    {
+        QQmlExpression e(qmlContext(scope), scope, expression);
+        const QVariant v = e.evaluate();
+        if (e.hasError())
+            qWarning() << e.error().toString();
+        return v;
+    }
+
+    void shoot(const QString &name)
+    {
+        QDir().mkpath(m_shots);
+        m_window.grabWindow().save(m_shots + u'/' + name + QStringLiteral(".png"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QFile::remove(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                      + QStringLiteral("/vyn_preferences.sqlite"));
+        QVERIFY2(m_module.load(), qPrintable(m_module.errorString()));
+    }
+
+    void startsShowsSplashThenHome()
+    {
+        auto start = reinterpret_cast<int (*)(QQuickWindow *)>(m_module.resolve("vynAppStart"));
+        QVERIFY(start);
+        m_window.resize(1280, 720);
+        QCOMPARE(start(&m_window), 0);
+        QVERIFY(!m_window.isVisible()); // the module never shows the window itself
+        m_window.show();
+
+        // Polled finely: the splash's time starts the moment it appears.
+        QElapsedTimer waited;
+        waited.start();
+        while (!findItem(m_window.contentItem(), QStringLiteral("splash-page")) && waited.elapsed() < 10000)
+            QTest::qWait(2);
+        QElapsedTimer splash;
+        splash.start();
+        QVERIFY(findItem(m_window.contentItem(), QStringLiteral("splash-page")));
+        auto *version = findItem(m_window.contentItem(), QStringLiteral("splash-version"));
+        QVERIFY(version);
+        QCOMPARE(version->property("text").toString(), QStringLiteral("VYN v1.0.0")); // no installed version here
+        QTest::qWait(500);
+        shoot(QStringLiteral("splash"));
+        QVERIFY(goldPixels(m_window.grabWindow()) > 500);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!findItem(m_window.contentItem(), QStringLiteral("splash-page")), 10000);
+        // 1.2 s of progress, 180 ms with the home beneath, 320 ms of fade.
+        QVERIFY2(splash.elapsed() >= 1200 + 180 + 320 - 50, qPrintable(QString::number(splash.elapsed())));
+        auto *welcome = findItem(m_window.contentItem(), QStringLiteral("home-welcome"));
+        QVERIFY(welcome);
+        QCOMPARE(welcome->property("text").toString(), QStringLiteral("BIENVENUE"));
+        QTest::qWait(200);
+        shoot(QStringLiteral("home"));
+        QVERIFY(goldPixels(m_window.grabWindow()) > 500);
+    }
+
+    void languageChangeRetranslatesAndMirrorsAtOnce_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("welcome");
+        QTest::addColumn<bool>("mirrored");
+        QTest::newRow("en") << "en" << "WELCOME" << false;
+        QTest::newRow("de") << "de" << "WILLKOMMEN" << false;
+        QTest::newRow("ar") << "ar" << QString::fromUtf8("مرحبًا") << true;
+        QTest::newRow("AR mirrors, texts French") << "AR" << "BIENVENUE" << true;
+        QTest::newRow("fr") << "fr" << "BIENVENUE" << false;
+    }
+    void languageChangeRetranslatesAndMirrorsAtOnce()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, welcome);
+        QFETCH(bool, mirrored);
+        auto *label = findItem(m_window.contentItem(), QStringLiteral("home-welcome"));
+        QVERIFY(label);
+        evaluate(label, QStringLiteral("VynLibrary.set('vyn_app_language', '%1')").arg(code));
+        QTRY_COMPARE(evaluate(label, QStringLiteral("VynLibrary.languageCode")).toString(), code);
+        QCOMPARE(label->property("text").toString(), welcome);
+        QCOMPARE(evaluate(label, QStringLiteral("LayoutMirroring.enabled")).toBool(), mirrored);
+        if (code == QLatin1String("ar"))
+            shoot(QStringLiteral("home-ar"));
+    }
+};
+
+QTEST_MAIN(TstAppWindow)
+#include "tst_app_window.moc"
