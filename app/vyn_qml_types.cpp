@@ -7,9 +7,30 @@
 
 #include <QQmlEngine>
 
+// Each subsystem with QML-facing C++ types provides vyn_<subsystem>_qml.h with one registration function.
 #if __has_include("vyn_media_qml.h")
 #include "vyn_media_qml.h"
 #define VYN_HAS_MEDIA_QML 1
+#endif
+#if __has_include("vyn_catalog_qml.h")
+#include "vyn_catalog_qml.h"
+#define VYN_HAS_CATALOG_QML 1
+#endif
+#if __has_include("vyn_live_qml.h")
+#include "vyn_live_qml.h"
+#define VYN_HAS_LIVE_QML 1
+#endif
+#if __has_include("vyn_design_qml.h")
+#include "vyn_design_qml.h"
+#define VYN_HAS_DESIGN_QML 1
+#endif
+#if __has_include("vyn_players_qml.h")
+#include "vyn_players_qml.h"
+#define VYN_HAS_PLAYERS_QML 1
+#endif
+#if __has_include("vyn_screens_qml.h")
+#include "vyn_screens_qml.h"
+#define VYN_HAS_SCREENS_QML 1
 #endif
 
 void vynRegisterQmlTypes()
@@ -22,5 +43,20 @@ void vynRegisterQmlTypes()
     qmlRegisterTypesAndRevisions<VynStartupState, VynPlayerAppState, VynSplashState>("Vyn", 1);
 #ifdef VYN_HAS_MEDIA_QML
     vynRegisterMediaQmlTypes();
+#endif
+#ifdef VYN_HAS_CATALOG_QML
+    vynRegisterCatalogQmlTypes();
+#endif
+#ifdef VYN_HAS_LIVE_QML
+    vynRegisterLiveQmlTypes();
+#endif
+#ifdef VYN_HAS_DESIGN_QML
+    vynRegisterDesignQmlTypes();
+#endif
+#ifdef VYN_HAS_PLAYERS_QML
+    vynRegisterPlayersQmlTypes();
+#endif
+#ifdef VYN_HAS_SCREENS_QML
+    vynRegisterScreensQmlTypes();
 #endif
 }
