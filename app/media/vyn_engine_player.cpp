@@ -1,0 +1,549 @@
+#include "vyn_engine_player.h"
+#include "vyn_media_engine.h"
+#include "vyn_media_log.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+#include <QVariant>
+#include <mpv/client.h>
+
+#include "vyn_redact.h"
+
+namespace {
+enum Changed : quint32 {
+    ChPlaying = 1 << 0,
+    ChCompleted = 1 << 1,
+    ChDuration = 1 << 2,
+    ChBuffering = 1 << 3,
+    ChBuffer = 1 << 4,
+    ChVideo = 1 << 5,
+    ChTracks = 1 << 6,
+    ChSubtitle = 1 << 7,
+    ChVolume = 1 << 8,
+    ChRate = 1 << 9,
+};
+
+// Observed properties, in the order mpv reports them; the id is the index.
+struct Observed
+{
+    const char *name;
+    mpv_format format;
+};
+const Observed observedProperties[] = {
+    {"pause", MPV_FORMAT_FLAG},
+    {"time-pos", MPV_FORMAT_DOUBLE},
+    {"duration", MPV_FORMAT_DOUBLE},
+    {"playlist-playing-pos", MPV_FORMAT_INT64},
+    {"volume", MPV_FORMAT_DOUBLE},
+    {"speed", MPV_FORMAT_DOUBLE},
+    {"core-idle", MPV_FORMAT_FLAG},
+    {"paused-for-cache", MPV_FORMAT_FLAG},
+    {"demuxer-cache-time", MPV_FORMAT_DOUBLE},
+    {"cache-buffering-state", MPV_FORMAT_INT64},
+    {"audio-params", MPV_FORMAT_NODE},
+    {"audio-bitrate", MPV_FORMAT_DOUBLE},
+    {"audio-device", MPV_FORMAT_STRING},
+    // "audio-device-list" is left out: observing it probes every audio system of the machine for
+    // each player, and nothing reads it.
+    {"seekable", MPV_FORMAT_FLAG},
+    {"video-params", MPV_FORMAT_NODE},
+    {"track-list", MPV_FORMAT_NODE},
+    {"eof-reached", MPV_FORMAT_FLAG},
+    {"idle-active", MPV_FORMAT_FLAG},
+    {"sub-text", MPV_FORMAT_STRING},
+    {"secondary-sub-text", MPV_FORMAT_STRING},
+};
+
+// Options every instance starts with. "vo" is "libmpv": the picture reaches the screen through the
+// engine's own output (render API), never through a window of mpv's.
+const char *const initialOptions[][2] = {
+    {"config", "no"},
+    {"load-scripts", "no"},
+    {"ytdl", "no"}, // otherwise every failed HTTP open runs an external downloader
+    {"input-default-bindings", "no"},
+    {"input-vo-keyboard", "no"},
+    {"terminal", "no"},
+    {"vid", "no"},
+    {"idle", "yes"},
+    {"pause", "yes"},
+    {"keep-open", "yes"},
+    {"audio-display", "no"},
+    {"network-timeout", "5"},
+    {"cache", "yes"},
+    {"cache-on-disk", "yes"},
+    {"demuxer-max-bytes", "67108864"},
+    {"demuxer-max-back-bytes", "67108864"},
+    {"demuxer-lavf-o",
+     "seg_max_retry=5,strict=experimental,allowed_extensions=ALL,"
+     "protocol_whitelist=[udp,rtp,tcp,tls,data,file,http,https,crypto]"},
+    {"hr-seek", "yes"},
+    {"hr-seek-framedrop", "no"},
+    {"scale", "bilinear"},
+    {"dscale", "bilinear"},
+    {"dither", "no"},
+    {"correct-downscaling", "no"},
+    {"linear-downscaling", "no"},
+    {"sigmoid-upscaling", "no"},
+    {"hdr-compute-peak", "no"},
+    {"subs-with-matching-audio", "yes"},
+    {"sub-ass", "no"},
+    {"sub-visibility", "no"}, // the view draws the subtitle text itself
+    {"secondary-sub-visibility", "no"},
+    {"osc", "no"},
+    {"osd-level", "0"},
+    {"vo", "libmpv"},
+};
+
+QVariant nodeToVariant(const mpv_node *node)
+{
+    switch (node->format) {
+    case MPV_FORMAT_STRING:
+        return QString::fromUtf8(node->u.string);
+    case MPV_FORMAT_FLAG:
+        return bool(node->u.flag);
+    case MPV_FORMAT_INT64:
+        return qint64(node->u.int64);
+    case MPV_FORMAT_DOUBLE:
+        return node->u.double_;
+    case MPV_FORMAT_NODE_ARRAY: {
+        QVariantList list;
+        for (int i = 0; i < node->u.list->num; ++i)
+            list.append(nodeToVariant(&node->u.list->values[i]));
+        return list;
+    }
+    case MPV_FORMAT_NODE_MAP: {
+        QVariantMap map;
+        for (int i = 0; i < node->u.list->num; ++i)
+            map.insert(QString::fromUtf8(node->u.list->keys[i]), nodeToVariant(&node->u.list->values[i]));
+        return map;
+    }
+    default:
+        return {};
+    }
+}
+
+QList<QPair<QByteArray, QByteArray>> &extraOptions()
+{
+    static QList<QPair<QByteArray, QByteArray>> options;
+    return options;
+}
+
+qint64 secondsToMs(double s) { return s > 0 ? qint64(s * 1000.0 + 0.5) : 0; }
+
+// Engine texts can name the address, and addresses carry credentials.
+QString redactAddresses(QString text)
+{
+    static const QRegularExpression url(QString::fromUtf8(R"(\b[a-zA-Z][a-zA-Z0-9+.-]*://[^\s'"]+)"));
+    QString out;
+    qsizetype last = 0;
+    auto it = url.globalMatch(text);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        out += text.mid(last, m.capturedStart() - last);
+        QString address = m.captured();
+        QString tail;
+        while (!address.isEmpty() && QString::fromUtf8(".,;:)").contains(address.back())) {
+            tail.prepend(address.back());
+            address.chop(1);
+        }
+        out += vynRedactUrl(address) + tail;
+        last = m.capturedEnd();
+    }
+    out += text.mid(last);
+    return out;
+}
+} // namespace
+
+VynEnginePlayer::VynEnginePlayer(QObject *parent) : QObject(parent)
+{
+    mpv_handle *h = mpv_create();
+    if (!h) {
+        qCWarning(vynMediaLog) << "mpv_create failed (is LC_NUMERIC \"C\"?)";
+        return;
+    }
+    for (const auto &option : initialOptions) {
+        if (mpv_set_option_string(h, option[0], option[1]) < 0)
+            qCWarning(vynMediaLog) << "option refused" << option[0];
+    }
+    for (const auto &[name, value] : std::as_const(extraOptions()))
+        mpv_set_option_string(h, name.constData(), value.constData());
+    if (mpv_initialize(h) < 0) {
+        qCWarning(vynMediaLog) << "mpv_initialize failed";
+        mpv_terminate_destroy(h);
+        return;
+    }
+    mpv_request_log_messages(h, "error");
+    for (size_t i = 0; i < std::size(observedProperties); ++i)
+        mpv_observe_property(h, i, observedProperties[i].name, observedProperties[i].format);
+    m_mpv = VynMediaEngine::share(h);
+    mpv_set_wakeup_callback(h, [](void *self) { static_cast<VynEnginePlayer *>(self)->scheduleDrain(); }, this);
+}
+
+VynEnginePlayer::~VynEnginePlayer()
+{
+    if (m_mpv)
+        mpv_set_wakeup_callback(m_mpv.get(), nullptr, nullptr);
+    // Steps still waiting here would resume into a deleted player: they are dropped (dispose() resumes them).
+    m_waiting.clear();
+}
+
+void VynEnginePlayer::scheduleDrain()
+{
+    // Called on an mpv thread: only post to the UI thread, once until the drain runs.
+    if (!m_drainQueued.exchange(true))
+        QMetaObject::invokeMethod(this, &VynEnginePlayer::drain, Qt::QueuedConnection);
+}
+
+void VynEnginePlayer::drain()
+{
+    m_drainQueued = false;
+    if (!m_mpv)
+        return;
+    QPointer guard(this);
+    quint32 changed = 0;
+    QStringList errors;
+    QList<quint64> finished;
+    QList<QPair<int, int>> ends;
+    for (int i = 0; i < 10000; ++i) { // bounded: mpv's queue holds far fewer events
+        mpv_event *event = mpv_wait_event(m_mpv.get(), 0);
+        if (event->event_id == MPV_EVENT_NONE)
+            break;
+        switch (event->event_id) {
+        case MPV_EVENT_PROPERTY_CHANGE:
+            handleProperty(static_cast<mpv_event_property *>(event->data), changed);
+            break;
+        case MPV_EVENT_LOG_MESSAGE: {
+            const auto *msg = static_cast<mpv_event_log_message *>(event->data);
+            const QString prefix = QString::fromUtf8(msg->prefix);
+            const QString text = QString::fromUtf8(msg->text).trimmed();
+            qCDebug(vynMediaLog).noquote() << "mpv" << prefix << redactAddresses(text);
+            if (msg->log_level <= MPV_LOG_LEVEL_ERROR) {
+                const QString error = errorTextFor(prefix, text);
+                if (!error.isEmpty())
+                    errors.append(error);
+            }
+            break;
+        }
+        case MPV_EVENT_COMMAND_REPLY:
+        case MPV_EVENT_SET_PROPERTY_REPLY:
+            if (event->reply_userdata)
+                finished.append(event->reply_userdata);
+            break;
+        case MPV_EVENT_END_FILE: {
+            const auto *end = static_cast<mpv_event_end_file *>(event->data);
+            ends.append({int(end->reason), end->error});
+            break;
+        }
+        case MPV_EVENT_SHUTDOWN:
+            break;
+        default:
+            break;
+        }
+    }
+    // State is updated for the whole batch first, then observers hear about it.
+    auto alive = [&] { return guard && !m_disposed; };
+    if ((changed & ChTracks) && alive())
+        emit tracksChanged(m_state.tracks);
+    if ((changed & ChDuration) && alive())
+        emit durationChanged(m_state.durationMs);
+    if ((changed & ChVideo) && alive())
+        emit videoParamsChanged(m_state.width, m_state.height);
+    if ((changed & ChPlaying) && alive())
+        emit playingChanged(m_state.playing);
+    if ((changed & ChCompleted) && alive())
+        emit completedChanged(m_state.completed);
+    if ((changed & ChBuffering) && alive())
+        emit bufferingChanged(m_state.buffering);
+    if ((changed & ChBuffer) && alive())
+        emit bufferChanged(m_state.bufferMs);
+    if ((changed & ChVolume) && alive())
+        emit volumeChanged(m_state.volume);
+    if ((changed & ChRate) && alive())
+        emit rateChanged(m_state.rate);
+    if ((changed & ChSubtitle) && alive())
+        emit subtitleTextChanged(m_state.subtitleText);
+    for (const QString &error : std::as_const(errors)) {
+        if (!alive())
+            return;
+        emit errorOccurred(error);
+    }
+    for (const auto &[reason, error] : std::as_const(ends)) {
+        if (!alive())
+            return;
+        emit fileEnded(reason, error);
+    }
+    for (quint64 token : std::as_const(finished)) {
+        if (!guard)
+            return;
+        finish(token);
+    }
+}
+
+void VynEnginePlayer::handleProperty(const mpv_event_property *prop, quint32 &changed)
+{
+    const QByteArray name(prop->name);
+    const bool has = prop->format != MPV_FORMAT_NONE && prop->data;
+    auto flag = [&] { return has && prop->format == MPV_FORMAT_FLAG && *static_cast<int *>(prop->data); };
+    auto dbl = [&] { return has && prop->format == MPV_FORMAT_DOUBLE ? *static_cast<double *>(prop->data) : 0.0; };
+    if (name == "pause") {
+        const bool playing = !flag();
+        if (playing != m_state.playing) {
+            m_state.playing = playing;
+            changed |= ChPlaying;
+        }
+    } else if (name == "time-pos") {
+        m_state.positionMs = secondsToMs(dbl());
+    } else if (name == "duration") {
+        m_rawDurationMs = secondsToMs(dbl());
+        updateDuration(changed);
+    } else if (name == "seekable") {
+        m_seekable = flag();
+        updateDuration(changed);
+    } else if (name == "volume") {
+        if (has) {
+            m_state.volume = dbl();
+            changed |= ChVolume;
+        }
+    } else if (name == "speed") {
+        if (has) {
+            m_state.rate = dbl();
+            changed |= ChRate;
+        }
+    } else if (name == "paused-for-cache") {
+        const bool buffering = flag();
+        if (buffering != m_state.buffering) {
+            m_state.buffering = buffering;
+            changed |= ChBuffering;
+        }
+    } else if (name == "demuxer-cache-time") {
+        const qint64 b = secondsToMs(dbl());
+        if (b != m_state.bufferMs) {
+            m_state.bufferMs = b;
+            changed |= ChBuffer;
+        }
+    } else if (name == "eof-reached") {
+        const bool eof = flag();
+        if (eof != m_state.completed) {
+            m_state.completed = eof;
+            changed |= ChCompleted;
+        }
+    } else if (name == "idle-active") {
+        m_state.idle = flag();
+    } else if (name == "video-params") {
+        int w = -1, h = -1;
+        if (has && prop->format == MPV_FORMAT_NODE) {
+            const QVariantMap params = nodeToVariant(static_cast<mpv_node *>(prop->data)).toMap();
+            if (params.contains(QString::fromUtf8("dw")))
+                w = params.value(QString::fromUtf8("dw")).toInt();
+            if (params.contains(QString::fromUtf8("dh")))
+                h = params.value(QString::fromUtf8("dh")).toInt();
+        }
+        if (w != m_state.width || h != m_state.height) {
+            m_state.width = w;
+            m_state.height = h;
+            changed |= ChVideo;
+        }
+    } else if (name == "track-list") {
+        VynEngineTracks tracks;
+        for (auto *list : {&tracks.video, &tracks.audio, &tracks.subtitle}) {
+            list->append({QString::fromUtf8("auto"), {}, {}});
+            list->append({QString::fromUtf8("no"), {}, {}});
+        }
+        QString audio = QString::fromUtf8("no"), sub = QString::fromUtf8("no"); // none selected
+        if (has && prop->format == MPV_FORMAT_NODE) {
+            const QVariantList entries = nodeToVariant(static_cast<mpv_node *>(prop->data)).toList();
+            for (const QVariant &v : entries) {
+                const QVariantMap t = v.toMap();
+                const QString type = t.value(QString::fromUtf8("type")).toString();
+                VynEngineTrack track{t.value(QString::fromUtf8("id")).toString(), t.value(QString::fromUtf8("title")).toString(),
+                                     t.value(QString::fromUtf8("lang")).toString()};
+                const bool selected = t.value(QString::fromUtf8("selected")).toBool();
+                if (type == QLatin1String("video")) {
+                    tracks.video.append(track);
+                } else if (type == QLatin1String("audio")) {
+                    tracks.audio.append(track);
+                    if (selected)
+                        audio = track.id;
+                } else if (type == QLatin1String("sub")) {
+                    tracks.subtitle.append(track);
+                    if (selected)
+                        sub = track.id;
+                }
+            }
+        }
+        m_state.tracks = tracks;
+        m_state.audioTrack = audio;
+        m_state.subtitleTrack = sub;
+        changed |= ChTracks;
+    } else if (name == "sub-text") {
+        const QString text = has && prop->format == MPV_FORMAT_STRING
+                                 ? QString::fromUtf8(*static_cast<char **>(prop->data))
+                                 : QString();
+        if (text != m_state.subtitleText) {
+            m_state.subtitleText = text;
+            changed |= ChSubtitle;
+        }
+    }
+}
+
+void VynEnginePlayer::setExtraOptions(const QList<QPair<QByteArray, QByteArray>> &options)
+{
+    extraOptions() = options;
+}
+
+void VynEnginePlayer::updateDuration(quint32 &changed)
+{
+    // A stream that cannot seek (live TV, radio) has no length: mpv's "duration" for it is only the
+    // end of what has arrived so far, and it grows while playing.
+    const qint64 d = m_seekable ? m_rawDurationMs : 0;
+    if (d != m_state.durationMs) {
+        m_state.durationMs = d;
+        changed |= ChDuration;
+    }
+}
+
+QString VynEnginePlayer::errorTextFor(const QString &prefix, const QString &text)
+{
+    static const QStringList modules = {QString::fromUtf8("file"), QString::fromUtf8("vd"), QString::fromUtf8("ad"),
+                                        QString::fromUtf8("cplayer"), QString::fromUtf8("stream")};
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return {};
+    if (modules.contains(prefix) || (prefix == QLatin1String("ffmpeg") && trimmed.startsWith(QLatin1String("tcp:"))))
+        return redactAddresses(trimmed);
+    return {};
+}
+
+QCoro::Task<> VynEnginePlayer::awaitToken(quint64 token)
+{
+    co_await TokenAwaiter{this, token};
+}
+
+void VynEnginePlayer::finish(quint64 token)
+{
+    // Resumed directly: the waiting step checks isDisposed() before it touches mpv again.
+    m_pending.remove(token);
+    if (auto handle = m_waiting.take(token))
+        handle.resume();
+}
+
+QCoro::Task<> VynEnginePlayer::command(const QStringList &args)
+{
+    if (!m_mpv || m_disposed)
+        co_return;
+    QList<QByteArray> utf8;
+    for (const QString &a : args)
+        utf8.append(a.toUtf8());
+    QList<const char *> argv;
+    for (const QByteArray &a : utf8)
+        argv.append(a.constData());
+    argv.append(nullptr);
+    const quint64 token = m_nextToken++;
+    if (mpv_command_async(m_mpv.get(), token, argv.data()) < 0) {
+        qCWarning(vynMediaLog) << "command refused" << args.value(0);
+        co_return;
+    }
+    m_pending.insert(token);
+    co_await awaitToken(token);
+}
+
+QCoro::Task<> VynEnginePlayer::setOption(const char *name, const QString &value)
+{
+    if (!m_mpv || m_disposed)
+        co_return;
+    QByteArray utf8 = value.toUtf8();
+    char *data = utf8.data();
+    const quint64 token = m_nextToken++;
+    if (mpv_set_property_async(m_mpv.get(), token, name, MPV_FORMAT_STRING, &data) < 0)
+        co_return;
+    m_pending.insert(token);
+    co_await awaitToken(token);
+}
+
+QCoro::Task<> VynEnginePlayer::setOptionDouble(const char *name, double value)
+{
+    if (!m_mpv || m_disposed)
+        co_return;
+    const quint64 token = m_nextToken++;
+    if (mpv_set_property_async(m_mpv.get(), token, name, MPV_FORMAT_DOUBLE, &value) < 0)
+        co_return;
+    m_pending.insert(token);
+    co_await awaitToken(token);
+}
+
+QCoro::Task<> VynEnginePlayer::open(const QString &uri, const QMap<QString, QString> &headers)
+{
+    if (!headers.isEmpty()) {
+        QStringList fields;
+        for (auto it = headers.begin(); it != headers.end(); ++it)
+            fields.append(it.key() + QString::fromUtf8(": ") + it.value());
+        co_await setOption("http-header-fields", fields.join(u','));
+    }
+    const QStringList load{QString::fromUtf8("loadfile"), uri};
+    co_await command(load);
+    co_await setOption("pause", QString::fromUtf8("no"));
+}
+
+QCoro::Task<> VynEnginePlayer::play() { co_await setOption("pause", QString::fromUtf8("no")); }
+QCoro::Task<> VynEnginePlayer::pause() { co_await setOption("pause", QString::fromUtf8("yes")); }
+
+QCoro::Task<> VynEnginePlayer::seek(qint64 positionMs)
+{
+    const QStringList args{QString::fromUtf8("seek"), QString::number(double(positionMs) / 1000.0, 'f', 3),
+                           QString::fromUtf8("absolute")};
+    co_await command(args);
+}
+
+QCoro::Task<> VynEnginePlayer::setVolume(double volume) { co_await setOptionDouble("volume", volume); }
+QCoro::Task<> VynEnginePlayer::setRate(double rate) { co_await setOptionDouble("speed", rate); }
+
+QCoro::Task<> VynEnginePlayer::setLoopNone()
+{
+    co_await setOption("loop-file", QString::fromUtf8("no"));
+    co_await setOption("loop-playlist", QString::fromUtf8("no"));
+}
+
+QCoro::Task<> VynEnginePlayer::setAudioTrack(const QString &trackId) { co_await setOption("aid", trackId); }
+QCoro::Task<> VynEnginePlayer::setSubtitleTrack(const QString &trackId) { co_await setOption("sid", trackId); }
+QCoro::Task<> VynEnginePlayer::attachVideo() { co_await setOption("vid", QString::fromUtf8("auto")); }
+
+QCoro::Task<> VynEnginePlayer::dispose()
+{
+    if (m_disposed)
+        co_return;
+    m_disposed = true;
+    if (m_mpv) {
+        const char *stop[] = {"stop", nullptr};
+        mpv_command_async(m_mpv.get(), 0, stop);
+        mpv_set_wakeup_callback(m_mpv.get(), nullptr, nullptr);
+        m_mpv.reset(); // the output may still hold the instance; the last owner destroys it
+    }
+    failPending();
+    co_return;
+}
+
+void VynEnginePlayer::failPending()
+{
+    // Nobody waits forever on a command of an instance that is gone.
+    const auto tokens = m_pending.values();
+    for (quint64 token : tokens)
+        finish(token);
+}
+
+QString VynEnginePlayer::propertyString(const char *name) const
+{
+    if (!m_mpv)
+        return {};
+    char *value = mpv_get_property_string(m_mpv.get(), name);
+    const QString out = value ? QString::fromUtf8(value) : QString();
+    mpv_free(value);
+    return out;
+}
+
+double VynEnginePlayer::propertyDouble(const char *name, double fallback) const
+{
+    double value = fallback;
+    if (!m_mpv || mpv_get_property(m_mpv.get(), name, MPV_FORMAT_DOUBLE, &value) < 0)
+        return fallback;
+    return value;
+}

@@ -1,0 +1,136 @@
+#pragma once
+// One playback engine instance: an mpv instance with the player's options, its observed state as
+// signals, and asynchronous commands issued from the UI thread.
+
+#include <QCoroTask>
+#include <QHash>
+#include <QSet>
+#include <coroutine>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <atomic>
+#include <memory>
+
+struct mpv_handle;
+struct mpv_event;
+
+struct VynEngineTrack
+{
+    QString id;       // "auto", "no", or mpv's track id as text
+    QString title;    // may be empty
+    QString language; // may be empty
+};
+
+// Track lists as the player shows them: each list begins with the pseudo-tracks "auto" and "no".
+struct VynEngineTracks
+{
+    QList<VynEngineTrack> video;
+    QList<VynEngineTrack> audio;
+    QList<VynEngineTrack> subtitle;
+};
+
+struct VynEngineState
+{
+    qint64 positionMs = 0;
+    qint64 durationMs = 0;
+    bool playing = false;
+    bool completed = false;
+    bool buffering = false;
+    qint64 bufferMs = 0;
+    int width = -1;  // display size; -1 while unknown
+    int height = -1;
+    double volume = 100;
+    double rate = 1;
+    bool idle = true;
+    VynEngineTracks tracks;
+    QString audioTrack = QStringLiteral("auto");    // id of the current audio track
+    QString subtitleTrack = QStringLiteral("auto"); // id of the current subtitle track
+    QString subtitleText;
+};
+
+class VynEnginePlayer : public QObject
+{
+    Q_OBJECT
+public:
+    // Creates the mpv instance, paused and idle, with video off until an output attaches.
+    explicit VynEnginePlayer(QObject *parent = nullptr);
+    ~VynEnginePlayer() override;
+
+    bool isValid() const { return m_mpv != nullptr; }
+    bool isDisposed() const { return m_disposed; }
+    // Shared with the video output: the render context must never outlive the instance.
+    std::shared_ptr<mpv_handle> sharedHandle() const { return m_mpv; }
+    const VynEngineState &state() const { return m_state; }
+
+    // Loads the address and starts playing; completes when mpv has accepted the file.
+    QCoro::Task<> open(const QString &uri, const QMap<QString, QString> &headers = {});
+    QCoro::Task<> play();
+    QCoro::Task<> pause();
+    QCoro::Task<> seek(qint64 positionMs);
+    QCoro::Task<> setVolume(double volume); // 0-100
+    QCoro::Task<> setRate(double rate);
+    QCoro::Task<> setLoopNone();
+    QCoro::Task<> setAudioTrack(const QString &trackId);
+    QCoro::Task<> setSubtitleTrack(const QString &trackId); // "no" turns subtitles off
+    // Turns the video track on once an output can receive it.
+    QCoro::Task<> attachVideo();
+    // Stops playback and lets go of the instance (destroyed off the UI thread once the output lets go too).
+    QCoro::Task<> dispose();
+
+    // Reads a property synchronously; for diagnostics and tests (cheap, never a network wait).
+    QString propertyString(const char *name) const;
+    double propertyDouble(const char *name, double fallback = 0) const;
+
+    // Options applied after the player's own to every later instance (tests and tools: "ao" = "null").
+    static void setExtraOptions(const QList<QPair<QByteArray, QByteArray>> &options);
+
+    // The text that reaches the application for one mpv log line of level "error", or an empty text.
+    static QString errorTextFor(const QString &prefix, const QString &text);
+
+signals:
+    void playingChanged(bool playing);
+    void completedChanged(bool completed);
+    void durationChanged(qint64 durationMs);
+    void bufferingChanged(bool buffering);
+    void bufferChanged(qint64 bufferMs);
+    void videoParamsChanged(int width, int height);
+    void tracksChanged(const VynEngineTracks &tracks);
+    void errorOccurred(const QString &text);
+    void subtitleTextChanged(const QString &text);
+    void volumeChanged(double volume);
+    void rateChanged(double rate);
+    void fileEnded(int reason, int mpvError); // mpv's end-file reason and error code
+
+private:
+    void scheduleDrain();
+    void drain();
+    void handleProperty(const struct mpv_event_property *prop, quint32 &changed);
+    QCoro::Task<> awaitToken(quint64 token);
+    QCoro::Task<> command(const QStringList &args);
+    QCoro::Task<> setOption(const char *name, const QString &value);
+    QCoro::Task<> setOptionDouble(const char *name, double value);
+    void failPending();
+    void updateDuration(quint32 &changed);
+    void finish(quint64 token);
+    struct TokenAwaiter
+    {
+        VynEnginePlayer *player;
+        quint64 token;
+        bool await_ready() const { return !player->m_pending.contains(token); }
+        void await_suspend(std::coroutine_handle<> handle) { player->m_waiting.insert(token, handle); }
+        void await_resume() const {}
+    };
+
+    std::shared_ptr<mpv_handle> m_mpv;
+    VynEngineState m_state;
+    bool m_disposed = false;
+    bool m_seekable = false;
+    qint64 m_rawDurationMs = 0;
+    std::atomic<bool> m_drainQueued{false};
+    quint64 m_nextToken = 1;
+    QHash<quint64, std::coroutine_handle<>> m_waiting; // commands awaiting mpv's reply, by token
+    QSet<quint64> m_pending;
+};

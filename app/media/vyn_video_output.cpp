@@ -1,0 +1,170 @@
+#include "vyn_video_output.h"
+#include "vyn_engine_player.h"
+#include "vyn_media_engine.h"
+#include "vyn_media_log.h"
+#include "vyn_async.h"
+
+#include <QThread>
+#include <cstdlib>
+#include <cstring>
+#include <mpv/client.h>
+#include <mpv/render.h>
+
+// Lives on the output's render thread; every mpv_render_* call after creation happens here.
+class VynVideoRenderWorker : public QObject
+{
+public:
+    explicit VynVideoRenderWorker(VynVideoOutput *output) : m_output(output) {}
+
+    void render()
+    {
+        m_output->m_renderQueued = false;
+        const uint64_t flags = mpv_render_context_update(m_output->m_context);
+        const bool forced = m_force.exchange(false);
+        if (!(flags & MPV_RENDER_UPDATE_FRAME) && !forced)
+            return;
+        QSize size(m_output->m_width.load(), m_output->m_height.load());
+        if (size.width() <= 0 || size.height() <= 0)
+            size = QSize(64, 36);
+        if (m_output->m_viewers.load() == 0) // nobody looks: keep mpv's clock going at almost no cost
+            size = size.scaled(QSize(64, 64), Qt::KeepAspectRatio).expandedTo(QSize(2, 2));
+        size = size.boundedTo(QSize(3840, 2160));
+        QImage target = takeBuffer(size);
+        int sw[2] = {size.width(), size.height()};
+        size_t stride = size_t(target.bytesPerLine());
+        char format[] = "bgr0";
+        mpv_render_param params[] = {
+            {MPV_RENDER_PARAM_SW_SIZE, sw},
+            {MPV_RENDER_PARAM_SW_FORMAT, format},
+            {MPV_RENDER_PARAM_SW_STRIDE, &stride},
+            {MPV_RENDER_PARAM_SW_POINTER, target.bits()},
+            {MPV_RENDER_PARAM_INVALID, nullptr},
+        };
+        if (mpv_render_context_render(m_output->m_context, params) < 0)
+            return;
+        m_output->publish(target);
+    }
+
+    void force() { m_force = true; }
+
+private:
+    // Frames rotate through a few 64-byte aligned buffers; a buffer is reused only when no view holds it.
+    QImage takeBuffer(QSize size)
+    {
+        for (QImage &buffer : m_buffers) {
+            if (buffer.size() == size && buffer.isDetached())
+                return buffer;
+        }
+        const qsizetype stride = (qsizetype(size.width()) * 4 + 63) / 64 * 64;
+        void *data = std::aligned_alloc(64, size_t(stride * size.height()));
+        std::memset(data, 0, size_t(stride * size.height()));
+        QImage image(static_cast<uchar *>(data), size.width(), size.height(), stride, QImage::Format_RGB32,
+                     [](void *p) { std::free(p); }, data);
+        m_buffers.erase(std::remove_if(m_buffers.begin(), m_buffers.end(),
+                                       [&](const QImage &b) { return b.size() != size; }),
+                        m_buffers.end());
+        if (m_buffers.size() >= 3)
+            m_buffers.removeFirst();
+        m_buffers.append(image);
+        return image;
+    }
+
+    VynVideoOutput *m_output;
+    QList<QImage> m_buffers;
+    std::atomic<bool> m_force{false};
+};
+
+VynVideoOutput::VynVideoOutput(VynEnginePlayer *player, QObject *parent)
+    : QObject(parent), m_player(player), m_mpv(player ? player->sharedHandle() : nullptr)
+{
+    if (!m_mpv)
+        return;
+    mpv_render_param params[] = {
+        {MPV_RENDER_PARAM_API_TYPE, const_cast<char *>(MPV_RENDER_API_TYPE_SW)},
+        {MPV_RENDER_PARAM_INVALID, nullptr},
+    };
+    if (mpv_render_context_create(&m_context, m_mpv.get(), params) < 0) {
+        qCWarning(vynMediaLog) << "software render context refused";
+        m_context = nullptr;
+        return;
+    }
+    m_thread = new QThread;
+    m_thread->setObjectName(QStringLiteral("vyn-video-render"));
+    m_worker = new VynVideoRenderWorker(this);
+    m_worker->moveToThread(m_thread);
+    m_thread->start();
+    mpv_render_context_set_update_callback(
+        m_context, [](void *self) { static_cast<VynVideoOutput *>(self)->requestRender(); }, this);
+
+    connect(player, &VynEnginePlayer::videoParamsChanged, this, &VynVideoOutput::setVideoSize);
+    connect(player, &VynEnginePlayer::subtitleTextChanged, this, [this](const QString &text) {
+        m_subtitleText = text;
+        emit subtitleTextChanged(text);
+    });
+    // Video was kept off until now.
+    vynDetach(player->attachVideo());
+}
+
+VynVideoOutput::~VynVideoOutput()
+{
+    if (!m_context)
+        return;
+    m_thread->quit();
+    m_thread->wait();
+    mpv_render_context_set_update_callback(m_context, nullptr, nullptr);
+    delete m_worker;
+    delete m_thread;
+    // Freeing waits for mpv's video chain; the instance is destroyed after it, both off the UI thread.
+    mpv_render_context *context = m_context;
+    m_context = nullptr;
+    VynMediaEngine::runOffThread([context, mpv = std::move(m_mpv)]() mutable {
+        mpv_render_context_free(context);
+        mpv.reset();
+    });
+}
+
+void VynVideoOutput::requestRender()
+{
+    // Called on an mpv thread: post, never render here.
+    if (!m_renderQueued.exchange(true))
+        QMetaObject::invokeMethod(m_worker, [w = m_worker] { w->render(); }, Qt::QueuedConnection);
+}
+
+void VynVideoOutput::setVideoSize(int width, int height)
+{
+    m_width = width;
+    m_height = height;
+    m_worker->force();
+    requestRender();
+}
+
+void VynVideoOutput::addViewer()
+{
+    if (m_viewers.fetch_add(1) == 0 && m_worker) {
+        m_worker->force(); // redraw the current frame at full size
+        requestRender();
+    }
+}
+
+void VynVideoOutput::removeViewer()
+{
+    m_viewers.fetch_sub(1);
+}
+
+void VynVideoOutput::publish(const QImage &frame)
+{
+    {
+        QMutexLocker lock(&m_frameMutex);
+        m_latest = frame;
+    }
+    ++m_frames;
+    emit frameReady();
+}
+
+QImage VynVideoOutput::latestFrame() const
+{
+    QMutexLocker lock(&m_frameMutex);
+    return m_latest;
+}
+
+VynEnginePlayer *VynVideoOutput::player() const { return m_player.data(); }

@@ -1,0 +1,63 @@
+#pragma once
+// The picture of one engine player: owns mpv's software render context from the player's creation
+// and renders each new frame on its own thread into an image that views paint.
+
+#include <QImage>
+#include <QMutex>
+#include <QObject>
+#include <QPointer>
+#include <QSize>
+#include <atomic>
+#include <memory>
+
+struct mpv_handle;
+struct mpv_render_context;
+class QThread;
+class VynEnginePlayer;
+class VynVideoRenderWorker;
+
+class VynVideoOutput : public QObject
+{
+    Q_OBJECT
+public:
+    // Creates the render context at once: a file opened before it exists would play without video.
+    explicit VynVideoOutput(VynEnginePlayer *player, QObject *parent = nullptr);
+    ~VynVideoOutput() override;
+
+    bool isValid() const { return m_context != nullptr; }
+    VynEnginePlayer *player() const;
+
+    // The newest rendered frame (null before the first); safe from any thread.
+    QImage latestFrame() const;
+    quint64 frameCount() const { return m_frames.load(); }
+    QString subtitleText() const { return m_subtitleText; }
+
+    // A view that shows the picture registers itself; without one, frames are rendered tiny
+    // (mpv's output waits for each frame to be rendered, so rendering never stops).
+    void addViewer();
+    void removeViewer();
+
+signals:
+    void frameReady();                                // from the render thread
+    void subtitleTextChanged(const QString &text);    // UI thread
+
+private:
+    friend class VynVideoRenderWorker;
+    void setVideoSize(int width, int height);
+    void requestRender();
+    void publish(const QImage &frame);
+
+    QPointer<VynEnginePlayer> m_player;
+    std::shared_ptr<mpv_handle> m_mpv;
+    mpv_render_context *m_context = nullptr;
+    QThread *m_thread = nullptr;
+    VynVideoRenderWorker *m_worker = nullptr;
+    mutable QMutex m_frameMutex;
+    QImage m_latest;
+    std::atomic<quint64> m_frames{0};
+    std::atomic<int> m_viewers{0};
+    std::atomic<int> m_width{0};
+    std::atomic<int> m_height{0};
+    std::atomic<bool> m_renderQueued{false};
+    QString m_subtitleText;
+};

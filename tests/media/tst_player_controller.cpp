@@ -1,0 +1,165 @@
+// Player controllers over the real backend: initialise, progress, end of file, errors, disposal, lifecycle.
+#include "vyn_media_test_setup.h"
+#include "vyn_player_controller.h"
+#include "vyn_test_live_feed.h"
+
+#include "vyn_error.h"
+
+#include <QCoroTask>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestPlayerController : public QObject
+{
+    Q_OBJECT
+
+    static VynEnginePlayer *engine(const PlayerController &c) { return VynWindowsVideo::current()->playerFor(c.playerId()); }
+
+private slots:
+    void initTestCase() { vynMediaTestInit(); }
+    void cleanupTestCase()
+    {
+        QCOMPARE(VynWindowsVideo::current()->playerIds().size(), 0); // every test disposed its controller
+        vynMediaTestCleanup();
+    }
+
+    void playsAFileToItsEndAndAgain()
+    {
+        PlayerController c(vynStream(VynTestStreams::Kind::Video720p));
+        vynWait(c.initialize());
+        QVERIFY(c.status().initialized);
+        QCOMPARE(c.status().size, QSize(1280, 720));
+        QVERIFY(qAbs(c.status().durationMs - 4000) < 200);
+        // The engine starts on open; the controller pauses it until asked to play.
+        QTRY_VERIFY_WITH_TIMEOUT(!c.status().playing && engine(c)->propertyString("pause") == "yes", 2000);
+        QVERIFY(!c.status().hasError());
+
+        vynWait(c.setPlaybackSpeed(2.0)); // kept until playing, then applied
+        if (qEnvironmentVariableIsSet("VYN_TRACE"))
+            connect(&c, &PlayerController::statusChanged, this, [&c] {
+                qInfo("pos %lld playing %d completed %d", c.status().positionMs, c.status().playing, c.status().completed);
+            });
+        vynWait(c.play());
+        QVERIFY(c.status().playing);
+        QCOMPARE(engine(c)->propertyDouble("speed"), 2.0);
+        QTRY_VERIFY_WITH_TIMEOUT(c.status().positionMs > 200, 3000);
+
+        // The end: completed, paused, position at the duration.
+        QTRY_VERIFY_WITH_TIMEOUT(c.status().completed, 6000);
+        QTRY_VERIFY_WITH_TIMEOUT(!c.status().playing, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(c.status().positionMs, c.status().durationMs, 2000);
+
+        // Play again starts from zero.
+        vynWait(c.play());
+        QTRY_VERIFY_WITH_TIMEOUT(c.status().positionMs < 1500 && c.status().positionMs > 0, 3000);
+        QVERIFY(!c.status().completed);
+
+        vynWait(c.dispose());
+        QVERIFY(c.isDisposed());
+        QVERIFY_THROWS_EXCEPTION(VynStateError, vynWait(c.getAudioTracks()));
+        QVERIFY(!vynWait(c.position()).has_value());
+    }
+
+    void liveStreamWithoutLengthShowsItsPosition()
+    {
+        VynTestLiveFeed feed;
+        feed.addStream("/live/1.ts", vynStream(VynTestStreams::Kind::Live360p),
+                       VynTestStreams::durationMs(VynTestStreams::Kind::Live360p), "video/mp2t");
+        QVERIFY(feed.listen());
+        PlayerController c(feed.url("/live/1.ts").toString());
+        vynWait(c.initialize());
+        QCOMPARE(c.status().size, QSize(640, 360));
+        QCOMPARE(c.status().durationMs, 0);
+        vynWait(c.play());
+        // A live session verifies a start by the position moving; it must not be pinned at zero.
+        QTRY_VERIFY_WITH_TIMEOUT(c.status().positionMs > 300, 5000);
+        QVERIFY(!c.status().completed);
+        vynWait(c.dispose());
+    }
+
+    void openingFailuresBecomeErrorStatus_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("missing file") << QStringLiteral("/nonexistent/vyn-missing.ts");
+        QTest::newRow("refused") << QStringLiteral("http://127.0.0.1:1/live/u/p/1.ts");
+    }
+    void openingFailuresBecomeErrorStatus()
+    {
+        QFETCH(QString, address);
+        PlayerController c(address);
+        QElapsedTimer clock;
+        clock.start();
+        QString thrown;
+        try {
+            vynWait(c.initialize());
+        } catch (const VynError &e) {
+            thrown = e.message();
+        }
+        qInfo("%s failed after %lld ms: %s", qPrintable(QTest::currentDataTag()), clock.elapsed(), qPrintable(thrown));
+        QVERIFY(!thrown.isEmpty());
+        QVERIFY(c.status().hasError()); // the newest engine error text
+        QVERIFY(!c.status().errorText().isEmpty());
+        QVERIFY(!c.status().initialized);
+        QCOMPARE(c.status().durationMs, 0);
+        QCOMPARE(c.status().positionMs, 0);
+        QVERIFY(clock.elapsed() < 3000);
+        vynWait(c.dispose());
+    }
+
+    void disposeWhileInitialising()
+    {
+        auto c = std::make_unique<PlayerController>(vynStream(VynTestStreams::Kind::Video720p));
+        auto init = c->initialize();
+        vynWait(c->dispose());
+        QVERIFY_THROWS_EXCEPTION(VynStateError, vynWait(std::move(init)));
+        QVERIFY(VynWindowsVideo::current()->playerIds().isEmpty());
+        QVERIFY_THROWS_EXCEPTION(VynStateError, c->view());
+        vynWait(c->dispose()); // idempotent
+    }
+
+    void notYetInitialised()
+    {
+        PlayerController c(vynStream(VynTestStreams::Kind::AudioFile));
+        QVERIFY(vynWait(c.getAudioTracks()).isEmpty());
+        QVERIFY_THROWS_EXCEPTION(VynStateError, vynWait(c.selectAudioTrack("1")));
+        QVERIFY_THROWS_EXCEPTION(VynArgumentError, vynWait(c.setPlaybackSpeed(0)));
+        vynWait(c.setVolume(1.7));
+        QCOMPARE(c.status().volume, 1.0);
+        vynWait(c.dispose());
+    }
+
+    void volumeAppliedAfterInitialise()
+    {
+        PlayerController c(vynStream(VynTestStreams::Kind::AudioFile));
+        vynWait(c.setVolume(0.5));
+        vynWait(c.initialize());
+        QTRY_COMPARE_WITH_TIMEOUT(engine(c)->propertyDouble("volume"), 50.0, 2000);
+        QCOMPARE(engine(c)->propertyString("loop-file"), QStringLiteral("no"));
+        vynWait(c.dispose());
+    }
+
+    void applicationHiddenPausesAndResumes()
+    {
+        PlayerController c(vynStream(VynTestStreams::Kind::AudioFile));
+        vynWait(c.initialize());
+        vynWait(c.play());
+        QSignalSpy changes(&c, &PlayerController::statusChanged);
+        c.handleApplicationStateChanged(Qt::ApplicationHidden);
+        QTRY_VERIFY_WITH_TIMEOUT(!c.status().playing && engine(c)->propertyString("pause") == "yes", 2000);
+        QVERIFY(changes.count() > 0); // listeners heard the change
+        c.handleApplicationStateChanged(Qt::ApplicationActive);
+        QTRY_VERIFY_WITH_TIMEOUT(c.status().playing && engine(c)->propertyString("pause") == "no", 2000);
+
+        // A controller paused by the user stays paused after the application returns.
+        vynWait(c.pause());
+        c.handleApplicationStateChanged(Qt::ApplicationHidden);
+        c.handleApplicationStateChanged(Qt::ApplicationActive);
+        QTest::qWait(100);
+        QVERIFY(!c.status().playing);
+        vynWait(c.dispose());
+    }
+};
+
+QTEST_MAIN(TestPlayerController)
+#include "tst_player_controller.moc"

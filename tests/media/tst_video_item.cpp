@@ -1,0 +1,96 @@
+// The video view in a real (offscreen) Qt Quick window: picture, fits and subtitle line.
+#include "vyn_media_test_setup.h"
+#include "vyn_player_controller.h"
+#include "vyn_tracks.h"
+#include "vyn_video_item.h"
+
+#include <QCoroTask>
+#include <QQuickWindow>
+#include <QTest>
+
+class TestVideoItem : public QObject
+{
+    Q_OBJECT
+
+    static int colourfulPixels(const QImage &image, const QRect &area)
+    {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); y += 4)
+            for (int x = area.left(); x <= area.right(); x += 4) {
+                const QRgb p = image.pixel(x, y);
+                if (qRed(p) + qGreen(p) + qBlue(p) > 60)
+                    ++count;
+            }
+        return count;
+    }
+
+private slots:
+    void initTestCase() { vynMediaTestInit(); }
+    void cleanupTestCase() { vynMediaTestCleanup(); }
+
+    void placeFrame_data()
+    {
+        QTest::addColumn<int>("fit");
+        QTest::addColumn<QRectF>("target");
+        QTest::addColumn<QRectF>("source");
+        // A 1280x720 frame in a 400x400 view.
+        QTest::newRow("contain: letterboxed, centred") << int(VynVideoItem::Contain) << QRectF(0, 87.5, 400, 225) << QRectF(0, 0, 1280, 720);
+        QTest::newRow("cover: fills, sides cropped") << int(VynVideoItem::Cover) << QRectF(0, 0, 400, 400) << QRectF(280, 0, 720, 720);
+        QTest::newRow("fill: stretched") << int(VynVideoItem::Fill) << QRectF(0, 0, 400, 400) << QRectF(0, 0, 1280, 720);
+    }
+    void placeFrame()
+    {
+        QFETCH(int, fit);
+        QFETCH(QRectF, target);
+        QFETCH(QRectF, source);
+        QRectF t, s;
+        VynVideoItem::placeFrame(VynVideoItem::Fit(fit), QSizeF(1280, 720), QRectF(0, 0, 400, 400), &t, &s);
+        QCOMPARE(t, target);
+        QCOMPARE(s, source);
+    }
+
+    void showsThePictureAndTheSubtitleLine()
+    {
+        PlayerController c(vynStream(VynTestStreams::Kind::FilmTwoLanguages));
+        vynWait(c.initialize());
+        VynTracks tracks(&c, {}, [] { return VynTrackPreferences{"fr", "en"}; });
+        vynWait(tracks.preferences());
+        vynWait(c.play());
+
+        QQuickWindow window;
+        window.setColor(Qt::black);
+        window.resize(640, 360);
+        auto *item = new VynVideoItem(window.contentItem());
+        item->setSize(QSizeF(640, 360));
+        item->setController(&c);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY_WITH_TIMEOUT(item->hasFrame(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(item->subtitleText(), QString("Hello"), 3000);
+        QTest::qWait(200);
+
+        const QImage shot = window.grabWindow();
+        QVERIFY(!shot.isNull());
+        shot.save(QStringLiteral(VYN_BINARY_DIR "/media-view-screenshot.png"));
+        // 320x240 picture contained in 640x360: 480x360 in the middle, black bars at the sides.
+        QVERIFY2(colourfulPixels(shot, QRect(100, 20, 440, 200)) > 500, "the picture is shown");
+        QCOMPARE(colourfulPixels(shot, QRect(0, 0, 70, 360)), 0);
+        // The subtitle line: white text on a dark box near the bottom.
+        int white = 0;
+        for (int y = 300; y < 336; ++y)
+            for (int x = 250; x < 390; ++x)
+                white += shot.pixelColor(x, y).lightness() > 200 ? 1 : 0;
+        QVERIFY2(white > 20, qPrintable(QString::number(white)));
+
+        item->setFit(VynVideoItem::Fill);
+        QTest::qWait(100);
+        const QImage filled = window.grabWindow();
+        QVERIFY(colourfulPixels(filled, QRect(0, 0, 70, 200)) > 50); // no more bars
+
+        vynWait(c.dispose());
+        QTRY_VERIFY_WITH_TIMEOUT(!item->output(), 2000);
+    }
+};
+
+QTEST_MAIN(TestVideoItem)
+#include "tst_video_item.moc"

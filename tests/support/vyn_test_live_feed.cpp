@@ -1,0 +1,88 @@
+#include "vyn_test_live_feed.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+VynTestLiveFeed::VynTestLiveFeed(QObject *parent) : QObject(parent), m_server(new QTcpServer(this))
+{
+    connect(m_server, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket *socket = m_server->nextPendingConnection()) {
+            ++m_connections;
+            socket->setParent(this);
+            serve(socket);
+        }
+    });
+}
+
+VynTestLiveFeed::~VynTestLiveFeed() = default;
+
+void VynTestLiveFeed::addStream(const QString &path, const QString &file, int playMs, const QByteArray &contentType,
+                                int burstMs)
+{
+    QFile f(file);
+    QByteArray data;
+    if (f.open(QIODevice::ReadOnly))
+        data = f.readAll();
+    m_streams.insert(path, {data, playMs, burstMs, contentType});
+}
+
+bool VynTestLiveFeed::listen() { return m_server->listen(QHostAddress::LocalHost, 0); }
+
+QUrl VynTestLiveFeed::url(const QString &path) const
+{
+    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_server->serverPort()).arg(path));
+}
+
+void VynTestLiveFeed::serve(QTcpSocket *socket)
+{
+    auto request = std::make_shared<QByteArray>();
+    auto answered = std::make_shared<bool>(false);
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QTcpSocket::readyRead, socket, [this, socket, request, answered] {
+        if (*answered) {
+            socket->readAll();
+            return;
+        }
+        request->append(socket->readAll());
+        if (!request->contains("\r\n\r\n"))
+            return;
+        const QList<QByteArray> line = request->left(request->indexOf("\r\n")).split(' ');
+        const QString path = line.size() >= 2 ? QString::fromUtf8(line[1]) : QString();
+        *answered = true;
+        if (!m_streams.contains(path)) {
+            socket->write("HTTP/1.0 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            socket->disconnectFromHost();
+            return;
+        }
+        const Stream &stream = m_streams[path];
+        socket->write("HTTP/1.0 200 OK\r\nContent-Type: " + stream.contentType
+                      + "\r\nCache-Control: no-cache\r\nConnection: close\r\n\r\n");
+        // Real-time pace: bytes sent follow the clock, after an initial burst.
+        const QByteArray data = stream.data;
+        const double bytesPerMs = stream.playMs > 0 ? double(data.size()) / stream.playMs : double(data.size());
+        auto sent = std::make_shared<qsizetype>(0);
+        auto clock = std::make_shared<QElapsedTimer>();
+        clock->start();
+        auto *timer = new QTimer(socket);
+        timer->setInterval(20);
+        const int burstMs = stream.burstMs;
+        auto pump = [socket, timer, data, bytesPerMs, sent, clock, burstMs] {
+            const qsizetype due = std::min<qsizetype>(data.size(), qsizetype((clock->elapsed() + burstMs) * bytesPerMs));
+            if (due > *sent) {
+                socket->write(data.constData() + *sent, due - *sent);
+                *sent = due;
+            }
+            if (*sent >= data.size()) {
+                timer->stop();
+                socket->disconnectFromHost();
+            }
+        };
+        connect(timer, &QTimer::timeout, socket, pump);
+        pump();
+        timer->start();
+    });
+}
