@@ -6,6 +6,8 @@
 #include "vyn_translations.h"
 
 #include <QCryptographicHash>
+#include <QSet>
+#include <algorithm>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 
@@ -187,6 +189,126 @@ QCoro::Task<> VynLibrary::save(QString name, QList<VynMedia> list)
     const QString text = vynWriteMediaList(list);
     m_store.setString(listKey(name), text);
     co_return;
+}
+
+QCoro::Task<> VynLibrary::record(VynMedia media)
+{
+    QList<VynMedia> next;
+    next.reserve(std::min<qsizetype>(m_history.size() + 1, kHistoryLimit));
+    next << media;
+    const QString identity = media.identity();
+    for (const auto &m : std::as_const(m_history)) {
+        if (next.size() >= kHistoryLimit)
+            break;
+        if (m.identity() != identity)
+            next << m;
+    }
+    m_history = next;
+    emit changed();
+    co_await save(QStringLiteral("history"), m_history);
+}
+
+std::optional<VynMedia> VynLibrary::previous(const VynMedia &media) const
+{
+    const QString identity = media.identity();
+    for (const auto &m : m_history)
+        if (m.identity() == identity)
+            return m;
+    return std::nullopt;
+}
+
+bool VynLibrary::isFavorite(const VynMedia &media) const
+{
+    const QString identity = media.identity();
+    return std::any_of(m_favorites.cbegin(), m_favorites.cend(),
+                       [&](const VynMedia &m) { return m.identity() == identity; });
+}
+
+QCoro::Task<> VynLibrary::toggleFavorite(VynMedia media)
+{
+    QList<VynMedia> next;
+    if (isFavorite(media)) {
+        const QString identity = media.identity();
+        for (const auto &m : std::as_const(m_favorites))
+            if (m.identity() != identity)
+                next << m;
+    } else {
+        next = m_favorites;
+        next << media;
+    }
+    m_favorites = next;
+    emit changed();
+    co_await save(QStringLiteral("favorites"), m_favorites);
+}
+
+QCoro::Task<> VynLibrary::clearHistory()
+{
+    m_history.clear();
+    emit changed();
+    co_await save(QStringLiteral("history"), m_history);
+}
+
+namespace {
+QString sourceUrl(const QJsonObject &source)
+{
+    const QJsonValue v = source.value(u"url");
+    return v.isString() ? v.toString() : vynText(v);
+}
+} // namespace
+
+QCoro::Task<> VynLibrary::migrateTv(QList<VynMedia> channels)
+{
+    QHash<QString, qsizetype> lookup; // text → index into channels; a later entry replaces an earlier one
+    for (qsizetype i = 0; i < channels.size(); ++i) {
+        const auto &c = channels[i];
+        lookup.insert(c.id, i);
+        for (const auto &alt : c.alternativeIds)
+            if (!alt.isEmpty())
+                lookup.insert(alt, i);
+        for (const auto &source : c.liveSources)
+            lookup.insert(sourceUrl(source), i);
+    }
+    const auto migrate = [&](const QList<VynMedia> &list) {
+        QSet<QString> taken;
+        QList<VynMedia> out;
+        for (const auto &record : list) {
+            const VynMedia *candidate = &record;
+            if (record.kind == QLatin1String("TV")) {
+                auto it = lookup.constFind(record.id);
+                if (it == lookup.cend())
+                    it = lookup.constFind(record.url);
+                if (it != lookup.cend()) {
+                    candidate = &channels[*it];
+                } else {
+                    for (const auto &source : record.liveSources) {
+                        const auto hit = lookup.constFind(sourceUrl(source));
+                        if (hit != lookup.cend()) {
+                            candidate = &channels[*hit];
+                            break;
+                        }
+                    }
+                }
+            }
+            const QString identity = candidate->identity();
+            if (!taken.contains(identity)) {
+                taken.insert(identity);
+                out << *candidate;
+            }
+        }
+        return out;
+    };
+    QList<VynMedia> favorites = migrate(m_favorites);
+    QList<VynMedia> history = migrate(m_history);
+    if (vynWriteMediaList(favorites) == vynWriteMediaList(m_favorites)
+        && vynWriteMediaList(history) == vynWriteMediaList(m_history))
+        co_return;
+    m_favorites = favorites;
+    m_history = history;
+    auto savedFavorites = save(QStringLiteral("favorites"), m_favorites);
+    auto savedHistory = save(QStringLiteral("history"), m_history);
+    co_await std::move(savedFavorites);
+    co_await std::move(savedHistory);
+    emit changed();
 }
 
 QCoro::Task<> VynLibrary::waitForWrites()

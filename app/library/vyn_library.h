@@ -86,6 +86,16 @@ public:
     const QList<VynMedia> &history() const { return m_history; }
     // Writes a list of the current source ("favorites" or "history"); the text is made at once.
     QCoro::Task<> save(QString name, QList<VynMedia> list);
+    // Favourites and history (each operation changes the list in memory at once, notifies, then saves).
+    static constexpr int kHistoryLimit = 200;
+    QCoro::Task<> record(VynMedia media);
+    std::optional<VynMedia> previous(const VynMedia &media) const;
+    bool isFavorite(const VynMedia &media) const;
+    QCoro::Task<> toggleFavorite(VynMedia media);
+    QCoro::Task<> clearHistory();
+    // Re-points TV records at the channels of the current catalog (records made from merged channels).
+    QCoro::Task<> migrateTv(QList<VynMedia> channels);
+
     // Completes when every write queued before the call has run.
     QCoro::Task<> waitForWrites();
 
