@@ -5,7 +5,7 @@ using namespace Qt::StringLiterals;
 namespace {
 using TextMap = QHash<QString, QString>;
 
-// Settings-text maps (Part 2.4, table 2). Turkish has none: its label-text map holds these texts.
+// Settings-text maps. Turkish has none: its label-text map holds these texts.
 
 TextMap spanishSettings()
 {
@@ -389,7 +389,7 @@ TextMap koreanSettings()
     };
 }
 
-// Label-text maps (Part 2.4, table 3).
+// Label-text maps.
 
 TextMap spanishLabels()
 {
