@@ -1,4 +1,4 @@
-// Checks the built-in translation data against Part 2.4: key sets, telling rows, English pairs, languages.
+// Checks the built-in translation data: key sets, fixed rows, English pairs, languages.
 
 #include "vyn_translation_tables.h"
 
@@ -9,7 +9,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-// The key sets as Part 2.4 lists them.
+// The key sets every map must hold, written out once.
 const QStringList kSettingsKeys = {
     u"Paramètres"_s, u"Playlist"_s, u"Apparence"_s, u"Langue"_s, u"Lecture"_s, u"Système"_s,
     u"À propos"_s, u"Configurer la playlist"_s, u"Actualisation automatique"_s,
