@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
+#include <array>
 #include <cmath>
 
 using namespace vyn::text;
@@ -17,41 +18,67 @@ namespace words = vyn::words;
 namespace {
 
 // The country words of Part 3.4 (key -> code).
-QString countryCode(QStringView key)
+struct CountryWord
 {
-    struct C
-    {
-        const char16_t *key;
-        const char16_t *code;
-    };
-    static constexpr C table[] = {
-        {u"fr", u"fr"}, {u"france", u"fr"}, {u"uk", u"gb"},     {u"gb", u"gb"},       {u"us", u"us"},
-        {u"usa", u"us"}, {u"ca", u"ca"},     {u"canada", u"ca"}, {u"be", u"be"},       {u"belgique", u"be"},
-        {u"ch", u"ch"},  {u"suisse", u"ch"}, {u"ma", u"ma"},     {u"maroc", u"ma"},    {u"dz", u"dz"},
-        {u"algerie", u"dz"}, {u"tn", u"tn"}, {u"it", u"it"},     {u"es", u"es"},       {u"de", u"de"},
-        {u"pt", u"pt"},
-    };
+    QLatin1StringView key;
+    QString code;
+};
+const std::array<CountryWord, 21> &countryWords()
+{
+    static const std::array<CountryWord, 21> table = [] {
+        const char *const raw[21][2] = {
+            {"fr", "fr"}, {"france", "fr"}, {"uk", "gb"}, {"gb", "gb"}, {"us", "us"}, {"usa", "us"},
+            {"ca", "ca"}, {"canada", "ca"}, {"be", "be"}, {"belgique", "be"}, {"ch", "ch"}, {"suisse", "ch"},
+            {"ma", "ma"}, {"maroc", "ma"}, {"dz", "dz"}, {"algerie", "dz"}, {"tn", "tn"}, {"it", "it"},
+            {"es", "es"}, {"de", "de"}, {"pt", "pt"},
+        };
+        std::array<CountryWord, 21> t;
+        for (int i = 0; i < 21; ++i)
+            t[size_t(i)] = {QLatin1StringView(raw[i][0]), QString::fromLatin1(raw[i][1])};
+        return t;
+    }();
+    return table;
+}
+
+// The table's code for an exact key, or nullptr.
+const QString *countryCode(QStringView key)
+{
     if (key.size() < 2 || key.size() > 8)
-        return QString();
-    for (const C &c : table)
-        if (key == QStringView(c.key))
-            return QString::fromUtf16(c.code);
-    return QString();
+        return nullptr;
+    for (const CountryWord &w : countryWords())
+        if (w.key.size() == key.size() && key == w.key)
+            return &w.code;
+    return nullptr;
+}
+
+// The same for a key written in any letter case (ASCII letters only).
+const QString *countryCodeIgnoringCase(QStringView key)
+{
+    if (key.size() < 2 || key.size() > 8)
+        return nullptr;
+    for (const CountryWord &w : countryWords()) {
+        if (w.key.size() != key.size())
+            continue;
+        qsizetype k = 0;
+        while (k < key.size() && asciiLower(key[k].unicode()) == char16_t(w.key[k].unicode()))
+            ++k;
+        if (k == key.size())
+            return &w.code;
+    }
+    return nullptr;
 }
 
 // _prefix: ^(france|fr|...|pt)\s*[|:]\s* with the i flag. Returns the match end (or -1) and the
-// word as written.
-qsizetype matchPrefix(QStringView s, QString *word = nullptr)
+// table's code for the word.
+qsizetype matchPrefix(QStringView s, const QString **code = nullptr)
 {
     qsizetype i = 0;
-    while (i < s.size() && isAsciiLetter(s[i].unicode()))
+    while (i < s.size() && i <= 8 && isAsciiLetter(s[i].unicode()))
         ++i;
     if (i < 2 || i > 8)
         return -1;
-    QString lowerWord(i, Qt::Uninitialized);
-    for (qsizetype k = 0; k < i; ++k)
-        lowerWord[k] = QChar(asciiLower(s[k].unicode()));
-    if (countryCode(lowerWord).isEmpty())
+    const QString *c = countryCodeIgnoringCase(s.first(i));
+    if (!c)
         return -1;
     qsizetype j = i;
     while (j < s.size() && isJsSpace(s[j].unicode()))
@@ -61,8 +88,8 @@ qsizetype matchPrefix(QStringView s, QString *word = nullptr)
     ++j;
     while (j < s.size() && isJsSpace(s[j].unicode()))
         ++j;
-    if (word)
-        *word = lowerWord;
+    if (code)
+        *code = c;
     return j;
 }
 
@@ -96,13 +123,13 @@ QString removeQualityWords(QStringView s)
         return matchEnd;
     });
     if (out.isNull())
-        return s.toString();
+        return QString(); // nothing changed
     out.append(s.sliced(copied));
     return out;
 }
 
 // Step 3: \s*[\[(](?:source|server|serveur)\s+[^\])]+[\])] -> blank, letter case ignored.
-QString removeSourceMarkers(const QString &s)
+QString removeSourceMarkers(QStringView s)
 {
     QString out;
     qsizetype copied = 0, pos = 0;
@@ -139,24 +166,33 @@ QString removeSourceMarkers(const QString &s)
             --start;
         if (out.isNull())
             out.reserve(n);
-        out.append(QStringView(s).sliced(copied, start - copied));
+        out.append(s.sliced(copied, start - copied));
         out.append(u' ');
         copied = pos = close + 1;
     }
     if (out.isNull())
-        return s;
-    out.append(QStringView(s).sliced(copied));
+        return QString(); // nothing changed
+    out.append(s.sliced(copied));
     return out;
 }
 
-// Step 4: every run of [ ] ( ) | -> blank; step 5: `\s+` -> blank, trim.
-QString bracketsAndBlanks(const QString &s)
+// Step 4: every run of [ ] ( ) | -> blank; step 5: `\s+` -> blank, trim. Returns `whole` itself
+// when s is all of it and nothing changes.
+QString bracketsAndBlanks(QStringView s, const QString &whole)
 {
     auto isBracket = [](char16_t c) { return c == u'[' || c == u']' || c == u'(' || c == u')' || c == u'|'; };
-    QString out;
-    out.reserve(s.size());
-    qsizetype i = 0;
     const qsizetype n = s.size();
+    bool clean = n == 0 || (!isTrimSpace(s[0].unicode()) && !isTrimSpace(s[n - 1].unicode()));
+    for (qsizetype i = 0; clean && i < n; ++i) {
+        const char16_t c = s[i].unicode();
+        if (isBracket(c) || (isJsSpace(c) && (c != u' ' || (i + 1 < n && isJsSpace(s[i + 1].unicode())))))
+            clean = false;
+    }
+    if (clean)
+        return (s.data() == whole.data() && n == whole.size()) ? whole : s.toString();
+    QString out;
+    out.reserve(n);
+    qsizetype i = 0;
     while (i < n) {
         const char16_t c = s[i].unicode();
         if (isBracket(c)) {
@@ -188,11 +224,11 @@ GroupInfo groupInfo(const QString &groupTitle)
 {
     GroupInfo info;
     info.key = norm(vynChannelName(groupTitle));
-    QString word;
-    if (matchPrefix(groupTitle, &word) >= 0)
-        info.prefixCode = countryCode(word);
-    else
-        info.prefixCode = countryCode(info.key);
+    const QString *code = nullptr;
+    if (matchPrefix(groupTitle, &code) < 0)
+        code = countryCode(info.key);
+    if (code)
+        info.prefixCode = *code;
     return info;
 }
 
@@ -200,15 +236,10 @@ QString keyFor(const VynChannelSource &s, const GroupInfo &group)
 {
     const QString nameKey = norm(vynChannelName(s.name));
     const QString c = norm(s.country);
-    QString fieldCode = countryCode(c);
-    if (fieldCode.isEmpty())
-        fieldCode = c;
-    QString prefixCode;
-    QString word;
-    if (matchPrefix(s.name, &word) >= 0)
-        prefixCode = countryCode(word);
-    else
-        prefixCode = group.prefixCode;
+    const QString *tableCode = countryCode(c);
+    const QString fieldCode = tableCode ? *tableCode : c;
+    const QString *namePrefix = nullptr;
+    const QString prefixCode = matchPrefix(s.name, &namePrefix) >= 0 ? *namePrefix : group.prefixCode;
     const bool conflict = !fieldCode.isEmpty() && !prefixCode.isEmpty() && fieldCode != prefixCode;
     const QString &region = fieldCode.isEmpty() ? prefixCode : fieldCode;
     const QString t = norm(s.tvgId);
@@ -296,8 +327,12 @@ QString vynChannelName(const QString &name)
     if (prefixEnd >= 0)
         s = s.sliced(prefixEnd);
     const QString step2 = removeQualityWords(s);
-    const QString step3 = removeSourceMarkers(step2);
-    return bracketsAndBlanks(step3);
+    if (!step2.isNull())
+        s = step2;
+    const QString step3 = removeSourceMarkers(s);
+    if (!step3.isNull())
+        s = step3;
+    return bracketsAndBlanks(s, name);
 }
 
 int vynAnnouncedHeight(QStringView text)

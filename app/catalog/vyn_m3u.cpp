@@ -3,6 +3,7 @@
 #include "vyn_json_writer.h"
 #include "vyn_response_text.h"
 #include "vyn_error.h"
+#include "vyn_string_arena.h"
 #include "vyn_text.h"
 
 #include <QHash>
@@ -16,6 +17,30 @@ using vyn::text::asciiLower;
 using vyn::text::isJsSpace;
 using vyn::text::isTrimSpace;
 
+// Byte classes for the #EXTINF walk: quote, comma, possible start of a blank.
+enum : unsigned char { kPlain = 0, kQuote = 1, kComma = 2, kSpaceLead = 3 };
+
+struct ClassTable
+{
+    unsigned char c[256] = {};
+    constexpr ClassTable(bool utf8)
+    {
+        c[unsigned('"')] = c[unsigned('\'')] = kQuote;
+        c[unsigned(',')] = kComma;
+        c[0x20] = kSpaceLead;
+        for (int k = 0x09; k <= 0x0D; ++k)
+            c[k] = kSpaceLead;
+        if (utf8) {
+            for (int k : {0xC2, 0xE1, 0xE2, 0xE3, 0xEF})
+                c[k] = kSpaceLead;
+        } else {
+            c[0xA0] = kSpaceLead;
+        }
+    }
+};
+constexpr ClassTable kUtf8Classes(true);
+constexpr ClassTable kSingleClasses(false);
+
 // ---- Encodings: how a blank, a trim character and a line terminator look in each unit form ----
 
 struct Utf16
@@ -23,7 +48,7 @@ struct Utf16
     using Unit = char16_t;
     using View = QStringView;
     static View view(const Unit *p, qsizetype n) { return View(p, n); }
-    static QString string(const Unit *p, qsizetype n) { return QString(reinterpret_cast<const QChar *>(p), n); }
+    static QString string(VynStringArena &a, const Unit *p, qsizetype n) { return a.fromUtf16(p, n); }
     // Length of the blank starting at p (0 when none).
     static int spaceAt(const Unit *p, const Unit *end, bool trimSet)
     {
@@ -35,7 +60,7 @@ struct Utf16
         return p > begin && (trimSet ? isTrimSpace(p[-1]) : isJsSpace(p[-1])) ? 1 : 0;
     }
     static bool lineTerminatorAt(const Unit *p, const Unit *) { return *p == 0x2028 || *p == 0x2029; }
-    static bool maybeSpaceLead(Unit c) { return c == 0x20 || c == 0xA0 || (c >= 0x09 && c <= 0x0D) || c >= 0x1680; }
+    static unsigned cls(Unit c) { return c < 256 ? kSingleClasses.c[c] : (c >= 0x1680 ? kSpaceLead : kPlain); }
 };
 
 struct Latin1
@@ -43,12 +68,12 @@ struct Latin1
     using Unit = char;
     using View = QByteArrayView;
     static View view(const Unit *p, qsizetype n) { return View(p, n); }
-    static QString string(const Unit *p, qsizetype n) { return QString::fromLatin1(p, n); }
+    static QString string(VynStringArena &a, const Unit *p, qsizetype n) { return a.fromLatin1(p, n); }
     static bool blank(uchar c, bool trimSet) { return c == 0x20 || (c >= 0x09 && c <= 0x0D) || c == 0xA0 || (trimSet && c == 0x85); }
     static int spaceAt(const Unit *p, const Unit *end, bool trimSet) { return p < end && blank(uchar(*p), trimSet) ? 1 : 0; }
     static int spaceBefore(const Unit *begin, const Unit *p, bool trimSet) { return p > begin && blank(uchar(p[-1]), trimSet) ? 1 : 0; }
     static bool lineTerminatorAt(const Unit *, const Unit *) { return false; }
-    static bool maybeSpaceLead(Unit c) { return c == 0x20 || uchar(c) == 0xA0 || (c >= 0x09 && c <= 0x0D); }
+    static unsigned cls(Unit c) { return kSingleClasses.c[uchar(c)]; }
 };
 
 struct Utf8
@@ -56,7 +81,7 @@ struct Utf8
     using Unit = char;
     using View = QByteArrayView;
     static View view(const Unit *p, qsizetype n) { return View(p, n); }
-    static QString string(const Unit *p, qsizetype n) { return QString::fromUtf8(p, n); }
+    static QString string(VynStringArena &a, const Unit *p, qsizetype n) { return a.fromUtf8(p, n); }
     // Multi-byte blanks: C2 A0, (C2 85), E1 9A 80, E2 80 80..8A, E2 80 A8/A9/AF, E2 81 9F, E3 80 80, EF BB BF.
     static int spaceAt(const Unit *p, const Unit *end, bool trimSet)
     {
@@ -102,12 +127,8 @@ struct Utf8
     {
         return uchar(*p) == 0xE2 && end - p >= 3 && uchar(p[1]) == 0x80 && (uchar(p[2]) == 0xA8 || uchar(p[2]) == 0xA9);
     }
-    static bool maybeSpaceLead(Unit c)
-    {
-        const uchar u = uchar(c);
-        return u == 0x20 || (u >= 0x09 && u <= 0x0D) || u == 0xC2 || u == 0xE1 || u == 0xE2 || u == 0xE3 || u == 0xEF;
-    }
-};
+    static unsigned cls(Unit c) { return kUtf8Classes.c[uchar(c)]; }
+};;
 
 // ---- The six attributes ----
 
@@ -188,19 +209,23 @@ void scanExtinf(const typename E::Unit *begin, const typename E::Unit *end, Rang
     tryAt(begin);
     for (const Unit *p = begin; p < end; ++p) {
         const Unit c = *p;
-        if (!comma) {
-            if (c == '"' || c == '\'') {
+        const unsigned k = E::cls(c);
+        if (!k)
+            continue;
+        if (k == kQuote) {
+            if (!comma) {
                 if (open == c)
                     open = 0;
                 else if (!open)
                     open = c;
-            } else if (c == ',' && !open) {
+            }
+        } else if (k == kComma) {
+            if (!comma && !open) {
                 comma = p;
                 if (found == AttrCount)
                     break;
             }
-        }
-        if (found < AttrCount && E::maybeSpaceLead(c)) {
+        } else if (found < AttrCount) {
             if (int n = E::spaceAt(p, end, false)) {
                 tryAt(p + n);
                 p += n - 1;
@@ -245,21 +270,31 @@ const typename E::Unit *findLineBreak(const typename E::Unit *p, const typename 
 }
 
 // Shares one QString among equal texts (group titles, logos, ids, countries, languages repeat).
+// The last text is checked first: the copies of one channel usually follow each other.
 template<typename E>
 class Interner
 {
 public:
+    explicit Interner(VynStringArena &arena) : m_arena(arena) {}
+
     const QString &get(const typename E::Unit *b, const typename E::Unit *e)
     {
         const auto v = E::view(b, e - b);
+        if (m_last && m_lastView == v)
+            return *m_last;
         auto it = m_table.constFind(v);
-        if (it != m_table.cend())
-            return *it;
-        return *m_table.insert(v, E::string(b, e - b));
+        if (it == m_table.cend())
+            it = m_table.insert(v, E::string(m_arena, b, e - b));
+        m_lastView = v;
+        m_last = &*it;
+        return *it;
     }
 
 private:
+    VynStringArena &m_arena;
     QHash<typename E::View, QString> m_table;
+    typename E::View m_lastView;
+    const QString *m_last = nullptr; // stable: QHash nodes move only on insert, and m_last is reset then
 };
 
 template<typename E>
@@ -276,24 +311,8 @@ VynM3uPlaylist parse(const typename E::Unit *text, qsizetype size)
     else
         hasCr = true;
 
-    // Reserve for the number of #EXTINF lines (a cheap count of "#EXTINF:" occurrences).
-    {
-        qsizetype count = 0;
-        if constexpr (sizeof(Unit) == 1) {
-            const char *at = text;
-            while (const void *hit = memmem(at, size_t(end - at), "#EXTINF:", 8)) {
-                ++count;
-                at = static_cast<const char *>(hit) + 8;
-            }
-        } else {
-            const QStringView hay(text, size);
-            for (qsizetype at = hay.indexOf(u"#EXTINF:"); at >= 0; at = hay.indexOf(u"#EXTINF:", at + 8))
-                ++count;
-        }
-        result.channels.reserve(count);
-    }
-
-    Interner<E> groups, shared;
+    VynStringArena arena;
+    Interner<E> groups(arena), logos(arena), ids(arena), countries(arena), languages(arena);
     const QString sansCategorie = QStringLiteral("Sans catégorie");
     QSet<QString> emittedGroups;
     const QChar *lastGroup = nullptr;
@@ -325,27 +344,27 @@ VynM3uPlaylist parse(const typename E::Unit *text, qsizetype size)
             Range<E> attrs[AttrCount];
             Range<E> title;
             scanExtinf<E>(b, e, attrs, title);
-            entry.displayName = title.first ? E::string(title.first, title.second - title.first) : QString();
+            entry.displayName = title.first ? E::string(arena, title.first, title.second - title.first) : QString();
             const auto &tn = attrs[TvgName];
             if (tn.first && tn.second > tn.first) {
                 const qsizetype n = tn.second - tn.first;
                 if (n == title.second - title.first && std::equal(tn.first, tn.second, title.first))
                     entry.name = entry.displayName;
                 else
-                    entry.name = E::string(tn.first, n);
+                    entry.name = E::string(arena, tn.first, n);
             } else {
                 entry.name = entry.displayName;
             }
             const auto &gt = attrs[GroupTitle];
             entry.groupTitle = (gt.first && gt.second > gt.first) ? groups.get(gt.first, gt.second) : sansCategorie;
-            auto attr = [&](Attr a) {
+            auto attr = [&](Attr a, Interner<E> &table) {
                 const auto &r = attrs[a];
-                return (r.first && r.second > r.first) ? shared.get(r.first, r.second) : QString();
+                return (r.first && r.second > r.first) ? table.get(r.first, r.second) : QString();
             };
-            entry.streamIcon = attr(TvgLogo);
-            entry.tvgId = attr(TvgId);
-            entry.country = attr(TvgCountry);
-            entry.language = attr(TvgLanguage);
+            entry.streamIcon = attr(TvgLogo, logos);
+            entry.tvgId = attr(TvgId, ids);
+            entry.country = attr(TvgCountry, countries);
+            entry.language = attr(TvgLanguage, languages);
             pending = true;
             continue;
         }
@@ -353,7 +372,7 @@ VynM3uPlaylist parse(const typename E::Unit *text, qsizetype size)
             continue;
         if (!startsWithLiteral<E>(b, e, "https://", 8) && !startsWithLiteral<E>(b, e, "http://", 7))
             continue;
-        entry.url = E::string(b, e - b);
+        entry.url = E::string(arena, b, e - b);
         if (entry.groupTitle.constData() != lastGroup) {
             lastGroup = entry.groupTitle.constData();
             if (!emittedGroups.contains(entry.groupTitle)) {

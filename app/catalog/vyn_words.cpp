@@ -1,5 +1,6 @@
 #include "vyn_words.h"
 
+#include <array>
 #include <cstring>
 
 namespace vyn::words {
@@ -33,9 +34,15 @@ Word classify(QStringView s, qsizetype b, qsizetype e)
     for (qsizetype k = 0; k < n; ++k)
         buf[k] = char(text::asciiLower(s[b + k].unicode())); // word characters are ASCII
     buf[n] = 0;
-    for (const Entry &w : kWords)
-        if (std::strlen(w.text) == size_t(n) && std::memcmp(w.text, buf, size_t(n)) == 0)
-            return w.word;
+    static const auto lengths = [] {
+        std::array<unsigned char, std::size(kWords)> l{};
+        for (size_t i = 0; i < std::size(kWords); ++i)
+            l[i] = (unsigned char)std::strlen(kWords[i].text);
+        return l;
+    }();
+    for (size_t i = 0; i < std::size(kWords); ++i)
+        if (lengths[i] == n && std::memcmp(kWords[i].text, buf, size_t(n)) == 0)
+            return kWords[i].word;
     return None;
 }
 

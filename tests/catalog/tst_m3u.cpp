@@ -1,0 +1,250 @@
+// Part 3.3: the M3U parser, its attribute lookup and display title, the byte entry points, and the
+// response text rule that decides how a playlist's bytes become text.
+#include "vyn_error.h"
+#include "vyn_json_writer.h"
+#include "vyn_m3u.h"
+#include "vyn_response_text.h"
+
+#include <QJsonArray>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+// One channel as "name|display|group|url|logo|id|country|language".
+QString flat(const VynM3uChannel &c)
+{
+    return QStringList{c.name, c.displayName, c.groupTitle, c.url, c.streamIcon, c.tvgId, c.country, c.language}.join(u'|');
+}
+QStringList flatAll(const VynM3uPlaylist &p)
+{
+    QStringList out;
+    for (const auto &c : p.channels)
+        out << flat(c);
+    return out;
+}
+} // namespace
+
+class TestM3u : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void attribute_data();
+    void attribute();
+    void displayTitle_data();
+    void displayTitle();
+    void parse_data();
+    void parse();
+    void latin1EntryPoint();
+    void jsonInPartOrder();
+
+    // The parsed strings are ordinary QStrings even though they share blocks.
+    void stringsBehaveNormally();
+    void responseText_data();
+    void responseText();
+    void bodyEntryPointFollowsTheRule();
+
+    // Why the attribute lookup is not a QRegularExpression: PCRE2's \s misses the no-break space.
+    void qregularexpressionWouldDiffer();
+};
+
+void TestM3u::attribute_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("double quotes") << "#EXTINF:-1 tvg-id=\"tf1.fr\",TF1" << "tvg-id" << "tf1.fr";
+    QTest::newRow("single quotes") << "#EXTINF:-1 tvg-id='tf1.fr',TF1" << "tvg-id" << "tf1.fr";
+    QTest::newRow("unquoted not found") << "#EXTINF:-1 tvg-id=tf1.fr,TF1" << "tvg-id" << "";
+    QTest::newRow("name in capitals") << "#EXTINF:-1 TVG-ID=\"x\",T" << "tvg-id" << "x";
+    QTest::newRow("blanks around equals") << "#EXTINF:-1 tvg-id \t=  \"x\",T" << "tvg-id" << "x";
+    QTest::newRow("not preceded by a blank") << "#EXTINF:-1,tvg-id=\"x\"" << "tvg-id" << "";
+    QTest::newRow("glued to previous value") << "#EXTINF:-1 a=\"b\"tvg-id=\"x\",T" << "tvg-id" << "";
+    QTest::newRow("first match wins") << "#EXTINF:-1 tvg-id=\"a\" tvg-id=\"b\",T" << "tvg-id" << "a";
+    QTest::newRow("other quote inside") << "#EXTINF:-1 tvg-name=\"L'Équipe\",T" << "tvg-name" << "L'Équipe";
+    QTest::newRow("shortest value") << "#EXTINF:-1 tvg-name=\"a\" x=\"b\",T" << "tvg-name" << "a";
+    QTest::newRow("empty value") << "#EXTINF:-1 tvg-name=\"\",T" << "tvg-name" << "";
+    QTest::newRow("unclosed quote, later match") << "#EXTINF:-1 tvg-id=\"x tvg-id='y',T" << "tvg-id" << "y";
+    QTest::newRow("inside another value") << "#EXTINF:-1 tvg-name=\"a tvg-id='z'\",T" << "tvg-id" << "z";
+    QTest::newRow("longer name is another attribute") << "#EXTINF:-1 tvg-idx=\"a\" tvg-id=\"b\",T" << "tvg-id" << "b";
+    // JavaScript \s: a no-break space or a BOM before the name counts as a blank.
+    QTest::newRow("no-break space before name") << QString::fromUtf8("#EXTINF:-1\u00a0tvg-id=\"x\",T") << "tvg-id" << "x";
+    QTest::newRow("ideographic space before name") << QString::fromUtf8("#EXTINF:-1\u3000tvg-id=\"x\",T") << "tvg-id" << "x";
+    QTest::newRow("BOM before name") << QString::fromUtf8("#EXTINF:-1\ufefftvg-id=\"x\",T") << "tvg-id" << "x";
+    QTest::newRow("NEL is not a JS blank") << QString::fromUtf8("#EXTINF:-1\u0085tvg-id=\"x\",T") << "tvg-id" << "";
+    // JavaScript '.' stops at U+2028: that candidate fails, the next one is tried.
+    QTest::newRow("line separator inside value") << QString::fromUtf8("#EXTINF:-1 tvg-id=\"a\u2028b\" tvg-id=\"c\",T") << "tvg-id" << "c";
+}
+
+void TestM3u::attribute()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, name);
+    QTEST(vynM3uAttribute(line, QLatin1StringView(name.toLatin1())), "value");
+}
+
+void TestM3u::displayTitle_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("after attributes") << "#EXTINF:-1 tvg-id=\"a\",TF1 HD" << "TF1 HD";
+    QTest::newRow("comma inside quoted value") << "#EXTINF:-1 tvg-name=\"A, B\" group-title=\"x\",Title, with comma" << "Title, with comma";
+    QTest::newRow("single quote opens too") << "#EXTINF:-1 x='a,b',T" << "T";
+    QTest::newRow("other quote ignored while open") << "#EXTINF:-1 x=\"it's, ok\",T" << "T";
+    QTest::newRow("apostrophe in title") << "#EXTINF:-1,L'Équipe, la chaîne" << "L'Équipe, la chaîne";
+    QTest::newRow("unclosed quote hides comma") << "#EXTINF:-1 x=\"a,T" << "";
+    QTest::newRow("no comma") << "#EXTINF:-1 tvg-id=\"a\"" << "";
+    QTest::newRow("trimmed incl. no-break space") << QString::fromUtf8("#EXTINF:-1,\u00a0 TF1 \ufeff") << "TF1";
+    QTest::newRow("empty after comma") << "#EXTINF:-1, " << "";
+}
+
+void TestM3u::displayTitle()
+{
+    QFETCH(QString, line);
+    QTEST(vynM3uDisplayTitle(line), "title");
+}
+
+void TestM3u::parse_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("categories");
+    QTest::addColumn<QStringList>("channels");
+    QTest::newRow("empty text") << "" << QStringList() << QStringList();
+    QTest::newRow("full entry")
+        << "#EXTM3U\n#EXTINF:-1 tvg-id=\"tf1.fr\" tvg-name=\"TF1\" tvg-logo=\"http://l/tf1.png\" tvg-country=\"FR\" tvg-language=\"French\" group-title=\"France\",TF1 HD\nhttp://s/1\n"
+        << QStringList{"France"} << QStringList{"TF1|TF1 HD|France|http://s/1|http://l/tf1.png|tf1.fr|FR|French"};
+    QTest::newRow("name falls back to display title")
+        << "#EXTINF:-1 tvg-name=\"\" group-title=\"G\",Shown\nhttps://s/1" << QStringList{"G"} << QStringList{"Shown|Shown|G|https://s/1||||"};
+    QTest::newRow("no name and no comma") << "#EXTINF:-1 tvg-id=\"x\"\nhttp://s/1"
+        << QStringList{"Sans catégorie"} << QStringList{"||Sans catégorie|http://s/1||x||"};
+    QTest::newRow("empty group is Sans catégorie") << "#EXTINF:-1 group-title=\"\",A\nhttp://s/1"
+        << QStringList{"Sans catégorie"} << QStringList{"A|A|Sans catégorie|http://s/1||||"};
+    QTest::newRow("option line between") << "#EXTINF:-1,A\n#EXTVLCOPT:http-user-agent=x\nhttp://s/1"
+        << QStringList{"Sans catégorie"} << QStringList{"A|A|Sans catégorie|http://s/1||||"};
+    QTest::newRow("two EXTINF keep the second") << "#EXTINF:-1,A\n#EXTINF:-1,B\nhttp://s/1"
+        << QStringList{"Sans catégorie"} << QStringList{"B|B|Sans catégorie|http://s/1||||"};
+    QTest::newRow("address without EXTINF ignored") << "http://s/0\n#EXTINF:-1,A\nhttp://s/1\nhttp://s/2"
+        << QStringList{"Sans catégorie"} << QStringList{"A|A|Sans catégorie|http://s/1||||"};
+    QTest::newRow("other scheme skipped, EXTINF stays pending") << "#EXTINF:-1,A\nrtmp://s/0\nudp://s/9\nhttp://s/1"
+        << QStringList{"Sans catégorie"} << QStringList{"A|A|Sans catégorie|http://s/1||||"};
+    QTest::newRow("scheme is case-sensitive") << "#EXTINF:-1,A\nHTTP://s/0\nhttp://s/1"
+        << QStringList{"Sans catégorie"} << QStringList{"A|A|Sans catégorie|http://s/1||||"};
+    QTest::newRow("directive is case-sensitive") << "#extinf:-1,A\nhttp://s/1" << QStringList() << QStringList();
+    QTest::newRow("categories in order of first emission")
+        << "#EXTINF:-1,A\nhttp://s/1\n#EXTINF:-1 group-title=\"X\",B\nhttp://s/2\n#EXTINF:-1,C\nhttp://s/3\n#EXTINF:-1 group-title=\"X\",D\nhttp://s/4"
+        << QStringList{"Sans catégorie", "X"}
+        << QStringList{"A|A|Sans catégorie|http://s/1||||", "B|B|X|http://s/2||||", "C|C|Sans catégorie|http://s/3||||", "D|D|X|http://s/4||||"};
+    QTest::newRow("group of an unemitted entry is no category") << "#EXTINF:-1 group-title=\"Lost\",A\n#EXTINF:-1,B\nhttp://s/1"
+        << QStringList{"Sans catégorie"} << QStringList{"B|B|Sans catégorie|http://s/1||||"};
+    QTest::newRow("CRLF, lone CR and BOM") << QString::fromUtf8("\ufeff#EXTM3U\r\n#EXTINF:-1 group-title=\"G\",A\r\nhttp://s/1\r#EXTINF:-1,B\r\n  http://s/2  \r\n")
+        << QStringList{"G", "Sans catégorie"} << QStringList{"A|A|G|http://s/1||||", "B|B|Sans catégorie|http://s/2||||"};
+    QTest::newRow("lines trimmed of Unicode blanks") << QString::fromUtf8("\u00a0#EXTINF:-1,A\u2003\n\u3000http://s/1\u00a0")
+        << QStringList{"Sans catégorie"} << QStringList{"A|A|Sans catégorie|http://s/1||||"};
+    QTest::newRow("attribute after the comma is found") << "#EXTINF:-1,Name tvg-id=\"t\"" "\nhttp://s/1"
+        << QStringList{"Sans catégorie"} << QStringList{"Name tvg-id=\"t\"|Name tvg-id=\"t\"|Sans catégorie|http://s/1||t||"};
+    QTest::newRow("url kept as written") << "#EXTINF:-1,A\nhttp://s/live/u/p/1.ts?token=a b"
+        << QStringList{"Sans catégorie"} << QStringList{"A|A|Sans catégorie|http://s/live/u/p/1.ts?token=a b||||"};
+}
+
+void TestM3u::parse()
+{
+    QFETCH(QString, text);
+    const VynM3uPlaylist p = vynParseM3u(text);
+    QTEST(p.categories, "categories");
+    QTEST(flatAll(p), "channels");
+    // The byte entry points give the same result as the decoded text.
+    const VynM3uPlaylist u = vynParseM3uUtf8(text.toUtf8());
+    QTEST(u.categories, "categories");
+    QTEST(flatAll(u), "channels");
+}
+
+void TestM3u::latin1EntryPoint()
+{
+    const QByteArray bytes = "#EXTINF:-1 group-title=\"Cin\xe9ma\",Caf\xe9\xa0TV\xa0\nhttp://s/1\n";
+    const VynM3uPlaylist p = vynParseM3uLatin1(bytes);
+    QCOMPARE(flatAll(p), flatAll(vynParseM3u(QString::fromLatin1(bytes))));
+    QCOMPARE(p.channels.value(0).displayName, QString::fromUtf8("Caf\u00e9\u00a0TV"));
+    QCOMPARE(p.categories, QStringList{QString::fromUtf8("Cinéma")});
+}
+
+void TestM3u::jsonInPartOrder()
+{
+    const VynM3uPlaylist p = vynParseM3u(u"#EXTINF:-1 tvg-id=\"i\" group-title=\"G\",N\nhttp://s/1");
+    VynJsonWriter w;
+    p.writeJson(w);
+    QCOMPARE(w.bytes(), QByteArray("{\"categories\":[{\"id\":\"G\",\"name\":\"G\"}],\"channels\":[{\"name\":\"N\",\"display_name\":\"N\",\"category_id\":\"G\",\"stream_id\":\"http://s/1\",\"stream_icon\":\"\",\"tvg_id\":\"i\",\"country\":\"\",\"language\":\"\",\"group_title\":\"G\",\"url\":\"http://s/1\"}]}"));
+    QCOMPARE(p.toJson().value("channels").toArray().first().toObject().value("stream_id").toString(), QStringLiteral("http://s/1"));
+}
+
+void TestM3u::stringsBehaveNormally()
+{
+    VynM3uPlaylist p = vynParseM3u(u"#EXTINF:-1,A\nhttp://s/1\n#EXTINF:-1,B\nhttp://s/2");
+    QString a = p.channels[0].name;
+    p.channels.clear();
+    a.append(QStringLiteral("xyz"));
+    QCOMPARE(a, QStringLiteral("Axyz"));
+    QCOMPARE(QString(a.constData()), QStringLiteral("Axyz")); // NUL-terminated
+    VynM3uPlaylist q = vynParseM3u(u"#EXTINF:-1,A\nhttp://s/1\n#EXTINF:-1,B\nhttp://s/2");
+    QString b = q.channels[0].name;
+    b[0] = u'Z'; // detaches from the shared block
+    QCOMPARE(q.channels[0].name, QStringLiteral("A"));
+    QCOMPARE(q.channels[1].name, QStringLiteral("B"));
+    QCOMPARE(QString(q.channels[0].url.constData()), QStringLiteral("http://s/1"));
+}
+
+void TestM3u::responseText_data()
+{
+    QTest::addColumn<QByteArray>("contentType");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("fails");
+    QTest::addColumn<QString>("text");
+    const QByteArray utf8 = "Cin\xc3\xa9ma";
+    const QByteArray latin1 = "Cin\xe9ma";
+    QTest::newRow("no header, valid UTF-8") << QByteArray() << utf8 << false << QString::fromUtf8("Cinéma");
+    QTest::newRow("no header, not UTF-8") << QByteArray() << latin1 << false << QString::fromUtf8("Cinéma");
+    QTest::newRow("text/plain, valid UTF-8") << QByteArray("text/plain") << utf8 << false << QString::fromUtf8("Cinéma");
+    QTest::newRow("audio/x-mpegurl, not UTF-8") << QByteArray("audio/x-mpegurl") << latin1 << false << QString::fromUtf8("Cinéma");
+    QTest::newRow("explicit latin1 is obeyed") << QByteArray("text/plain; charset=ISO-8859-1") << utf8 << false << QString::fromUtf8("CinÃ©ma");
+    QTest::newRow("explicit utf-8 quoted, any case") << QByteArray("text/plain;Charset=\"UTF-8\"") << utf8 << false << QString::fromUtf8("Cinéma");
+    QTest::newRow("explicit utf-8, invalid bytes fail") << QByteArray("text/plain; charset=utf-8") << latin1 << true << QString();
+    QTest::newRow("us-ascii, byte above 127 fails") << QByteArray("text/plain; charset=us-ascii") << utf8 << true << QString();
+    QTest::newRow("us-ascii alias") << QByteArray("text/plain; charset=ascii") << QByteArray("abc") << false << QString("abc");
+    QTest::newRow("unknown charset is latin1") << QByteArray("text/plain; charset=windows-1252") << utf8 << false << QString::fromUtf8("CinÃ©ma");
+    QTest::newRow("json without charset is UTF-8") << QByteArray("application/json") << utf8 << false << QString::fromUtf8("Cinéma");
+    QTest::newRow("json invalid UTF-8 fails") << QByteArray("Application/JSON") << latin1 << true << QString();
+    QTest::newRow("overlong UTF-8 is not UTF-8") << QByteArray() << QByteArray("\xc0\xaf") << false << QString::fromLatin1("\xc0\xaf");
+    QTest::newRow("encoded surrogate is not UTF-8") << QByteArray() << QByteArray("\xed\xa0\x80") << false << QString::fromLatin1("\xed\xa0\x80");
+}
+
+void TestM3u::responseText()
+{
+    QFETCH(QByteArray, contentType);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, fails);
+    if (fails) {
+        QVERIFY_THROWS_EXCEPTION(VynFormatError, vynResponseText(body, contentType));
+        QVERIFY_THROWS_EXCEPTION(VynFormatError, vynParseM3uBody(body, contentType));
+        return;
+    }
+    QTEST(vynResponseText(body, contentType), "text");
+}
+
+void TestM3u::bodyEntryPointFollowsTheRule()
+{
+    const QByteArray utf8 = "#EXTINF:-1,Caf\xc3\xa9\nhttp://s/1";
+    QCOMPARE(vynParseM3uBody(utf8).channels.value(0).name, QString::fromUtf8("Café"));
+    QCOMPARE(vynParseM3uBody(utf8, "text/plain; charset=iso-8859-1").channels.value(0).name, QString::fromUtf8("CafÃ©"));
+    const QByteArray latin1 = "#EXTINF:-1,Caf\xe9\nhttp://s/1";
+    QCOMPARE(vynParseM3uBody(latin1).channels.value(0).name, QString::fromUtf8("Café"));
+}
+
+void TestM3u::qregularexpressionWouldDiffer()
+{
+    const QString nbsp = QString::fromUtf8("#EXTINF:-1\u00a0tvg-id=\"x\",T");
+    const QRegularExpression pcre(QStringLiteral("(?:^|\\s)tvg\\-id\\s*=\\s*([\"'])(.*?)\\1"), QRegularExpression::CaseInsensitiveOption);
+    QVERIFY(!pcre.match(nbsp).hasMatch());
+    QCOMPARE(vynM3uAttribute(nbsp, QLatin1StringView("tvg-id")), QStringLiteral("x"));
+}
+
+QTEST_GUILESS_MAIN(TestM3u)
+#include "tst_m3u.moc"
