@@ -10,9 +10,9 @@
 class QTcpServer;
 class QTcpSocket;
 
+// No signals of its own: it needs no meta-object, so benchmarks can compile it in directly.
 class VynTestLiveFeed : public QObject
 {
-    Q_OBJECT
 public:
     explicit VynTestLiveFeed(QObject *parent = nullptr);
     ~VynTestLiveFeed() override;
