@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QStringList>
+#include <QVarLengthArray>
 
 using namespace vyn::text;
 namespace words = vyn::words;
@@ -37,24 +38,97 @@ char16_t canonicalize(char16_t c)
     return u < 0x80 ? c : u;
 }
 
-bool isFrenchNormalized(QStringView s, bool subtitles)
+// vynIsFrench over an already lower-cased text: the words of _normalize's result, read on the fly
+// (ç -> c, é è ê ë -> e, _ -> -; trimming changes no word).
+bool isFrenchLowered(QStringView s, bool subtitles)
 {
-    bool vost = false, french = false;
-    words::forEachWord(s, [&](words::Word w, qsizetype, qsizetype e) -> qsizetype {
-        switch (w) {
-        case words::Vostfr: case words::Stfr: case words::Subfrench: vost = true; break;
-        case words::Fr: case words::Fra: case words::Fre: case words::Francais: case words::French:
-        case words::Truefrench: case words::Vf: case words::Vff: case words::Vfq: case words::Vfi:
-            french = true;
-            break;
-        default: break;
+    auto mapped = [](char16_t c) -> char16_t {
+        switch (c) {
+        case u'ç': return u'c';
+        case u'é': case u'è': case u'ê': case u'ë': return u'e';
+        case u'_': return u'-';
+        default: return c;
         }
-        return e;
-    });
+    };
+    bool vost = false, french = false;
+    char word[11];
+    qsizetype len = 0;
+    auto endWord = [&]() {
+        if (len >= 2 && len <= 10) {
+            switch (words::classifyLower(word, len)) {
+            case words::Vostfr: case words::Stfr: case words::Subfrench: vost = true; break;
+            case words::Fr: case words::Fra: case words::Fre: case words::Francais: case words::French:
+            case words::Truefrench: case words::Vf: case words::Vff: case words::Vfq: case words::Vfi:
+                french = true;
+                break;
+            default: break;
+            }
+        }
+        len = 0;
+    };
+    for (QChar ch : s) {
+        const char16_t c = mapped(ch.unicode());
+        if (isWordChar(c)) {
+            if (len < 11)
+                word[len] = char(asciiLower(c));
+            ++len;
+        } else if (len) {
+            endWord();
+        }
+    }
+    if (len)
+        endWord();
     if (vost)
         return subtitles;
     return french;
 }
+
+// The maximal runs of ASCII letters of t: a tag made of ASCII letters only is carried exactly
+// when one of these runs is the tag.
+struct LetterRuns
+{
+    explicit LetterRuns(QStringView t) : text(t)
+    {
+        qsizetype i = 0;
+        const qsizetype n = t.size();
+        while (i < n) {
+            if (!isAsciiLetter(t[i].unicode())) {
+                ++i;
+                continue;
+            }
+            qsizetype j = i + 1;
+            while (j < n && isAsciiLetter(t[j].unicode()))
+                ++j;
+            if (runs.size() < 64)
+                runs.append({i, j});
+            else
+                overflow = true;
+            i = j;
+        }
+    }
+    bool carries(QStringView tag) const
+    {
+        bool lettersOnly = !tag.isEmpty();
+        for (QChar c : tag)
+            if (!(c.unicode() >= u'a' && c.unicode() <= u'z'))
+                lettersOnly = false;
+        if (!lettersOnly || overflow)
+            return vynCarriesTag(text, tag);
+        for (const auto &r : runs) {
+            if (r.second - r.first != tag.size())
+                continue;
+            qsizetype k = 0;
+            while (k < tag.size() && asciiLower(text[r.first + k].unicode()) == tag[k].unicode())
+                ++k;
+            if (k == tag.size())
+                return true;
+        }
+        return false;
+    }
+    QStringView text;
+    QVarLengthArray<std::pair<qsizetype, qsizetype>, 16> runs;
+    bool overflow = false;
+};
 
 } // namespace
 
@@ -79,7 +153,7 @@ QString vyn::catalog::normalizeLanguageText(const QString &text)
 
 bool vyn::catalog::vynIsFrench(const QString &text, bool subtitles)
 {
-    return isFrenchNormalized(normalizeLanguageText(text), subtitles);
+    return isFrenchLowered(lower(text), subtitles);
 }
 
 bool vynCarriesTag(QStringView t, QStringView tag)
@@ -101,37 +175,39 @@ bool vynCarriesTag(QStringView t, QStringView tag)
 
 QString vynContentIdentity(const QString &title)
 {
-    // 1. lower-case, fold accents.
-    QString s = lower(title);
-    if (!isAscii(s)) {
-        for (qsizetype i = 0; i < s.size(); ++i) {
-            const char16_t c = s[i].unicode();
-            const char16_t f = foldAccent(c);
-            if (f != c)
-                s[i] = QChar(f);
-        }
-    }
-    const qsizetype n = s.size();
+    using Buffer = QVarLengthArray<char16_t, 256>;
+    auto view = [](const Buffer &b) { return QStringView(b.constData(), b.size()); };
+
+    // 1. lower-case (full Unicode), fold accents.
+    Buffer s1;
+    lowerInto(title, s1);
+    for (char16_t &c : s1)
+        if (c >= 0xE0)
+            c = foldAccent(c);
+    const QStringView v1 = view(s1);
+    const qsizetype n = v1.size();
 
     // 2. \[[^\]]*\] | \([^\)]*(?:4k|uhd|fhd|full\s*hd|hd|sd|vf|vff|vfi|multi|fr|en|ar)[^\)]*\) -> blank.
-    //    Any of those groups inside the brackets is one of 4k, hd, sd, vf, multi, fr, en, ar.
-    QString s2;
-    {
+    //    Any of those groups inside the brackets is one of 4k, hd, sd, vf, multi, fr, en, ar; the
+    //    text is lower-case, so a plain search is the `i` flag.
+    Buffer s2;
+    QStringView v2 = v1;
+    if (v1.contains(u'[') || v1.contains(u'(')) {
         qsizetype copied = 0, i = 0;
         while (i < n) {
-            const char16_t c = s[i].unicode();
+            const char16_t c = v1[i].unicode();
             qsizetype end = -1;
             if (c == u'[') {
-                const qsizetype close = s.indexOf(u']', i + 1);
+                const qsizetype close = v1.indexOf(u']', i + 1);
                 if (close >= 0)
                     end = close + 1;
             } else if (c == u'(') {
-                const qsizetype close = s.indexOf(u')', i + 1);
+                const qsizetype close = v1.indexOf(u')', i + 1);
                 if (close >= 0) {
-                    const QStringView inner = QStringView(s).sliced(i + 1, close - i - 1);
+                    const QStringView inner = v1.sliced(i + 1, close - i - 1);
                     static const char16_t *const groups[] = {u"4k", u"hd", u"sd", u"vf", u"multi", u"fr", u"en", u"ar"};
                     for (const char16_t *g : groups) {
-                        if (inner.contains(QStringView(g), Qt::CaseInsensitive)) {
+                        if (inner.contains(QStringView(g))) {
                             end = close + 1;
                             break;
                         }
@@ -142,23 +218,19 @@ QString vynContentIdentity(const QString &title)
                 ++i;
                 continue;
             }
-            if (s2.isNull())
-                s2.reserve(n);
-            s2.append(QStringView(s).sliced(copied, i - copied));
+            s2.append(v1.utf16() + copied, i - copied);
             s2.append(u' ');
             copied = i = end;
         }
-        if (s2.isNull())
-            s2 = s;
-        else
-            s2.append(QStringView(s).sliced(copied));
+        s2.append(v1.utf16() + copied, n - copied);
+        v2 = view(s2);
     }
 
     // 3. \b(?:4k|uhd|2160p?|fhd|1080p?|720p?|hd|sd|vf|vff|vfi|multi|multilang|multi-lang)\b -> blank.
-    QString s3;
+    Buffer s3;
     {
         qsizetype copied = 0;
-        words::forEachWord(s2, [&](words::Word w, qsizetype b, qsizetype e) -> qsizetype {
+        words::forEachWord(v2, [&](words::Word w, qsizetype b, qsizetype e) -> qsizetype {
             switch (w) {
             case words::K4: case words::Uhd: case words::P2160: case words::Fhd: case words::P1080:
             case words::P720: case words::Hd: case words::Sd: case words::Vf: case words::Vff:
@@ -167,21 +239,16 @@ QString vynContentIdentity(const QString &title)
             default:
                 return e;
             }
-            if (s3.isNull())
-                s3.reserve(s2.size());
-            s3.append(QStringView(s2).sliced(copied, b - copied));
+            s3.append(v2.utf16() + copied, b - copied);
             s3.append(u' ');
             copied = e;
             return e;
         });
-        if (s3.isNull())
-            s3 = s2;
-        else
-            s3.append(QStringView(s2).sliced(copied));
+        s3.append(v2.utf16() + copied, v2.size() - copied);
     }
 
-    // 4. \s+[a-z]{2,3}\s*$ -> blank.
-    QStringView s4 = s3;
+    // 4. \s+[a-z]{2,3}\s*$ -> blank (the blank is dropped by step 5 anyway).
+    QStringView s4 = view(s3);
     {
         qsizetype e = s4.size();
         while (e > 0 && isJsSpace(s4[e - 1].unicode()))
@@ -194,13 +261,12 @@ QString vynContentIdentity(const QString &title)
             qsizetype r = w - 1;
             while (r > 0 && isJsSpace(s4[r - 1].unicode()))
                 --r;
-            s4 = s4.first(r); // the blank that replaces the match is dropped by step 5 anyway
+            s4 = s4.first(r);
         }
     }
 
     // 5.-8. words of [a-z0-9], plural of the last word, joined by single blanks.
-    QString out;
-    out.reserve(s4.size());
+    Buffer out;
     qsizetype i = 0, lastStart = -1;
     const qsizetype m = s4.size();
     while (i < m) {
@@ -213,16 +279,19 @@ QString vynContentIdentity(const QString &title)
             out.append(u' ');
         lastStart = out.size();
         while (i < m && (isAsciiLetter(s4[i].unicode()) || isAsciiDigit(s4[i].unicode())))
-            out.append(s4[i++]);
+            out.append(s4[i++].unicode());
     }
-    if (lastStart >= 0 && out.size() - lastStart > 4 && out.endsWith(u's'))
-        out.chop(1);
-    return out;
+    if (lastStart >= 0 && out.size() - lastStart > 4 && out.back() == u's')
+        out.removeLast();
+    return QString(reinterpret_cast<const QChar *>(out.constData()), out.size());
 }
 
 int vynSourceScore(const QString &title, const QString &preferredLanguage)
 {
-    const QString t = lower(title);
+    // t: the lower-cased title (on the stack for ASCII titles).
+    QVarLengthArray<char16_t, 256> lowered;
+    lowerInto(title, lowered);
+    const QStringView t(lowered.constData(), lowered.size());
     bool q50 = false, q40 = false, q25 = false, q5 = false, multi = false;
     words::forEachWord(t, [&](words::Word w, qsizetype, qsizetype e) -> qsizetype {
         switch (w) {
@@ -238,11 +307,12 @@ int vynSourceScore(const QString &title, const QString &preferredLanguage)
     });
     int score = (q50 ? 50 : 0) + (q40 ? 40 : 0) + (q25 ? 25 : 0) + (q5 ? 5 : 0) + (multi ? 35 : 0);
 
-    const bool french = vyn::catalog::vynIsFrench(title);
+    const bool french = isFrenchLowered(t, false);
+    const LetterRuns runs(t);
     static const QStringList en = {QStringLiteral("en"), QStringLiteral("eng"), QStringLiteral("english"), QStringLiteral("vo")};
-    auto carriesAny = [&t](const QStringList &tags) {
+    auto carriesAny = [&runs](const QStringList &tags) {
         for (const QString &tag : tags)
-            if (vynCarriesTag(t, tag))
+            if (runs.carries(tag))
                 return true;
         return false;
     };
@@ -260,7 +330,7 @@ int vynSourceScore(const QString &title, const QString &preferredLanguage)
             {QStringLiteral("pt"), {QStringLiteral("pt"), QStringLiteral("por"), QStringLiteral("portuguese")}},
         };
         const auto it = tags.constFind(p);
-        preferred = it != tags.cend() ? carriesAny(*it) : vynCarriesTag(t, p);
+        preferred = it != tags.cend() ? carriesAny(*it) : runs.carries(p);
     }
     if (preferred)
         score += 100;

@@ -93,6 +93,28 @@ QString trimmed(const QString &s);
 // Full Unicode lower-casing (Dart/JavaScript toLowerCase); ASCII text takes a copy-free fast path.
 QString lower(const QString &s);
 bool isAscii(QStringView s) noexcept;
+// The same lower-casing written into out (resized to the result), without a heap allocation for
+// short texts. Simple case mappings per character, except U+0130 and surrogate pairs, for which the
+// whole text goes through QString::toLower.
+template<typename Buffer>
+void lowerInto(QStringView s, Buffer &out)
+{
+    out.resize(s.size());
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t c = s[i].unicode();
+        if (c < 0x80) {
+            out[i] = asciiLower(c);
+        } else if (c == 0x130 || (c >= 0xD800 && c <= 0xDFFF)) {
+            const QString full = s.toString().toLower();
+            out.resize(full.size());
+            for (qsizetype k = 0; k < full.size(); ++k)
+                out[k] = full[k].unicode();
+            return;
+        } else {
+            out[i] = char16_t(QChar::toLower(char32_t(c)));
+        }
+    }
+}
 
 // `\s+` replaced by one blank, then trim: the "collapse every run of white space and trim" of the Parts.
 QString collapseSpaces(QStringView s);

@@ -1,49 +1,80 @@
 #include "vyn_words.h"
 
-#include <array>
-#include <cstring>
+#include <cstdint>
 
 namespace vyn::words {
 
 namespace {
-struct Entry
+// Up to eight lower-case ASCII characters packed into one integer, so a word lookup is a switch.
+constexpr uint64_t pack(const char *s)
 {
-    const char *text;
-    Word word;
-};
-constexpr Entry kWords[] = {
-    {"full", Full},     {"fullhd", FullHd}, {"fhd", Fhd},       {"uhd", Uhd},         {"hd", Hd},
-    {"sd", Sd},         {"4k", K4},         {"8k", K8},         {"4320", P4320},      {"4320p", P4320},
-    {"2160", P2160},    {"2160p", P2160},   {"1080", P1080},    {"1080p", P1080},     {"720", P720},
-    {"720p", P720},     {"576", P576},      {"576p", P576},     {"480", P480},        {"480p", P480},
-    {"hevc", Hevc},     {"h265", H265},     {"h264", H264},     {"vf", Vf},           {"vff", Vff},
-    {"vfi", Vfi},       {"vfq", Vfq},       {"multi", Multi},   {"multilang", MultiLang},
-    {"vostfr", Vostfr}, {"stfr", Stfr},     {"subfrench", Subfrench},
-    {"fr", Fr},         {"fra", Fra},       {"fre", Fre},       {"francais", Francais},
-    {"french", French}, {"truefrench", Truefrench},
-};
-constexpr qsizetype kLongest = 10;
+    uint64_t v = 0;
+    for (int i = 0; s[i]; ++i)
+        v = (v << 8) | uint8_t(s[i]);
+    return v;
+}
 } // namespace
+
+Word classifyLower(const char *w, qsizetype n)
+{
+    if (n < 2 || n > 10)
+        return None;
+    if (n > 8) {
+        const QLatin1StringView v(w, n);
+        if (v == QLatin1StringView("multilang"))
+            return MultiLang;
+        if (v == QLatin1StringView("subfrench"))
+            return Subfrench;
+        if (v == QLatin1StringView("truefrench"))
+            return Truefrench;
+        return None;
+    }
+    uint64_t key = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        key = (key << 8) | uint8_t(w[i]);
+    switch (key) {
+    case pack("full"): return Full;
+    case pack("fullhd"): return FullHd;
+    case pack("fhd"): return Fhd;
+    case pack("uhd"): return Uhd;
+    case pack("hd"): return Hd;
+    case pack("sd"): return Sd;
+    case pack("4k"): return K4;
+    case pack("8k"): return K8;
+    case pack("4320"): case pack("4320p"): return P4320;
+    case pack("2160"): case pack("2160p"): return P2160;
+    case pack("1080"): case pack("1080p"): return P1080;
+    case pack("720"): case pack("720p"): return P720;
+    case pack("576"): case pack("576p"): return P576;
+    case pack("480"): case pack("480p"): return P480;
+    case pack("hevc"): return Hevc;
+    case pack("h265"): return H265;
+    case pack("h264"): return H264;
+    case pack("vf"): return Vf;
+    case pack("vff"): return Vff;
+    case pack("vfi"): return Vfi;
+    case pack("vfq"): return Vfq;
+    case pack("multi"): return Multi;
+    case pack("vostfr"): return Vostfr;
+    case pack("stfr"): return Stfr;
+    case pack("fr"): return Fr;
+    case pack("fra"): return Fra;
+    case pack("fre"): return Fre;
+    case pack("francais"): return Francais;
+    case pack("french"): return French;
+    default: return None;
+    }
+}
 
 Word classify(QStringView s, qsizetype b, qsizetype e)
 {
     const qsizetype n = e - b;
-    if (n < 2 || n > kLongest)
+    if (n < 2 || n > 10)
         return None;
-    char buf[kLongest + 1];
+    char buf[10];
     for (qsizetype k = 0; k < n; ++k)
         buf[k] = char(text::asciiLower(s[b + k].unicode())); // word characters are ASCII
-    buf[n] = 0;
-    static const auto lengths = [] {
-        std::array<unsigned char, std::size(kWords)> l{};
-        for (size_t i = 0; i < std::size(kWords); ++i)
-            l[i] = (unsigned char)std::strlen(kWords[i].text);
-        return l;
-    }();
-    for (size_t i = 0; i < std::size(kWords); ++i)
-        if (lengths[i] == n && std::memcmp(kWords[i].text, buf, size_t(n)) == 0)
-            return kWords[i].word;
-    return None;
+    return classifyLower(buf, n);
 }
 
 qsizetype fullHdTail(QStringView s, qsizetype e)

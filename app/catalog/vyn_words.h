@@ -22,6 +22,8 @@ enum Word : unsigned char {
 
 // The word s[b, e) (letter case ignored), or None.
 Word classify(QStringView s, qsizetype b, qsizetype e);
+// The same for n lower-case ASCII characters.
+Word classifyLower(const char *word, qsizetype n);
 
 // Calls f(word, begin, end) for every maximal ASCII word of s, left to right. f returns the
 // position where scanning goes on (normally end).
