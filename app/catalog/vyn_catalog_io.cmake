@@ -1,0 +1,13 @@
+# The catalog's I/O around the pure rules: one HTTP layer, the Xtream client and content cache,
+# the refresh and live cache, the all-media index. Included by CMakeLists.txt of this folder.
+target_sources(vyn_catalog PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/vyn_catalog_env.h ${CMAKE_CURRENT_LIST_DIR}/vyn_catalog_env.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/vyn_shared_task.h
+    ${CMAKE_CURRENT_LIST_DIR}/vyn_http.h ${CMAKE_CURRENT_LIST_DIR}/vyn_http.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/vyn_xtream.h ${CMAKE_CURRENT_LIST_DIR}/vyn_xtream.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/vyn_content_cache.h ${CMAKE_CURRENT_LIST_DIR}/vyn_content_cache.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/vyn_live_cache.h ${CMAKE_CURRENT_LIST_DIR}/vyn_live_cache.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/vyn_refresh.h ${CMAKE_CURRENT_LIST_DIR}/vyn_refresh.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/vyn_media_index.h ${CMAKE_CURRENT_LIST_DIR}/vyn_media_index.cpp
+)
+target_link_libraries(vyn_catalog PUBLIC vyn_library Qt6::Network Qt6::Concurrent QCoro6::Core QCoro6::Network)

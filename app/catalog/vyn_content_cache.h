@@ -1,0 +1,45 @@
+#pragma once
+// The content cache of the film and series catalogs: one JSON file per catalog in the data
+// directory ({"source", "saved_at", "data"}), mirrored in memory, every entry stamped with the
+// source key of the configuration it belongs to, renewed in the background when stale.
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QJsonValue>
+#include <QString>
+#include <optional>
+
+inline constexpr qint64 kVynCacheStaleMs = 96LL * 3600 * 1000;
+inline constexpr qint64 kVynCacheRenewSpacingMs = 5LL * 60 * 1000;
+
+inline const QString kVynVodCategoriesCache = QStringLiteral("vyn_vod_categories_cache.json");
+inline const QString kVynVodStreamsCache = QStringLiteral("vyn_vod_streams_cache.json");
+inline const QString kVynSeriesCategoriesCache = QStringLiteral("vyn_series_categories_cache.json");
+inline const QString kVynSeriesCache = QStringLiteral("vyn_series_cache.json");
+
+// `_vynContentCacheFile`: data directory + "/" + name.
+QString vynContentCacheFile(const QString &file);
+
+// `_vynReadFreshContentCache`: the cached data of the current source (memory first, then disk),
+// or nothing. Never fails; the age of the content plays no part.
+QCoro::Task<std::optional<QJsonValue>> vynReadFreshContentCache(QString file);
+
+// `_vynWriteContentCache`: stores one catalog through a temporary file and a rename, unless the
+// source changes meanwhile. dataUtf8, when given, is the JSON text of data and is written as it is.
+QCoro::Task<> vynWriteContentCache(QString file, QJsonValue data, QByteArray dataUtf8 = {});
+
+// `_vynFetchAndSaveCatalog`: downloads, checks ("Playlist modifiée", "Catalogue invalide") and stores.
+QCoro::Task<QJsonValue> vynFetchAndSaveCatalog(QString action, QString file);
+
+// `_vynXtreamActionCached`: the cache first (renewing a stale entry in the background), else one
+// download shared by every caller asking for the same action of the same source.
+QCoro::Task<QJsonValue> vynXtreamActionCached(QString action, QString file, bool forceRefresh = false);
+
+// The cache clean-up's part: empties the catalog memory and the cache dates.
+void vynClearCatalogMemory();
+
+// Read access to the tables, for tests and tools.
+std::optional<qint64> vynCacheDate(const QString &file);    // ms since the epoch
+std::optional<qint64> vynCacheAttempt(const QString &file); // ms since the epoch
+// Empties all four tables (tests start each case from a fresh process state).
+void vynResetContentCacheTables();

@@ -1,0 +1,197 @@
+#include "vyn_live_cache.h"
+
+#include "vyn_catalog_env.h"
+#include "vyn_clock.h"
+#include "vyn_error.h"
+#include "vyn_json_writer.h"
+#include "vyn_library.h"
+#include "vyn_text.h"
+
+#include <QCoroFuture>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QtConcurrent>
+#include <filesystem>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace {
+QString currentKey()
+{
+    const VynLibrary *library = VynCatalogEnv::library();
+    return library ? library->sourceKey() : QString();
+}
+
+// The text form the cache's readers key by: a missing or null value reads "null".
+QString textForm(const QJsonValue &value)
+{
+    const QString s = vynJsonText(value);
+    return s.isNull() ? QStringLiteral("null") : s;
+}
+
+QByteArray compact(const QJsonArray &array)
+{
+    return QJsonDocument(array).toJson(QJsonDocument::Compact);
+}
+
+QByteArray encodeLive(const QString &source, const QByteArray &categories, const QByteArray &channels, const QString &savedAt)
+{
+    VynJsonWriter head(64);
+    head.beginObject().member(u"source", source).key(u"categories");
+    QByteArray out = head.take();
+    out.reserve(out.size() + categories.size() + channels.size() + 80);
+    out += categories;
+    out += ",\"channels\":";
+    out += channels;
+    VynJsonWriter tail(48);
+    tail.key(u"saved_at").value(QStringView(savedAt));
+    out += ',';
+    out += tail.take();
+    out += '}';
+    return out;
+}
+
+bool writeReplace(const QString &path, const QByteArray &bytes)
+{
+    const QString tmp = path + QStringLiteral(".tmp");
+    {
+        QFile file(tmp);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        if (file.write(bytes) != bytes.size() || !file.flush()) {
+            file.close();
+            QFile::remove(tmp);
+            return false;
+        }
+#ifdef Q_OS_UNIX
+        ::fsync(file.handle());
+#endif
+    }
+    std::error_code error;
+    std::filesystem::rename(tmp.toStdU16String(), path.toStdU16String(), error);
+    if (error) {
+        QFile::remove(tmp);
+        return false;
+    }
+    return true;
+}
+
+struct LiveRead
+{
+    std::optional<QJsonObject> object;
+};
+
+LiveRead readLive(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return {vynDecodeLiveCache(file.readAll())};
+}
+
+bool matchesWordFm(QStringView s, qsizetype at)
+{
+    return vyn::text::matchesAsciiAt(s, at, QLatin1StringView("fm")) && vyn::text::isWordBoundary(s, at)
+        && vyn::text::isWordBoundary(s, at + 2);
+}
+} // namespace
+
+QString vynLiveCacheFile()
+{
+    return VynCatalogEnv::filePath(kVynLiveCacheFile);
+}
+
+QCoro::Task<> vynWriteLiveCacheText(QByteArray categoriesJson, QByteArray channelsJson)
+{
+    const QString key = currentKey();
+    const QString savedAt = VynClock::now().toLocalTime().toString(Qt::ISODateWithMs);
+    const QString path = vynLiveCacheFile();
+    const bool ok = co_await QtConcurrent::run(
+        [](QString source, QByteArray categories, QByteArray channels, QString at, QString file) {
+            return writeReplace(file, encodeLive(source, categories, channels, at));
+        },
+        key, std::move(categoriesJson), std::move(channelsJson), savedAt, path);
+    if (!ok)
+        throw VynError(QStringLiteral("Écriture du cache impossible"));
+}
+
+QCoro::Task<> vynWriteLiveCache(QJsonArray categories, QJsonArray channels)
+{
+    co_await vynWriteLiveCacheText(compact(categories), compact(channels));
+}
+
+std::optional<QJsonObject> vynDecodeLiveCache(const QByteArray &text)
+{
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return std::nullopt;
+    return doc.object();
+}
+
+QCoro::Task<std::optional<QJsonObject>> vynReadLiveCache()
+{
+    const QString path = vynLiveCacheFile();
+    if (!QFileInfo::exists(path))
+        co_return std::nullopt;
+    LiveRead read = co_await QtConcurrent::run(readLive, path);
+    if (!read.object)
+        co_return std::nullopt;
+    const QJsonValue source = read.object->value(u"source");
+    if (!source.isUndefined() && !source.isNull() && textForm(source) != currentKey())
+        co_return std::nullopt;
+    co_return read.object;
+}
+
+bool vynIsRadioCategory(QStringView name)
+{
+    using vyn::text::matchesAsciiAt;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = vyn::text::asciiLower(name[i].unicode());
+        if (c == u'r' && matchesAsciiAt(name, i, QLatin1StringView("radio")))
+            return true;
+        if (c == u'm' && matchesAsciiAt(name, i, QLatin1StringView("music")))
+            return true;
+        if (c == u'f' && matchesWordFm(name, i))
+            return true;
+    }
+    return false;
+}
+
+QHash<QString, QString> vynLiveCategoryNames(const QJsonObject &cache)
+{
+    QHash<QString, QString> names;
+    const QJsonArray categories = cache.value(u"categories").toArray();
+    names.reserve(categories.size());
+    for (const QJsonValue &v : categories) {
+        if (!v.isObject())
+            continue;
+        const QJsonObject c = v.toObject();
+        names.insert(textForm(c.value(u"id")), textForm(c.value(u"name")));
+    }
+    return names;
+}
+
+QList<VynMergedChannel> vynMergedTv(const QJsonObject &cache, bool includeRadio)
+{
+    const QHash<QString, QString> names = vynLiveCategoryNames(cache);
+    // The radio test once per category, not once per channel.
+    QHash<QString, bool> radio;
+    if (!includeRadio)
+        for (auto it = names.cbegin(); it != names.cend(); ++it)
+            radio.insert(it.key(), vynIsRadioCategory(it.value()));
+    const QJsonArray channels = cache.value(u"channels").toArray();
+    QList<VynChannelSource> sources;
+    sources.reserve(channels.size());
+    for (const QJsonValue &v : channels) {
+        if (!v.isObject())
+            continue;
+        const QJsonObject channel = v.toObject();
+        if (!includeRadio && radio.value(textForm(channel.value(u"category_id")), false))
+            continue;
+        sources.append(VynChannelSource::fromJson(channel, names));
+    }
+    return vynMergeChannels(sources);
+}

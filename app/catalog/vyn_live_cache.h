@@ -1,0 +1,37 @@
+#pragma once
+// The live cache file ("vyn_live_cache.json": source, categories, channels, saved_at) and the merged
+// live channels made from it, with or without the radio categories.
+
+#include "vyn_channels.h"
+
+#include <QCoroTask>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+#include <optional>
+
+inline const QString kVynLiveCacheFile = QStringLiteral("vyn_live_cache.json");
+
+// `_vynLiveCacheFile`: data directory + "/vyn_live_cache.json".
+QString vynLiveCacheFile();
+
+// `_writeVynLiveCache`: writes the file with the current source key and time (temporary file, then rename).
+QCoro::Task<> vynWriteLiveCache(QJsonArray categories, QJsonArray channels);
+// The same from ready JSON texts of the two arrays (UTF-8), as the refresh produces them.
+QCoro::Task<> vynWriteLiveCacheText(QByteArray categoriesJson, QByteArray channelsJson);
+
+// `_decodeVynLiveCache`: the object when the text is a JSON object, else nothing.
+std::optional<QJsonObject> vynDecodeLiveCache(const QByteArray &text);
+
+// `_readVynLiveCache`: the live cache of the current source (an object without "source" is
+// accepted), or nothing. Never fails.
+QCoro::Task<std::optional<QJsonObject>> vynReadLiveCache();
+
+// The radio test on a category name: radio|\bfm\b|music|musique, letter case ignored.
+bool vynIsRadioCategory(QStringView name);
+
+// The category name table of a live cache: text form of "id" -> text form of "name".
+QHash<QString, QString> vynLiveCategoryNames(const QJsonObject &cache);
+
+// `_mergedTv`: the merged channels of a live cache, radio categories left out unless asked.
+QList<VynMergedChannel> vynMergedTv(const QJsonObject &cache, bool includeRadio = false);

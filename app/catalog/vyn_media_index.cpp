@@ -1,0 +1,188 @@
+#include "vyn_media_index.h"
+
+#include "vyn_catalog_env.h"
+#include "vyn_content_cache.h"
+#include "vyn_library.h"
+#include "vyn_live_cache.h"
+#include "vyn_refresh.h"
+#include "vyn_xtream.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace {
+QString textOrNull(const QJsonValue &value)
+{
+    const QString s = vynJsonText(value);
+    return s.isNull() ? QStringLiteral("null") : s;
+}
+
+QString textOrEmpty(const QJsonValue &value)
+{
+    const QString s = vynJsonText(value);
+    return s.isNull() ? QStringLiteral("") : s;
+}
+
+QList<VynMedia> channelRecords(const QJsonObject &cache)
+{
+    QList<VynMedia> out;
+    const auto channels = vynMergedTv(cache);
+    out.reserve(channels.size());
+    for (const auto &c : channels)
+        out << vynChannelMedia(c);
+    return out;
+}
+
+QList<VynMedia> catalogRecords(const QJsonValue &catalog, bool films, const std::optional<VynXtreamCredentials> &credentials)
+{
+    if (!catalog.isArray())
+        throw VynFormatError(QStringLiteral("Catalogue invalide"));
+    QList<VynMedia> out;
+    const QJsonArray items = catalog.toArray();
+    out.reserve(items.size());
+    for (const QJsonValue &v : items) {
+        if (!v.isObject())
+            continue;
+        const QJsonObject o = v.toObject();
+        VynMedia m;
+        m.kind = films ? QStringLiteral("FILM") : QStringLiteral("SERIE");
+        m.id = textOrNull(o.value(films ? u"stream_id" : u"series_id"));
+        m.title = textOrNull(o.value(u"name"));
+        m.image = textOrEmpty(o.value(films ? u"stream_icon" : u"cover"));
+        m.category = QStringLiteral("");
+        if (films) {
+            const QJsonValue ext = o.value(u"container_extension");
+            const QString extension = (ext.isUndefined() || ext.isNull()) ? QStringLiteral("mp4") : vynJsonText(ext);
+            m.url = credentials->base + QStringLiteral("/movie/") + vynEncodeComponent(credentials->user) + u'/'
+                + vynEncodeComponent(credentials->pass) + u'/' + m.id + u'.' + extension;
+        } else {
+            m.url = QStringLiteral("");
+        }
+        out << m;
+    }
+    return out;
+}
+} // namespace
+
+VynMedia vynChannelMedia(const VynMergedChannel &channel)
+{
+    VynMedia m;
+    m.id = channel.id;
+    m.title = channel.name;
+    m.kind = QStringLiteral("TV");
+    if (!channel.sources.isEmpty()) {
+        const auto &first = channel.sources.first();
+        m.url = first.url;
+        m.image = first.streamIcon;
+        m.category = first.groupTitle;
+    }
+    for (const auto &s : channel.sources) {
+        m.alternativeIds << s.streamId;
+        m.liveSources << s.toJson();
+    }
+    return m;
+}
+
+VynMergedChannel vynMediaChannel(const VynMedia &media)
+{
+    VynMergedChannel c;
+    c.id = media.id;
+    c.name = media.title;
+    if (!media.liveSources.isEmpty()) {
+        for (const auto &json : media.liveSources)
+            c.sources << VynChannelSource::fromJson(json);
+    } else {
+        VynChannelSource s;
+        s.streamId = media.id;
+        s.url = media.url;
+        s.name = media.title;
+        s.groupTitle = media.category;
+        s.streamIcon = media.image;
+        s.tvgId = s.country = s.language = s.categoryId = s.qualityLabel = QStringLiteral("");
+        c.sources << s;
+    }
+    return c;
+}
+
+QCoro::Task<QList<VynMedia>> vynAllMedia(QString kind)
+{
+    const bool all = kind == QLatin1String("TOUT");
+    QList<VynMedia> out;
+    if (all || kind == QLatin1String("TV") || kind == QLatin1String("RADIO")) {
+        auto cache = co_await vynReadLiveCache();
+        if (!cache) {
+            co_await vynCatalogRefresh();
+            cache = co_await vynReadLiveCache();
+        }
+        if (cache) {
+            const QHash<QString, QString> names = vynLiveCategoryNames(*cache);
+            if (kind != QLatin1String("RADIO")) {
+                const QList<VynMedia> channels = channelRecords(*cache);
+                if (VynLibrary *library = VynCatalogEnv::library())
+                    co_await library->migrateTv(channels);
+                out << channels;
+            }
+            if (kind != QLatin1String("TV")) {
+                const QJsonArray channels = cache->value(u"channels").toArray();
+                for (const QJsonValue &v : channels) {
+                    if (!v.isObject())
+                        continue;
+                    const QJsonObject c = v.toObject();
+                    const QString category = names.value(textOrNull(c.value(u"category_id")), QStringLiteral(""));
+                    if (!vynIsRadioCategory(category))
+                        continue;
+                    VynMedia m;
+                    m.kind = QStringLiteral("RADIO");
+                    m.id = textOrNull(c.value(u"stream_id"));
+                    m.title = textOrNull(c.value(u"name"));
+                    m.url = textOrEmpty(c.value(u"url"));
+                    m.image = textOrEmpty(c.value(u"stream_icon"));
+                    m.category = category;
+                    out << m;
+                }
+            }
+        }
+    }
+    const auto credentials = vynStoredXtreamCredentials(VynCatalogEnv::library());
+    if (credentials) {
+        if (all || kind == QLatin1String("FILMS")) {
+            const QJsonValue films = co_await vynXtreamActionCached(QStringLiteral("get_vod_streams"), kVynVodStreamsCache);
+            out << catalogRecords(films, true, credentials);
+        }
+        if (all || kind == QStringLiteral("SÉRIES")) {
+            const QJsonValue series = co_await vynXtreamActionCached(QStringLiteral("get_series"), kVynSeriesCache);
+            out << catalogRecords(series, false, credentials);
+        }
+    }
+    co_return out;
+}
+
+QCoro::Task<QString> vynStreamUrl(QString kind, QString id, QString extension)
+{
+    const auto c = vynStoredXtreamCredentials(VynCatalogEnv::library());
+    if (!c)
+        throw VynStateError(QStringLiteral("Aucune playlist Xtream configurée"));
+    QString ext;
+    for (const QChar ch : extension) {
+        const char16_t u = ch.unicode();
+        if ((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9'))
+            ext += ch;
+    }
+    co_return c->base + u'/' + kind + u'/' + vynEncodeComponent(c->user) + u'/' + vynEncodeComponent(c->pass) + u'/'
+        + vynEncodeComponent(id) + u'.' + ext;
+}
+
+QCoro::Task<> vynMigrateTvLibrary()
+{
+    VynLibrary *library = VynCatalogEnv::library();
+    if (!library)
+        co_return;
+    const QString key = library->sourceKey();
+    const auto cache = co_await vynReadLiveCache();
+    if (!cache)
+        co_return;
+    library = VynCatalogEnv::library();
+    if (!library || library->sourceKey() != key)
+        co_return;
+    co_await library->migrateTv(channelRecords(*cache));
+}

@@ -1,0 +1,366 @@
+#include "vyn_test_xtream_server.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHttpServerRequest>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+QByteArray reason(int status)
+{
+    switch (status) {
+    case 200: return "OK";
+    case 206: return "Partial Content";
+    case 401: return "Unauthorized";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 416: return "Range Not Satisfiable";
+    case 500: return "Internal Server Error";
+    case 503: return "Service Unavailable";
+    default: return "Status";
+    }
+}
+
+QString decodeComponent(QByteArray text)
+{
+    text.replace('+', ' ');
+    return QUrl::fromPercentEncoding(text);
+}
+
+QHash<QString, QString> parseQuery(const QByteArray &query)
+{
+    QHash<QString, QString> out;
+    for (const QByteArray &piece : query.split('&')) {
+        if (piece.isEmpty())
+            continue;
+        const int eq = piece.indexOf('=');
+        const QString name = decodeComponent(eq < 0 ? piece : piece.left(eq));
+        out.insert(name, eq < 0 ? QString() : decodeComponent(piece.mid(eq + 1)));
+    }
+    return out;
+}
+
+QByteArray json(const QJsonValue &value)
+{
+    if (value.isArray())
+        return QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact);
+    if (value.isObject())
+        return QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact);
+    const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return wrapped.mid(1, wrapped.size() - 2);
+}
+
+QString textOf(const QJsonValue &v)
+{
+    if (v.isString())
+        return v.toString();
+    if (v.isDouble())
+        return QString::number(v.toInteger());
+    return QString();
+}
+
+// Keeps one slow live feed going: the file again and again at a fixed pace.
+class LiveFeed : public QObject
+{
+public:
+    LiveFeed(QTcpSocket *socket, QByteArray data, qint64 pace) : QObject(socket), m_socket(socket), m_data(std::move(data)), m_pace(pace)
+    {
+        connect(&m_timer, &QTimer::timeout, this, &LiveFeed::tick);
+        m_timer.start(100);
+        tick();
+    }
+
+private:
+    void tick()
+    {
+        if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState || m_data.isEmpty()) {
+            m_timer.stop();
+            return;
+        }
+        if (m_socket->bytesToWrite() > m_pace)
+            return; // the reader is slower than the feed
+        qint64 budget = std::max<qint64>(m_pace / 10, 1);
+        while (budget > 0) {
+            const qint64 n = std::min<qint64>(budget, m_data.size() - m_offset);
+            m_socket->write(m_data.constData() + m_offset, n);
+            m_offset = (m_offset + n) % m_data.size();
+            budget -= n;
+        }
+    }
+
+    QPointer<QTcpSocket> m_socket;
+    QByteArray m_data;
+    qint64 m_pace;
+    qint64 m_offset = 0;
+    QTimer m_timer;
+};
+} // namespace
+
+VynTestXtreamServer::VynTestXtreamServer(QObject *parent) : QAbstractHttpServer(parent) {}
+
+VynTestXtreamServer::~VynTestXtreamServer() = default;
+
+bool VynTestXtreamServer::start()
+{
+    m_port = listen(QHostAddress::LocalHost, 0);
+    return m_port != 0;
+}
+
+void VynTestXtreamServer::stop()
+{
+    for (QTcpServer *server : servers())
+        server->close();
+}
+
+QString VynTestXtreamServer::base() const
+{
+    return QStringLiteral("http://127.0.0.1:") + QString::number(m_port);
+}
+
+void VynTestXtreamServer::setAccount(const QString &user, const QString &password)
+{
+    m_user = user;
+    m_password = password;
+}
+
+void VynTestXtreamServer::setCatalog(const QString &action, const QJsonValue &data)
+{
+    m_catalogs.insert(action, {200, "application/json", json(data)});
+}
+
+void VynTestXtreamServer::setCatalogBytes(const QString &action, const QByteArray &body, const QByteArray &contentType)
+{
+    m_catalogs.insert(action, {200, contentType, body});
+}
+
+void VynTestXtreamServer::setSeriesInfo(const QString &seriesId, const QJsonObject &info)
+{
+    m_seriesInfo.insert(seriesId, info);
+}
+
+void VynTestXtreamServer::setPlaylist(const QByteArray &m3u, const QByteArray &contentType)
+{
+    m_playlist = Answer{200, contentType, m3u};
+}
+
+void VynTestXtreamServer::setStreamDir(const QString &dir)
+{
+    m_streamDir = dir;
+}
+
+void VynTestXtreamServer::setFault(const QString &route, const Fault &fault)
+{
+    m_faults.insert(route, fault);
+}
+
+void VynTestXtreamServer::clearFaults()
+{
+    m_faults.clear();
+}
+
+void VynTestXtreamServer::resetCounts()
+{
+    m_counts.clear();
+    m_targets.clear();
+}
+
+VynTestXtreamServer::Answer VynTestXtreamServer::playerApi(const QHash<QString, QString> &query, QString &route) const
+{
+    const QString action = query.value(QStringLiteral("action"));
+    route = action.isEmpty() ? QStringLiteral("login") : action;
+    if (query.value(QStringLiteral("username")) != m_user || query.value(QStringLiteral("password")) != m_password)
+        return {401, "application/json", R"({"user_info":{"auth":0}})"};
+    if (action.isEmpty()) {
+        const QJsonObject info{
+            {QStringLiteral("user_info"),
+             QJsonObject{{QStringLiteral("username"), m_user}, {QStringLiteral("auth"), 1},
+                         {QStringLiteral("status"), QStringLiteral("Active")},
+                         {QStringLiteral("max_connections"), QStringLiteral("1")}}},
+            {QStringLiteral("server_info"),
+             QJsonObject{{QStringLiteral("url"), QStringLiteral("127.0.0.1")},
+                         {QStringLiteral("port"), QString::number(m_port)},
+                         {QStringLiteral("server_protocol"), QStringLiteral("http")}}},
+        };
+        return {200, "application/json", json(info)};
+    }
+    if (action == QLatin1String("get_series_info")) {
+        const auto it = m_seriesInfo.constFind(query.value(QStringLiteral("series_id")));
+        if (it == m_seriesInfo.cend())
+            return {200, "application/json", "[]"};
+        return {200, "application/json", json(*it)};
+    }
+    const auto it = m_catalogs.constFind(action);
+    if (it != m_catalogs.cend())
+        return *it;
+    return {200, "application/json", "[]"};
+}
+
+VynTestXtreamServer::Answer VynTestXtreamServer::exportM3u(const QHash<QString, QString> &query) const
+{
+    if (query.value(QStringLiteral("username")) != m_user || query.value(QStringLiteral("password")) != m_password)
+        return {401, "text/plain", "Unauthorized"};
+    if (m_playlist)
+        return *m_playlist;
+    const auto names = [this] {
+        QHash<QString, QString> out;
+        const auto cats = QJsonDocument::fromJson(m_catalogs.value(QStringLiteral("get_live_categories")).body).array();
+        for (const auto &c : cats)
+            out.insert(textOf(c.toObject().value(u"category_id")), textOf(c.toObject().value(u"category_name")));
+        return out;
+    }();
+    const auto streams = QJsonDocument::fromJson(m_catalogs.value(QStringLiteral("get_live_streams")).body).array();
+    QByteArray out = "#EXTM3U\n";
+    const QByteArray user = QUrl::toPercentEncoding(m_user);
+    const QByteArray pass = QUrl::toPercentEncoding(m_password);
+    for (const auto &v : streams) {
+        const QJsonObject s = v.toObject();
+        const QString id = textOf(s.value(u"stream_id"));
+        out += "#EXTINF:-1 tvg-id=\"" + s.value(u"epg_channel_id").toString().toUtf8() + "\" tvg-name=\""
+            + s.value(u"name").toString().toUtf8() + "\" tvg-logo=\"" + s.value(u"stream_icon").toString().toUtf8()
+            + "\" group-title=\"" + names.value(textOf(s.value(u"category_id"))).toUtf8() + "\","
+            + s.value(u"name").toString().toUtf8() + '\n';
+        out += base().toUtf8() + "/live/" + user + '/' + pass + '/' + id.toUtf8() + ".ts\n";
+    }
+    return {200, "audio/x-mpegurl", out};
+}
+
+bool VynTestXtreamServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    const QUrl url = request.url();
+    const QByteArray path = url.path(QUrl::FullyEncoded).toUtf8();
+    const QByteArray query = url.query(QUrl::FullyEncoded).toUtf8();
+    m_targets << QString::fromUtf8(query.isEmpty() ? path : path + '?' + query);
+    const QHash<QString, QString> params = parseQuery(query);
+    QString route;
+    Answer a;
+    if (path == "/player_api.php") {
+        a = playerApi(params, route);
+    } else if (path == "/get.php") {
+        route = QStringLiteral("get.php");
+        a = exportM3u(params);
+    } else {
+        const QList<QByteArray> parts = path.split('/');
+        // "", kind, user, pass, name
+        if (parts.size() == 5 && (parts[1] == "live" || parts[1] == "movie" || parts[1] == "series")) {
+            route = QStringLiteral("stream");
+            m_counts[route] += 1;
+            emit requested(route);
+            if (decodeComponent(parts[2]) != m_user || decodeComponent(parts[3]) != m_password) {
+                answer(socket, route, {401, "text/plain", "Unauthorized"}, {});
+                return true;
+            }
+            const Fault fault = m_faults.value(route);
+            if (m_faults.contains(route) && (fault.status || fault.hangUp || fault.delayMs)) {
+                answer(socket, route, {404, "text/plain", "Not Found"}, {});
+                return true;
+            }
+            sendStream(socket, QString::fromUtf8(parts[1]), QUrl::fromPercentEncoding(parts[4]), request.value("Range"));
+            return true;
+        }
+        route = QStringLiteral("missing");
+        a = {404, "text/plain", "Not Found"};
+    }
+    m_counts[route] += 1;
+    emit requested(route);
+    answer(socket, route, a, {});
+    return true;
+}
+
+void VynTestXtreamServer::missingHandler(const QHttpServerRequest &, QTcpSocket *socket)
+{
+    sendNow(socket, {404, "text/plain", "Not Found"}, false);
+}
+
+void VynTestXtreamServer::answer(QTcpSocket *socket, const QString &route, Answer a, const QByteArray &)
+{
+    bool truncate = false;
+    const auto it = m_faults.constFind(route);
+    int delay = 0;
+    if (it != m_faults.cend()) {
+        const Fault &f = *it;
+        if (f.status)
+            a.status = f.status;
+        switch (f.body) {
+        case Fault::Body::Normal: break;
+        case Fault::Body::Truncated: truncate = true; break;
+        case Fault::Body::EmptyArray: a.body = "[]"; break;
+        case Fault::Body::Object: a.body = R"({"error":"not an array"})"; break;
+        case Fault::Body::NotJson: a.body = "<html><body>Service indisponible</body></html>"; break;
+        case Fault::Body::Custom: a.body = f.custom; break;
+        }
+        if (!f.contentType.isEmpty())
+            a.contentType = f.contentType == "-" ? QByteArray() : f.contentType;
+        if (f.hangUp) {
+            socket->abort();
+            return;
+        }
+        delay = f.delayMs;
+    }
+    QPointer<QTcpSocket> guard(socket);
+    if (delay > 0)
+        QTimer::singleShot(delay, this, [this, guard, a, truncate]() { sendNow(guard, a, truncate); });
+    else
+        sendNow(guard, a, truncate);
+}
+
+void VynTestXtreamServer::sendNow(QPointer<QTcpSocket> socket, Answer a, bool truncate)
+{
+    if (!socket)
+        return;
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(a.status) + ' ' + reason(a.status) + "\r\n";
+    if (!a.contentType.isEmpty())
+        head += "Content-Type: " + a.contentType + "\r\n";
+    head += "Content-Length: " + QByteArray::number(a.body.size()) + "\r\nConnection: close\r\n\r\n";
+    socket->write(head);
+    socket->write(truncate ? a.body.left(a.body.size() / 2) : a.body);
+    socket->disconnectFromHost();
+}
+
+void VynTestXtreamServer::sendStream(QTcpSocket *socket, const QString &kind, const QString &name, const QByteArray &range)
+{
+    QString path;
+    if (!m_streamDir.isEmpty() && !name.contains(u'/') && !name.startsWith(u'.')) {
+        const QString inKind = m_streamDir + u'/' + kind + u'/' + name;
+        path = QFileInfo::exists(inKind) ? inKind : m_streamDir + u'/' + name;
+    }
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        sendNow(socket, {404, "text/plain", "Not Found"}, false);
+        return;
+    }
+    const QByteArray type = name.endsWith(QLatin1String(".ts")) ? "video/mp2t"
+        : name.endsWith(QLatin1String(".mkv"))                  ? "video/x-matroska"
+                                                                : "video/mp4";
+    QByteArray data = file.readAll();
+    if (kind == QLatin1String("live") && m_livePace > 0) {
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + type + "\r\nConnection: close\r\n\r\n");
+        new LiveFeed(socket, std::move(data), m_livePace);
+        return;
+    }
+    qint64 from = 0;
+    if (range.startsWith("bytes=")) {
+        const QByteArray spec = range.mid(6);
+        const int dash = spec.indexOf('-');
+        from = spec.left(dash).toLongLong();
+        if (from >= data.size()) {
+            sendNow(socket, {416, "text/plain", {}}, false);
+            return;
+        }
+        QByteArray head = "HTTP/1.1 206 Partial Content\r\nContent-Type: " + type + "\r\nContent-Range: bytes "
+            + QByteArray::number(from) + '-' + QByteArray::number(data.size() - 1) + '/' + QByteArray::number(data.size())
+            + "\r\nContent-Length: " + QByteArray::number(data.size() - from) + "\r\nAccept-Ranges: bytes\r\nConnection: close\r\n\r\n";
+        socket->write(head);
+        socket->write(data.constData() + from, data.size() - from);
+        socket->disconnectFromHost();
+        return;
+    }
+    socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + type + "\r\nAccept-Ranges: bytes\r\nContent-Length: "
+                  + QByteArray::number(data.size()) + "\r\nConnection: close\r\n\r\n");
+    socket->write(data);
+    socket->disconnectFromHost();
+}

@@ -1,0 +1,101 @@
+#pragma once
+// A local Xtream-compatible server on 127.0.0.1: the player API (login and every action the
+// player uses), the get.php M3U export, stream files from a folder, and faults on demand (any
+// status, delay, truncated body, empty array, object instead of array, non-JSON, wrong or missing
+// charset, closed port). Catalogs are fixtures set by the caller.
+
+#include <QAbstractHttpServer>
+#include <QHash>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QPointer>
+#include <QStringList>
+
+class QTcpSocket;
+
+class VynTestXtreamServer : public QAbstractHttpServer
+{
+    Q_OBJECT
+
+public:
+    struct Fault
+    {
+        enum class Body { Normal, Truncated, EmptyArray, Object, NotJson, Custom };
+        int status = 0;     // 0 keeps the route's own status
+        int delayMs = 0;    // wait before answering
+        Body body = Body::Normal;
+        QByteArray contentType; // replaces the route's Content-Type; "-" sends none
+        QByteArray custom;      // the body for Body::Custom
+        bool hangUp = false;    // close the connection without any answer
+    };
+
+    explicit VynTestXtreamServer(QObject *parent = nullptr);
+    ~VynTestXtreamServer() override;
+
+    // Listens on 127.0.0.1 on a free port.
+    bool start();
+    // Stops listening: the port then refuses connections.
+    void stop();
+    quint16 port() const { return m_port; }
+    // "http://127.0.0.1:" + port.
+    QString base() const;
+
+    // The one account the server accepts (any other gets 401 and {"user_info": {"auth": 0}}).
+    void setAccount(const QString &user, const QString &password);
+    QString user() const { return m_user; }
+    QString password() const { return m_password; }
+
+    // The answer of one action (get_live_categories, get_vod_streams, ...), served as UTF-8 JSON.
+    void setCatalog(const QString &action, const QJsonValue &data);
+    // The raw answer of one action with its Content-Type ("-" for none).
+    void setCatalogBytes(const QString &action, const QByteArray &body, const QByteArray &contentType);
+    void setSeriesInfo(const QString &seriesId, const QJsonObject &info);
+    // The get.php answer; without one, an export built from the live catalogs is served.
+    void setPlaylist(const QByteArray &m3u, const QByteArray &contentType = "audio/x-mpegurl");
+
+    // Stream routes /live|movie|series/USER/PASS/NAME serve DIR/NAME (404 when missing).
+    void setStreamDir(const QString &dir);
+    // Live streams are sent in a loop at this many bytes per second (0: the file once, at once).
+    void setLivePace(qint64 bytesPerSecond) { m_livePace = bytesPerSecond; }
+
+    // Faults by route: an action name, "login" (player_api.php without action), "get.php", "stream".
+    void setFault(const QString &route, const Fault &fault);
+    void clearFaults();
+
+    // Requests received per route, and the raw targets (path + "?" + query as sent), in order.
+    int count(const QString &route) const { return m_counts.value(route); }
+    QStringList targets() const { return m_targets; }
+    void resetCounts();
+
+signals:
+    void requested(const QString &route);
+
+protected:
+    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
+    void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
+
+private:
+    struct Answer
+    {
+        int status = 200;
+        QByteArray contentType;
+        QByteArray body;
+    };
+    Answer playerApi(const QHash<QString, QString> &query, QString &route) const;
+    Answer exportM3u(const QHash<QString, QString> &query) const;
+    void answer(QTcpSocket *socket, const QString &route, Answer a, const QByteArray &rangeHeader);
+    void sendNow(QPointer<QTcpSocket> socket, Answer a, bool truncate);
+    void sendStream(QTcpSocket *socket, const QString &kind, const QString &name, const QByteArray &rangeHeader);
+
+    quint16 m_port = 0;
+    QString m_user = QStringLiteral("user");
+    QString m_password = QStringLiteral("pass");
+    QHash<QString, Answer> m_catalogs;
+    QHash<QString, QJsonObject> m_seriesInfo;
+    std::optional<Answer> m_playlist;
+    QString m_streamDir;
+    qint64 m_livePace = 0;
+    QHash<QString, Fault> m_faults;
+    QHash<QString, int> m_counts;
+    QStringList m_targets;
+};
