@@ -152,7 +152,8 @@ bool vynIsRadioCategory(QStringView name)
         const char16_t c = vyn::text::asciiLower(name[i].unicode());
         if (c == u'r' && matchesAsciiAt(name, i, QLatin1StringView("radio")))
             return true;
-        if (c == u'm' && matchesAsciiAt(name, i, QLatin1StringView("music")))
+        if (c == u'm'
+            && (matchesAsciiAt(name, i, QLatin1StringView("music")) || matchesAsciiAt(name, i, QLatin1StringView("musique"))))
             return true;
         if (c == u'f' && matchesWordFm(name, i))
             return true;

@@ -1,0 +1,268 @@
+// The whole-catalog refresh against a local server (Xtream and M3U), the live cache file and the
+// merged live channels with and without radio.
+#include "vyn_catalog_net_fixture.h"
+#include "vyn_clock.h"
+#include "vyn_live_cache.h"
+#include "vyn_refresh.h"
+
+#include <QJsonDocument>
+
+namespace {
+QJsonObject liveFile(const VynCatalogNetFixture &fx)
+{
+    return QJsonDocument::fromJson(fx.readFile(kVynLiveCacheFile)).object();
+}
+
+QStringList refresh()
+{
+    return vynWaitFor(vynCatalogRefresh());
+}
+
+QStringList names(const QList<VynMergedChannel> &channels)
+{
+    QStringList out;
+    for (const auto &c : channels)
+        out << c.name;
+    out.sort();
+    return out;
+}
+} // namespace
+
+class TstCatalogRefresh : public QObject
+{
+    Q_OBJECT
+    VynCatalogNetFixture fx;
+
+    void writeLive(const QByteArray &text)
+    {
+        QFile f(fx.dir.filePath(kVynLiveCacheFile));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+
+private slots:
+    void init()
+    {
+        fx.open();
+        fx.serveCatalog();
+        fx.useXtream(QStringLiteral("jean dupont"), QStringLiteral("mot passe"));
+    }
+    void cleanupTestCase() { fx.close(); }
+
+    void xtreamRefreshStoresEverything()
+    {
+        QCOMPARE(refresh(), QStringList());
+        const QJsonObject live = liveFile(fx);
+        QCOMPARE(live.keys().size(), 4);
+        QVERIFY(fx.readFile(kVynLiveCacheFile).startsWith("{\"source\":\"" + fx.library->sourceKey().toUtf8() + "\",\"categories\":["));
+        QVERIFY(fx.readFile(kVynLiveCacheFile).contains("],\"saved_at\":\""));
+        QCOMPARE(live.value(u"categories").toArray().at(2).toObject(), (QJsonObject{{"id", "3"}, {"name", "Radio FM"}}));
+        const QJsonArray channels = live.value(u"channels").toArray();
+        QCOMPARE(channels.size(), 5);
+        const QJsonObject first = channels.at(0).toObject();
+        // The server's members are kept; the live address is added with %20 for a space.
+        QCOMPARE(first.value(u"epg_channel_id").toString(), QStringLiteral("info24.fr"));
+        QCOMPARE(first.value(u"url").toString(), fx.server->base() + QStringLiteral("/live/jean%20dupont/mot%20passe/101.ts"));
+        for (const QString &file : {kVynVodCategoriesCache, kVynVodStreamsCache, kVynSeriesCategoriesCache, kVynSeriesCache})
+            QVERIFY2(QFile::exists(fx.dir.filePath(file)), qPrintable(file));
+        QVERIFY(fx.library->stringValue(QStringLiteral("vyn_refresh_at")).has_value());
+    }
+
+    void partialFailures_data()
+    {
+        QTest::addColumn<QStringList>("failing");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("get_series rejected") << QStringList{"get_series"} << QStringList{"Séries"};
+        QTest::newRow("both series catalogs") << QStringList{"get_series_categories", "get_series"} << QStringList{"Séries"};
+        QTest::newRow("films and series") << QStringList{"get_series", "get_vod_categories", "get_vod_streams"} << QStringList{"Films", "Séries"};
+        QTest::newRow("live streams") << QStringList{"get_live_streams"} << QStringList{"TV / Radio"};
+        QTest::newRow("live categories and a film catalog") << QStringList{"get_vod_streams", "get_live_categories"} << QStringList{"TV / Radio", "Films"};
+    }
+    void partialFailures()
+    {
+        QFETCH(QStringList, failing);
+        QFETCH(QStringList, labels);
+        VynTestXtreamServer::Fault rejected;
+        rejected.status = 403;
+        for (const QString &action : failing)
+            fx.server->setFault(action, rejected);
+        QCOMPARE(refresh(), labels);
+        QVERIFY(!fx.library->stringValue(QStringLiteral("vyn_refresh_at")).has_value());
+        // What did not fail was stored.
+        QCOMPARE(QFile::exists(fx.dir.filePath(kVynLiveCacheFile)), !labels.contains(QStringLiteral("TV / Radio")));
+        QCOMPARE(QFile::exists(fx.dir.filePath(kVynVodStreamsCache)), !failing.contains(QStringLiteral("get_vod_streams")));
+        QCOMPARE(QFile::exists(fx.dir.filePath(kVynSeriesCache)), !failing.contains(QStringLiteral("get_series")));
+    }
+
+    void liveAnswersThatAreNotArrays()
+    {
+        VynTestXtreamServer::Fault object;
+        object.body = VynTestXtreamServer::Fault::Body::Object;
+        fx.server->setFault(QStringLiteral("get_live_categories"), object);
+        writeLive(R"({"categories":[],"channels":[{"name":"ancien"}]})");
+        const QByteArray before = fx.readFile(kVynLiveCacheFile);
+        QCOMPARE(refresh(), QStringList{QStringLiteral("TV / Radio")});
+        QCOMPARE(fx.readFile(kVynLiveCacheFile), before);
+    }
+
+    void twoCallsShareOneRefresh()
+    {
+        VynTestXtreamServer::Fault slow;
+        slow.delayMs = 100;
+        slow.status = 500;
+        fx.server->setFault(QStringLiteral("get_series"), slow);
+        auto a = vynCatalogRefresh();
+        auto b = vynCatalogRefresh();
+        const QStringList la = vynWaitFor(std::move(a));
+        const QStringList lb = vynWaitFor(std::move(b));
+        QCOMPARE(la, QStringList{QStringLiteral("Séries")});
+        QCOMPARE(lb, la);
+        for (const char *action : {"get_live_categories", "get_live_streams", "get_vod_categories", "get_vod_streams",
+                                   "get_series_categories", "get_series"})
+            QCOMPARE(fx.server->count(QString::fromLatin1(action)), 1);
+        // Once finished, a new call runs a new refresh.
+        refresh();
+        QCOMPARE(fx.server->count(QStringLiteral("get_series")), 2);
+    }
+
+    void streamWithoutId()
+    {
+        fx.server->setCatalog(QStringLiteral("get_live_streams"), QJsonArray{QJsonObject{{"name", "Sans id"}, {"category_id", "1"}}});
+        QCOMPARE(refresh(), QStringList());
+        const QString url = liveFile(fx).value(u"channels").toArray().at(0).toObject().value(u"url").toString();
+        QVERIFY2(url.endsWith(QLatin1String("/null.ts")), qPrintable(url));
+    }
+
+    void playlistStoredDuringLiveStep()
+    {
+        VynTestXtreamServer::Fault slow;
+        slow.delayMs = 300;
+        fx.server->setFault(QStringLiteral("get_live_streams"), slow);
+        auto run = vynCatalogRefresh();
+        QTRY_COMPARE(fx.server->count(QStringLiteral("get_live_streams")), 1);
+        fx.useXtream(QStringLiteral("autre"), QStringLiteral("compte"));
+        const QStringList labels = vynWaitFor(std::move(run));
+        QVERIFY(labels.contains(QStringLiteral("TV / Radio")));
+        QVERIFY(!QFile::exists(fx.dir.filePath(kVynLiveCacheFile)));
+    }
+
+    void noPlaylist()
+    {
+        fx.set(QStringLiteral("vyn_xtream_username"), QString());
+        vynWaitFor(fx.library->reloadSource());
+        QCOMPARE(vynFailureText(vynCatalogRefresh()), QStringLiteral("Aucune playlist configurée"));
+    }
+
+    void m3uRefresh_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("playlist");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("ok") << 200 << QByteArray("#EXTM3U\n#EXTINF:-1 group-title=\"Infos\",Info 24\nhttp://s/1.ts\n") << QString();
+        QTest::newRow("empty playlist") << 200 << QByteArray("#EXTM3U\n") << "Playlist M3U vide";
+        QTest::newRow("status 404") << 404 << QByteArray("#EXTM3U\n") << "Serveur HTTP 404";
+    }
+    void m3uRefresh()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, playlist);
+        QFETCH(QString, error);
+        fx.server->setPlaylist(playlist);
+        if (status != 200) {
+            VynTestXtreamServer::Fault f;
+            f.status = status;
+            fx.server->setFault(QStringLiteral("get.php"), f);
+        }
+        const QString address = fx.server->base() + QStringLiteral("/get.php?username=jean%20dupont&password=mot%20passe");
+        fx.useM3u(address);
+        writeLive(R"({"categories":[],"channels":[{"name":"ancien"}]})");
+        const QByteArray before = fx.readFile(kVynLiveCacheFile);
+        if (error.isEmpty()) {
+            QCOMPARE(refresh(), QStringList());
+            const QJsonObject live = liveFile(fx);
+            QCOMPARE(live.value(u"source").toString(), fx.library->sourceKey());
+            QCOMPARE(live.value(u"categories").toArray().at(0).toObject(), (QJsonObject{{"id", "Infos"}, {"name", "Infos"}}));
+            QCOMPARE(live.value(u"channels").toArray().at(0).toObject().value(u"url").toString(), QStringLiteral("http://s/1.ts"));
+            QVERIFY(fx.library->stringValue(QStringLiteral("vyn_refresh_at")).has_value());
+        } else {
+            QCOMPARE(vynFailureText(vynCatalogRefresh()), error);
+            QCOMPARE(fx.readFile(kVynLiveCacheFile), before);
+        }
+    }
+
+    void readLiveCache_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("without source") << QByteArray(R"({"categories":[],"channels":[]})") << true;
+        QTest::newRow("null source") << QByteArray(R"({"source":null,"channels":[]})") << true;
+        QTest::newRow("current source") << QByteArray(R"({"source":"KEY","channels":[]})") << true;
+        QTest::newRow("other source") << QByteArray(R"({"source":"ffffffffffffffffffff","channels":[]})") << false;
+        QTest::newRow("not an object") << QByteArray(R"([{"source":"KEY"}])") << false;
+        QTest::newRow("invalid JSON") << QByteArray(R"({"source":)") << false;
+    }
+    void readLiveCache()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, accepted);
+        writeLive(text.replace("KEY", fx.library->sourceKey().toUtf8()));
+        QCOMPARE(vynWaitFor(vynReadLiveCache()).has_value(), accepted);
+    }
+
+    void writtenCacheReadsBack()
+    {
+        vynWaitFor(vynWriteLiveCache(VynCatalogNetFixture::liveCategories(), VynCatalogNetFixture::liveStreams()));
+        const auto cache = vynWaitFor(vynReadLiveCache());
+        QVERIFY(cache);
+        QCOMPARE(cache->value(u"channels").toArray(), VynCatalogNetFixture::liveStreams());
+        QCOMPARE(cache->value(u"source").toString(), fx.library->sourceKey());
+    }
+
+    void radioCategories_data()
+    {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<bool>("radio");
+        QTest::newRow("Radio FM") << "Radio FM" << true;
+        QTest::newRow("Musique") << "Musique" << true;
+        QTest::newRow("FM Hits") << "FM Hits" << true;
+        QTest::newRow("Infomusic") << "Infomusic" << true;
+        QTest::newRow("RADIOS upper case") << "RADIOS" << true;
+        QTest::newRow("FMX") << "FMX" << false;
+        QTest::newRow("fm after a digit") << "99fm" << false;
+        QTest::newRow("fm after punctuation") << "NRJ-fm" << true;
+        QTest::newRow("news") << "FR | Infos" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void radioCategories()
+    {
+        QFETCH(QString, category);
+        QFETCH(bool, radio);
+        QCOMPARE(vynIsRadioCategory(category), radio);
+        const QJsonObject cache{
+            {"categories", QJsonArray{QJsonObject{{"id", 7}, {"name", category}}}},
+            {"channels", QJsonArray{QJsonObject{{"name", "Station"}, {"stream_id", 1}, {"category_id", "7"}, {"url", "http://s/1"}},
+                                    QJsonObject{{"name", "Sans catégorie"}, {"stream_id", 2}, {"url", "http://s/2"}}}},
+        };
+        const QStringList all{QStringLiteral("Sans catégorie"), QStringLiteral("Station")};
+        QCOMPARE(names(vynMergedTv(cache, true)), all);
+        QCOMPARE(names(vynMergedTv(cache)), radio ? QStringList{QStringLiteral("Sans catégorie")} : all);
+    }
+
+    void mergedTvMergesAndNamesGroups()
+    {
+        QCOMPARE(refresh(), QStringList());
+        const auto cache = vynWaitFor(vynReadLiveCache());
+        QVERIFY(cache);
+        const auto tv = vynMergedTv(*cache);
+        // Info 24 HD and FHD share their EPG id: one channel with two sources.
+        QCOMPARE(tv.size(), 2);
+        const auto info = std::find_if(tv.cbegin(), tv.cend(), [](const VynMergedChannel &c) { return c.sources.size() == 2; });
+        QVERIFY(info != tv.cend());
+        QCOMPARE(info->sources.at(0).groupTitle, QStringLiteral("FR | Infos"));
+        QCOMPARE(vynMergedTv(*cache, true).size(), 4);
+        QCOMPARE(vynMergedTv(QJsonObject{}).size(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstCatalogRefresh)
+#include "tst_catalog_refresh.moc"
