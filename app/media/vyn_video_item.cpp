@@ -197,56 +197,71 @@ QImage VynVideoItem::renderSubtitle(const QString &text, qreal maxWidth, qreal d
 QSGNode *VynVideoItem::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
 {
     auto *root = old ? old : new QSGNode;
-    auto *videoNode = static_cast<QSGImageNode *>(root->childCount() > 0 ? root->childAtIndex(0) : nullptr);
-    auto *subtitleNode = static_cast<QSGImageNode *>(root->childCount() > 1 ? root->childAtIndex(1) : nullptr);
+    if (!old) {
+        m_videoNode = nullptr;
+        m_subtitleNode = nullptr;
+        m_subtitleDirty = true;
+    }
     QQuickWindow *win = window();
     if (!win)
         return root;
 
+    // Nodes exist only while they have a texture (an image node without one cannot be drawn).
     const QImage frame = m_output ? m_output->latestFrame() : QImage();
     const bool hasFrame = !frame.isNull();
     if (hasFrame != m_hasFrame) {
         m_hasFrame = hasFrame;
         QMetaObject::invokeMethod(this, &VynVideoItem::hasFrameChanged, Qt::QueuedConnection);
     }
-    if (!videoNode) {
-        videoNode = win->createImageNode();
-        videoNode->setOwnsTexture(true);
-        root->appendChildNode(videoNode);
-    }
-    if (!subtitleNode) {
-        subtitleNode = win->createImageNode();
-        subtitleNode->setOwnsTexture(true);
-        root->appendChildNode(subtitleNode);
-    }
-
     if (hasFrame) {
-        if (m_frameDirty || !videoNode->texture()) {
-            videoNode->setTexture(win->createTextureFromImage(frame));
-            m_frameDirty = false;
+        if (!m_videoNode) {
+            m_videoNode = win->createImageNode();
+            m_videoNode->setOwnsTexture(true);
+            m_videoNode->setTexture(win->createTextureFromImage(frame));
+            root->prependChildNode(m_videoNode); // below the subtitle line
+        } else if (m_frameDirty) {
+            m_videoNode->setTexture(win->createTextureFromImage(frame));
         }
+        m_frameDirty = false;
         QRectF target, source;
-        placeFrame(m_fit, videoNode->texture()->textureSize(), boundingRect(), &target, &source);
-        videoNode->setRect(target);
-        videoNode->setSourceRect(source);
-        videoNode->setFiltering(QSGTexture::Linear);
-    } else {
-        videoNode->setRect(QRectF()); // nothing yet: the view stays transparent
+        placeFrame(m_fit, m_videoNode->texture()->textureSize(), boundingRect(), &target, &source);
+        m_videoNode->setRect(target);
+        m_videoNode->setSourceRect(source);
+        m_videoNode->setFiltering(QSGTexture::Linear);
+    } else if (m_videoNode) {
+        root->removeChildNode(m_videoNode);
+        delete m_videoNode; // nothing to show: the view stays transparent
+        m_videoNode = nullptr;
     }
 
-    if (m_subtitleDirty || (!m_subtitleText.isEmpty() && !subtitleNode->texture())) {
+    if (m_subtitleDirty) {
+        m_subtitleDirty = false;
         const qreal dpr = win->effectiveDevicePixelRatio();
         const QImage line = renderSubtitle(m_subtitleText, width() - subtitlePadLeft - subtitlePadRight, dpr);
-        subtitleNode->setTexture(line.isNull() ? nullptr : win->createTextureFromImage(line));
-        m_subtitleDirty = false;
+        if (line.isNull()) {
+            if (m_subtitleNode) {
+                root->removeChildNode(m_subtitleNode);
+                delete m_subtitleNode;
+                m_subtitleNode = nullptr;
+            }
+        } else {
+            QSGTexture *texture = win->createTextureFromImage(line);
+            if (!m_subtitleNode) {
+                m_subtitleNode = win->createImageNode();
+                m_subtitleNode->setOwnsTexture(true);
+                m_subtitleNode->setTexture(texture); // before it joins the tree
+                root->appendChildNode(m_subtitleNode);
+            } else {
+                m_subtitleNode->setTexture(texture);
+            }
+        }
     }
-    if (m_subtitlesVisible && subtitleNode->texture()) {
-        const QSizeF size = QSizeF(subtitleNode->texture()->textureSize()) / win->effectiveDevicePixelRatio();
-        subtitleNode->setRect(QRectF(subtitlePadLeft, height() - subtitlePadBottom - size.height(), size.width(),
-                                     size.height()));
-        subtitleNode->setFiltering(QSGTexture::Linear);
-    } else {
-        subtitleNode->setRect(QRectF());
+    if (m_subtitleNode) {
+        const QSizeF size = QSizeF(m_subtitleNode->texture()->textureSize()) / win->effectiveDevicePixelRatio();
+        m_subtitleNode->setRect(m_subtitlesVisible ? QRectF(subtitlePadLeft, height() - subtitlePadBottom - size.height(),
+                                                            size.width(), size.height())
+                                                   : QRectF());
+        m_subtitleNode->setFiltering(QSGTexture::Linear);
     }
     return root;
 }

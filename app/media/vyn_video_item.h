@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QQuickItem>
 
+class QSGImageNode;
+
 #include "vyn_video_output.h"
 
 class VynVideoItem : public QQuickItem
@@ -61,6 +63,8 @@ private:
     void setSubtitleText(const QString &text);
     void updateViewer();
 
+    QSGImageNode *m_videoNode = nullptr;    // scene graph side, touched only in updatePaintNode
+    QSGImageNode *m_subtitleNode = nullptr;
     QPointer<PlayerController> m_controller;
     QPointer<VynVideoOutput> m_output;
     QMetaObject::Connection m_frameConnection;

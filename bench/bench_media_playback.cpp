@@ -1,0 +1,182 @@
+// Playback costs of the media engine: how long a local live stream takes from open to the first
+// position advance through a player controller, against a bare libmpv client in the same run; and
+// the CPU used to show 720p25 through the video output in a window (run under Xvfb).
+#include "vyn_engine_player.h"
+#include "vyn_media_engine.h"
+#include "vyn_player_controller.h"
+#include "vyn_video_item.h"
+#include "vyn_windows_video.h"
+
+// The stream generator and the live feed of the tests, compiled in (the benchmark build links no test library).
+#define VYN_TEST_STREAM_DIR "/tmp/vyn-bench-streams"
+#include "../tests/support/vyn_test_live_feed.cpp"
+#include "../tests/support/vyn_test_streams.cpp"
+
+#include <QCoroTask>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QThread>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <clocale>
+#include <mpv/client.h>
+#include <sys/resource.h>
+
+namespace {
+// Runs the event loop until `done` holds or `timeoutMs` passes, checking every millisecond.
+bool spinUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1), QThread::usleep(500);
+    return done();
+}
+
+template<typename T>
+void runTask(QCoro::Task<T> task)
+{
+    bool finished = false;
+    [](QCoro::Task<T> t, bool *f) -> QCoro::Task<> {
+        try {
+            co_await std::move(t);
+        } catch (...) {
+        }
+        *f = true;
+    }(std::move(task), &finished);
+    spinUntil([&] { return finished; }, 20000);
+}
+
+VynTestLiveFeed *liveFeed()
+{
+    static VynTestLiveFeed *feed = [] {
+        auto *f = new VynTestLiveFeed;
+        const auto kind = VynTestStreams::Kind::Live360p;
+        f->addStream("/live.ts", VynTestStreams::path(kind), VynTestStreams::durationMs(kind), "video/mp2t");
+        f->listen();
+        return f;
+    }();
+    return feed;
+}
+
+double cpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// Open -> first advance of the engine's position, as a live session sees it (initialise, play, then progress).
+void BM_LiveStartController(benchmark::State &state)
+{
+    const QString url = liveFeed()->url("/live.ts").toString();
+    double statusMs = 0;
+    for (auto _ : state) {
+        PlayerController::resetProcessInitForTests();
+        QElapsedTimer clock;
+        clock.start();
+        auto controller = std::make_unique<PlayerController>(url);
+        runTask(controller->initialize());
+        runTask(controller->play());
+        VynEnginePlayer *engine = VynWindowsVideo::current()->playerFor(controller->playerId());
+        const qint64 p0 = engine ? engine->state().positionMs : 0;
+        spinUntil([&] { return engine && engine->state().positionMs > p0; }, 15000);
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        // What the controller's own status shows, through its 100 ms polling.
+        spinUntil([&] { return controller->status().positionMs > p0; }, 5000);
+        statusMs += double(clock.elapsed());
+        runTask(controller->dispose());
+        controller.reset();
+        VynMediaEngine::waitForTeardowns(5000);
+    }
+    state.counters["status_ms"] = benchmark::Counter(statusMs / double(state.iterations()));
+}
+
+// The same with a bare libmpv client: same stream, no picture, wait for time-pos to advance.
+void BM_LiveStartBareMpv(benchmark::State &state)
+{
+    const QByteArray url = liveFeed()->url("/live.ts").toString().toUtf8();
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        mpv_handle *h = mpv_create();
+        for (auto [k, v] : {std::pair{"config", "no"}, {"ytdl", "no"}, {"ao", "null"}, {"vo", "null"},
+                            {"terminal", "no"}, {"load-scripts", "no"}, {"input-default-bindings", "no"}})
+            mpv_set_option_string(h, k, v);
+        mpv_initialize(h);
+        mpv_observe_property(h, 1, "time-pos", MPV_FORMAT_DOUBLE);
+        const char *cmd[] = {"loadfile", url.constData(), nullptr};
+        mpv_command_async(h, 0, cmd);
+        double first = -1;
+        bool advanced = false;
+        while (!advanced && clock.elapsed() < 15000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1); // the feed lives on this thread
+            mpv_event *e = mpv_wait_event(h, 0.001);
+            if (e->event_id == MPV_EVENT_PROPERTY_CHANGE) {
+                auto *p = static_cast<mpv_event_property *>(e->data);
+                if (p->format == MPV_FORMAT_DOUBLE) {
+                    const double pos = *static_cast<double *>(p->data);
+                    if (first < 0)
+                        first = pos;
+                    else if (pos > first)
+                        advanced = true;
+                }
+            }
+        }
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        mpv_terminate_destroy(h);
+    }
+}
+
+// CPU of showing a 720p25 stream in a 1280x720 window through the video output and view.
+void BM_Show720pInWindow(benchmark::State &state)
+{
+    const QString file = VynTestStreams::path(VynTestStreams::Kind::Video720p);
+    for (auto _ : state) {
+        PlayerController controller(file);
+        runTask(controller.initialize());
+        QQuickWindow window;
+        window.resize(1280, 720);
+        auto *item = new VynVideoItem(window.contentItem());
+        item->setSize(QSizeF(1280, 720));
+        item->setController(&controller);
+        window.show();
+        runTask(controller.play());
+        spinUntil([&] { return item->hasFrame(); }, 5000);
+        spinUntil([] { return false; }, 300); // past the start
+        VynVideoOutput *output = item->output();
+        const quint64 frames0 = output ? output->frameCount() : 0;
+        const double cpu0 = cpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        spinUntil([] { return false; }, 3000);
+        const double cpu = cpuSeconds() - cpu0;
+        const double seconds = double(wall.elapsed()) / 1000.0;
+        state.SetIterationTime(seconds);
+        state.counters["cpu_percent_of_core"] = benchmark::Counter(100.0 * cpu / seconds);
+        state.counters["frames_per_s"] = benchmark::Counter(double((output ? output->frameCount() : 0) - frames0) / seconds);
+        runTask(controller.dispose());
+    }
+    VynMediaEngine::waitForTeardowns(5000);
+}
+
+BENCHMARK(BM_LiveStartBareMpv)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LiveStartController)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Show720pInWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The software scene graph: the baseline path that needs no GPU.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QGuiApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    VynEnginePlayer::setExtraOptions({{"ao", "null"}});
+    VynWindowsVideo::registerWith();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
