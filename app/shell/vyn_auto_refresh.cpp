@@ -1,6 +1,7 @@
 #include "vyn_auto_refresh.h"
 
 #include "vyn_library.h"
+#include "vyn_refresh.h"
 
 bool vynShouldAutoRefresh(const VynLibrary &library, const QDateTime &now)
 {
@@ -20,6 +21,6 @@ bool vynShouldAutoRefresh(const VynLibrary &library, const QDateTime &now)
 
 QCoro::Task<> vynRefreshCatalogs()
 {
-    // The catalog download does not exist yet in this build: nothing is refreshed.
-    co_return;
+    // Partial failures are the settings page's to show; the automatic check only starts the refresh.
+    co_await vynCatalogRefresh();
 }
