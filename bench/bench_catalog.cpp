@@ -176,7 +176,6 @@ void BM_ParseM3u(benchmark::State &state)
     state.counters["peak_MB"] = double(peak) / 1e6;
     state.counters["peak_x_file"] = double(peak + bytes.size()) / double(bytes.size());
 }
-BENCHMARK(BM_ParseM3u)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 void BM_ParseM3uDecodedText(benchmark::State &state)
 {
@@ -187,7 +186,6 @@ void BM_ParseM3uDecodedText(benchmark::State &state)
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * m3u().size());
 }
-BENCHMARK(BM_ParseM3uDecodedText)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 void BM_MergeSources(benchmark::State &state)
 {
@@ -201,7 +199,6 @@ void BM_MergeSources(benchmark::State &state)
     state.counters["sources"] = double(sources.size());
     state.counters["channels"] = double(channels);
 }
-BENCHMARK(BM_MergeSources)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 // The films page: identity and score of every title, one entry per identity (the best-scored).
 void BM_FilmsFold(benchmark::State &state)
@@ -231,7 +228,6 @@ void BM_FilmsFold(benchmark::State &state)
     state.counters["titles"] = double(titles.size());
     state.counters["identities"] = double(groups);
 }
-BENCHMARK(BM_FilmsFold)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 void BM_ContentIdentity(benchmark::State &state)
 {
@@ -240,7 +236,6 @@ void BM_ContentIdentity(benchmark::State &state)
         for (const QString &t : titles)
             benchmark::DoNotOptimize(vynContentIdentity(t));
 }
-BENCHMARK(BM_ContentIdentity)->Unit(benchmark::kMillisecond);
 
 void BM_SourceScore(benchmark::State &state)
 {
@@ -249,8 +244,31 @@ void BM_SourceScore(benchmark::State &state)
         for (const QString &t : titles)
             benchmark::DoNotOptimize(vynSourceScore(t, QStringLiteral("fr")));
 }
-BENCHMARK(BM_SourceScore)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+// VYN_BENCH_ITERATIONS=N runs every benchmark exactly N times (for instruction counts with perf
+// stat on a busy machine); otherwise each runs for at least 3 s.
+int main(int argc, char **argv)
+{
+    const int iterations = qEnvironmentVariableIntValue("VYN_BENCH_ITERATIONS");
+    auto add = [iterations](const char *name, void (*fn)(benchmark::State &)) {
+        auto *b = benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMillisecond);
+        if (iterations > 0)
+            b->Iterations(iterations);
+        else
+            b->MinTime(3);
+    };
+    add("BM_ParseM3u", BM_ParseM3u);
+    add("BM_ParseM3uDecodedText", BM_ParseM3uDecodedText);
+    add("BM_MergeSources", BM_MergeSources);
+    add("BM_FilmsFold", BM_FilmsFold);
+    add("BM_ContentIdentity", BM_ContentIdentity);
+    add("BM_SourceScore", BM_SourceScore);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

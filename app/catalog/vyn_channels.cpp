@@ -2,6 +2,7 @@
 
 #include "vyn_json_writer.h"
 #include "vyn_m3u.h"
+#include "vyn_string_arena.h"
 #include "vyn_text.h"
 #include "vyn_words.h"
 
@@ -9,6 +10,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
+#include <QStringEncoder>
+#include <QVarLengthArray>
 #include <array>
 #include <cmath>
 
@@ -93,18 +96,31 @@ qsizetype matchPrefix(QStringView s, const QString **code = nullptr)
     return j;
 }
 
-// Step 2 of vynChannelName: every `_quality` match becomes a blank.
-QString removeQualityWords(QStringView s)
+using Buffer = QVarLengthArray<char16_t, 128>;
+
+QStringView viewOf(const Buffer &b)
 {
-    QString out;
+    return QStringView(b.constData(), b.size());
+}
+
+void appendView(Buffer &out, QStringView v)
+{
+    out.append(v.utf16(), v.size());
+}
+
+// Step 2 of vynChannelName: every `_quality` match becomes a blank. False when nothing matched
+// (out is then left empty).
+bool removeQualityWords(QStringView s, Buffer &out)
+{
     qsizetype copied = 0;
+    bool changed = false;
     words::forEachWord(s, [&](words::Word w, qsizetype b, qsizetype e) -> qsizetype {
         qsizetype matchEnd = -1;
         switch (w) {
         case words::FullHd: case words::Fhd: case words::Uhd: case words::Hd: case words::Sd:
         case words::K4: case words::K8: case words::P2160: case words::P1080: case words::P720:
         case words::P576: case words::P480: case words::Hevc: case words::H265: case words::H264:
-            matchEnd = e;
+            matchEnd = e; // ("4320" is not a `_quality` word)
             break;
         case words::Full:
             matchEnd = words::fullHdTail(s, e);
@@ -114,25 +130,22 @@ QString removeQualityWords(QStringView s)
         }
         if (matchEnd < 0)
             return e;
-        // "4320" is not a `_quality` word (only 2160, 1080, 720, 576, 480 are).
-        if (out.isNull())
-            out.reserve(s.size());
-        out.append(s.sliced(copied, b - copied));
+        appendView(out, s.sliced(copied, b - copied));
         out.append(u' ');
         copied = matchEnd;
+        changed = true;
         return matchEnd;
     });
-    if (out.isNull())
-        return QString(); // nothing changed
-    out.append(s.sliced(copied));
-    return out;
+    if (changed)
+        appendView(out, s.sliced(copied));
+    return changed;
 }
 
 // Step 3: \s*[\[(](?:source|server|serveur)\s+[^\])]+[\])] -> blank, letter case ignored.
-QString removeSourceMarkers(QStringView s)
+bool removeSourceMarkers(QStringView s, Buffer &out)
 {
-    QString out;
     qsizetype copied = 0, pos = 0;
+    bool changed = false;
     const qsizetype n = s.size();
     while (pos < n) {
         qsizetype b = pos;
@@ -164,47 +177,66 @@ QString removeSourceMarkers(QStringView s)
         qsizetype start = b;
         while (start > copied && isJsSpace(s[start - 1].unicode()))
             --start;
-        if (out.isNull())
-            out.reserve(n);
-        out.append(s.sliced(copied, start - copied));
+        appendView(out, s.sliced(copied, start - copied));
         out.append(u' ');
         copied = pos = close + 1;
+        changed = true;
     }
-    if (out.isNull())
-        return QString(); // nothing changed
-    out.append(s.sliced(copied));
-    return out;
+    if (changed)
+        appendView(out, s.sliced(copied));
+    return changed;
 }
 
-// Step 4: every run of [ ] ( ) | -> blank; step 5: `\s+` -> blank, trim. Returns `whole` itself
-// when s is all of it and nothing changes.
-QString bracketsAndBlanks(QStringView s, const QString &whole)
+// Steps 4 and 5: every run of [ ] ( ) | -> blank; `\s+` -> blank; trim.
+void bracketsAndBlanks(QStringView s, Buffer &out)
 {
     auto isBracket = [](char16_t c) { return c == u'[' || c == u']' || c == u'(' || c == u')' || c == u'|'; };
-    const qsizetype n = s.size();
-    bool clean = n == 0 || (!isTrimSpace(s[0].unicode()) && !isTrimSpace(s[n - 1].unicode()));
-    for (qsizetype i = 0; clean && i < n; ++i) {
-        const char16_t c = s[i].unicode();
-        if (isBracket(c) || (isJsSpace(c) && (c != u' ' || (i + 1 < n && isJsSpace(s[i + 1].unicode())))))
-            clean = false;
-    }
-    if (clean)
-        return (s.data() == whole.data() && n == whole.size()) ? whole : s.toString();
-    QString out;
-    out.reserve(n);
-    qsizetype i = 0;
-    while (i < n) {
-        const char16_t c = s[i].unicode();
-        if (isBracket(c)) {
-            while (i < n && isBracket(s[i].unicode()))
-                ++i;
-            out.append(u' ');
-        } else {
-            out.append(QChar(c));
-            ++i;
+    const QStringView t = trimmedView(s); // trimming first removes the same ends (see collapseSpaces)
+    bool pendingBlank = false;
+    for (QChar ch : t) {
+        const char16_t c = ch.unicode();
+        if (isBracket(c) || isJsSpace(c)) {
+            pendingBlank = true;
+            continue;
         }
+        if (pendingBlank && !out.isEmpty())
+            out.append(u' ');
+        pendingBlank = false;
+        out.append(c);
     }
-    return collapseSpaces(out);
+    // A U+0085 next to a blank run at either end is trimmed as well.
+    while (!out.isEmpty() && isTrimSpace(out.back()))
+        out.removeLast();
+    qsizetype lead = 0;
+    while (lead < out.size() && isTrimSpace(out[lead]))
+        ++lead;
+    if (lead)
+        out.remove(0, lead);
+}
+
+// vynChannelName into a buffer; prefixCode (optional) receives the country code of a leading
+// `_prefix` match, or nullptr.
+void channelNameInto(QStringView name, Buffer &out, const QString **prefixCode = nullptr)
+{
+    QStringView s = name;
+    const qsizetype prefixEnd = matchPrefix(s, prefixCode);
+    if (prefixEnd >= 0)
+        s = s.sliced(prefixEnd);
+    Buffer step2, step3;
+    if (removeQualityWords(s, step2))
+        s = viewOf(step2);
+    if (removeSourceMarkers(s, step3))
+        s = viewOf(step3);
+    bracketsAndBlanks(s, out);
+}
+
+// norm(vynChannelName(text)): the cleaned name is already trimmed and collapsed.
+QString channelNameKey(QStringView name)
+{
+    Buffer clean, lowered;
+    channelNameInto(name, clean);
+    lowerInto(viewOf(clean), lowered);
+    return QString(reinterpret_cast<const QChar *>(lowered.constData()), lowered.size());
 }
 
 bool epgCounts(const QString &t)
@@ -223,7 +255,7 @@ struct GroupInfo
 GroupInfo groupInfo(const QString &groupTitle)
 {
     GroupInfo info;
-    info.key = norm(vynChannelName(groupTitle));
+    info.key = channelNameKey(groupTitle);
     const QString *code = nullptr;
     if (matchPrefix(groupTitle, &code) < 0)
         code = countryCode(info.key);
@@ -232,26 +264,27 @@ GroupInfo groupInfo(const QString &groupTitle)
     return info;
 }
 
-QString keyFor(const VynChannelSource &s, const GroupInfo &group)
+// The grouping key of Part 3.4 as compact JSON text, written into key.
+void keyInto(const VynChannelSource &s, const GroupInfo &group, Buffer &key)
 {
-    const QString nameKey = norm(vynChannelName(s.name));
+    Buffer clean, nameKey;
+    const QString *namePrefix = nullptr;
+    channelNameInto(s.name, clean, &namePrefix);
+    lowerInto(viewOf(clean), nameKey); // norm(vynChannelName(name)): already trimmed and collapsed
     const QString c = norm(s.country);
     const QString *tableCode = countryCode(c);
-    const QString fieldCode = tableCode ? *tableCode : c;
-    const QString *namePrefix = nullptr;
-    const QString prefixCode = matchPrefix(s.name, &namePrefix) >= 0 ? *namePrefix : group.prefixCode;
+    const QString &fieldCode = tableCode ? *tableCode : c;
+    const QString &prefixCode = namePrefix ? *namePrefix : group.prefixCode;
     const bool conflict = !fieldCode.isEmpty() && !prefixCode.isEmpty() && fieldCode != prefixCode;
     const QString &region = fieldCode.isEmpty() ? prefixCode : fieldCode;
     const QString t = norm(s.tvgId);
     const QString &g = group.key;
 
-    QString key;
-    key.reserve(nameKey.size() + t.size() + g.size() + s.streamIcon.size() + s.url.size() + 40);
     key.append(u'[');
-    appendJsonString(key, nameKey);
+    appendJsonTo(key, viewOf(nameKey));
     auto add = [&key](QStringView part) {
         key.append(u',');
-        appendJsonString(key, part);
+        appendJsonTo(key, part);
     };
     if (epgCounts(t)) {
         add(u"epg");
@@ -272,7 +305,6 @@ QString keyFor(const VynChannelSource &s, const GroupInfo &group)
     if (conflict)
         add(s.url);
     key.append(u']');
-    return key;
 }
 
 QString doubleText(double d)
@@ -322,17 +354,11 @@ QString vynJsonText(const QJsonValue &value)
 
 QString vynChannelName(const QString &name)
 {
-    QStringView s = name;
-    const qsizetype prefixEnd = matchPrefix(s);
-    if (prefixEnd >= 0)
-        s = s.sliced(prefixEnd);
-    const QString step2 = removeQualityWords(s);
-    if (!step2.isNull())
-        s = step2;
-    const QString step3 = removeSourceMarkers(s);
-    if (!step3.isNull())
-        s = step3;
-    return bracketsAndBlanks(s, name);
+    Buffer out;
+    channelNameInto(name, out);
+    if (viewOf(out) == QStringView(name))
+        return name;
+    return QString(reinterpret_cast<const QChar *>(out.constData()), out.size());
 }
 
 int vynAnnouncedHeight(QStringView text)
@@ -458,7 +484,9 @@ QString vynChannelKey(const VynChannelSource &source)
 {
     if (source.url.isEmpty())
         return QString();
-    return keyFor(source, groupInfo(source.groupTitle));
+    Buffer key;
+    keyInto(source, groupInfo(source.groupTitle), key);
+    return viewOf(key).toString();
 }
 
 QString vynChannelIdForKey(const QString &keyText)
@@ -470,14 +498,22 @@ QString vynChannelIdForKey(const QString &keyText)
 QList<VynMergedChannel> vynMergeChannels(const QList<VynChannelSource> &sources)
 {
     QHash<QString, GroupInfo> groups;
-    QHash<QString, qsizetype> index;
+    // Key texts live in `keys`; the index looks them up by views of that stored text, so a
+    // source whose key is already known costs no allocation.
+    // Keys, ids and names are cut from shared blocks: a few allocations instead of one per channel.
+    VynStringArena arena(256 * 1024);
     QList<QString> keys;
-    QList<QList<VynChannelSource>> lists;
+    // Sources of each key as a chain of positions in `sources` (first, last, next), so each
+    // channel's list is built once at its final size.
+    QList<qsizetype> first, last, count, next(sources.size(), -1);
+    QHash<QStringView, qsizetype> index;
     index.reserve(sources.size());
     QString lastTitle;
     GroupInfo lastInfo;
     bool haveLast = false;
-    for (const VynChannelSource &s : sources) {
+    Buffer key;
+    for (qsizetype pos = 0; pos < sources.size(); ++pos) {
+        const VynChannelSource &s = sources[pos];
         if (s.url.isEmpty())
             continue;
         if (!haveLast || lastTitle != s.groupTitle) {
@@ -488,26 +524,52 @@ QList<VynMergedChannel> vynMergeChannels(const QList<VynChannelSource> &sources)
             lastInfo = *it;
             haveLast = true;
         }
-        QString key = keyFor(s, lastInfo);
-        auto it = index.constFind(key);
+        key.clear();
+        keyInto(s, lastInfo, key);
+        const auto it = index.constFind(viewOf(key));
         if (it == index.cend()) {
-            index.insert(key, keys.size());
-            keys.append(std::move(key));
-            lists.append({s});
+            keys.append(arena.fromUtf16(key.constData(), key.size()));
+            index.insert(QStringView(keys.last()), keys.size() - 1);
+            first.append(pos);
+            last.append(pos);
+            count.append(1);
         } else {
-            lists[*it].append(s);
+            next[last[*it]] = pos;
+            last[*it] = pos;
+            ++count[*it];
         }
     }
     QList<VynMergedChannel> merged;
     merged.reserve(keys.size());
     QCryptographicHash sha(QCryptographicHash::Sha256);
+    QStringEncoder toUtf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    QVarLengthArray<char, 512> utf8;
     for (qsizetype i = 0; i < keys.size(); ++i) {
+        utf8.resize(keys[i].size() * 3);
+        char *end = toUtf8.appendToBuffer(utf8.data(), keys[i]);
         sha.reset();
-        sha.addData(keys[i].toUtf8());
+        sha.addData(QByteArrayView(utf8.constData(), end - utf8.constData()));
         VynMergedChannel c;
-        c.id = QLatin1StringView("tv:") + QString::fromLatin1(sha.result().left(12).toHex());
-        c.name = vynChannelName(lists[i].first().name);
-        c.sources = std::move(lists[i]);
+        {
+            static constexpr char16_t hex[] = u"0123456789abcdef";
+            char16_t o[27];
+            o[0] = u't';
+            o[1] = u'v';
+            o[2] = u':';
+            const QByteArrayView digest = sha.resultView();
+            for (int k = 0; k < 12; ++k) {
+                o[3 + 2 * k] = hex[uchar(digest[k]) >> 4];
+                o[4 + 2 * k] = hex[uchar(digest[k]) & 15];
+            }
+            c.id = arena.fromUtf16(o, 27);
+        }
+        c.sources.reserve(count[i]);
+        for (qsizetype p = first[i]; p >= 0; p = next[p])
+            c.sources.append(sources[p]);
+        const QString &firstName = c.sources.first().name;
+        Buffer clean;
+        channelNameInto(firstName, clean);
+        c.name = viewOf(clean) == QStringView(firstName) ? firstName : arena.fromUtf16(clean.constData(), clean.size());
         merged.append(std::move(c));
     }
     return merged;

@@ -311,7 +311,7 @@ VynM3uPlaylist parse(const typename E::Unit *text, qsizetype size)
     else
         hasCr = true;
 
-    VynStringArena arena;
+    VynStringArena arena(size > 8 * 1024 * 1024 ? 2 * 1024 * 1024 : 64 * 1024); // 4 MiB blocks for large playlists
     Interner<E> groups(arena), logos(arena), ids(arena), countries(arena), languages(arena);
     const QString sansCategorie = QStringLiteral("Sans catégorie");
     QSet<QString> emittedGroups;

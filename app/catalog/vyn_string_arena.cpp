@@ -1,12 +1,35 @@
 #include "vyn_string_arena.h"
 
 #include <cstring>
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
+
+namespace {
+// Large blocks ask for transparent huge pages: on virtual machines a page fault is expensive, and a
+// 200,000-entry playlist would otherwise touch tens of thousands of fresh 4 KiB pages.
+void adviseHugePages(void *data, qsizetype bytes)
+{
+#if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
+    constexpr quintptr huge = 2 * 1024 * 1024;
+    const quintptr begin = (quintptr(data) + huge - 1) & ~(huge - 1);
+    const quintptr end = (quintptr(data) + quintptr(bytes)) & ~(huge - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(bytes);
+#endif
+}
+} // namespace
 
 char16_t *VynStringArena::reserve(qsizetype n)
 {
     if (m_block.isNull() || m_used + n + 1 > m_block.size()) {
         m_block = QString(std::max(m_blockChars, n + 1), Qt::Uninitialized);
         m_used = 0;
+        if (m_block.size() * qsizetype(sizeof(char16_t)) >= 4 * 1024 * 1024)
+            adviseHugePages(m_block.data_ptr().data(), m_block.size() * qsizetype(sizeof(char16_t)));
     }
     return m_block.data_ptr().data() + m_used; // no detach: the block is shared by design
 }

@@ -122,6 +122,46 @@ QString collapseSpaces(QStringView s);
 // Key normalisation `norm` of Part 3.4: lower-case, trim, collapse every run of `\s` into one blank.
 QString norm(const QString &s);
 
+// Appends s as a JSON string to any buffer of UTF-16 units (QString, QVarLengthArray<char16_t>).
+template<typename Out>
+void appendJsonTo(Out &out, QStringView s)
+{
+    constexpr char16_t hex[] = u"0123456789abcdef";
+    out.append(char16_t(u'"'));
+    const qsizetype n = s.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = s[i].unicode();
+        if (c == u'"' || c == u'\\') {
+            out.append(char16_t(u'\\'));
+            out.append(c);
+        } else if (c < 0x20) {
+            out.append(char16_t(u'\\'));
+            switch (c) {
+            case 0x08: out.append(char16_t(u'b')); break;
+            case 0x09: out.append(char16_t(u't')); break;
+            case 0x0A: out.append(char16_t(u'n')); break;
+            case 0x0C: out.append(char16_t(u'f')); break;
+            case 0x0D: out.append(char16_t(u'r')); break;
+            default:
+                out.append(char16_t(u'u'));
+                out.append(char16_t(u'0'));
+                out.append(char16_t(u'0'));
+                out.append(hex[c >> 4]);
+                out.append(hex[c & 15]);
+            }
+        } else if (c >= 0xD800 && c <= 0xDFFF
+                   && !(c < 0xDC00 ? (i + 1 < n && s[i + 1].isLowSurrogate()) : (i > 0 && s[i - 1].isHighSurrogate()))) {
+            out.append(char16_t(u'\\'));
+            out.append(char16_t(u'u'));
+            for (int shift = 12; shift >= 0; shift -= 4)
+                out.append(hex[(c >> shift) & 15]);
+        } else {
+            out.append(c);
+        }
+    }
+    out.append(char16_t(u'"'));
+}
+
 // Appends s as a JSON string (with quotes) in the compact form of Part 3.4 step 10 (Dart jsonEncode):
 // `"` and `\` escaped, controls below U+0020 as \b \t \n \f \r or \u00xx, lone surrogates as \uxxxx
 // (lower-case hex), every other character as it is.
