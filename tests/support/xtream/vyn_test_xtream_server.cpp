@@ -105,9 +105,11 @@ VynTestXtreamServer::VynTestXtreamServer(QObject *parent) : QAbstractHttpServer(
 
 VynTestXtreamServer::~VynTestXtreamServer() = default;
 
-bool VynTestXtreamServer::start()
+bool VynTestXtreamServer::start(quint16 port)
 {
-    m_port = listen(QHostAddress::LocalHost, 0);
+    m_port = listen(QHostAddress::LocalHost, port);
+    if (m_port == 0 && port != 0)
+        m_port = listen(QHostAddress::LocalHost, 0);
     return m_port != 0;
 }
 
@@ -151,6 +153,11 @@ void VynTestXtreamServer::setPlaylist(const QByteArray &m3u, const QByteArray &c
 void VynTestXtreamServer::setStreamDir(const QString &dir)
 {
     m_streamDir = dir;
+}
+
+void VynTestXtreamServer::addStreamFile(const QString &kind, const QString &name, const QString &path)
+{
+    m_streamFiles.insert(kind + u'/' + name, path);
 }
 
 void VynTestXtreamServer::setFault(const QString &route, const Fault &fault)
@@ -262,6 +269,15 @@ bool VynTestXtreamServer::handleRequest(const QHttpServerRequest &request, QTcpS
             sendStream(socket, QString::fromUtf8(parts[1]), QUrl::fromPercentEncoding(parts[4]), request.value("Range"));
             return true;
         }
+        if (parts.size() == 3 && parts[1] == "images" && !m_imageDir.isEmpty()) {
+            const QString name = QUrl::fromPercentEncoding(parts[2]);
+            QFile image(m_imageDir + u'/' + name);
+            if (!name.contains(u'/') && !name.startsWith(u'.') && image.open(QIODevice::ReadOnly)) {
+                m_counts[QStringLiteral("image")] += 1;
+                sendNow(socket, {200, "image/png", image.readAll()}, false);
+                return true;
+            }
+        }
         route = QStringLiteral("missing");
         a = {404, "text/plain", "Not Found"};
     }
@@ -323,8 +339,8 @@ void VynTestXtreamServer::sendNow(QPointer<QTcpSocket> socket, Answer a, bool tr
 
 void VynTestXtreamServer::sendStream(QTcpSocket *socket, const QString &kind, const QString &name, const QByteArray &range)
 {
-    QString path;
-    if (!m_streamDir.isEmpty() && !name.contains(u'/') && !name.startsWith(u'.')) {
+    QString path = m_streamFiles.value(kind + u'/' + name);
+    if (path.isEmpty() && !m_streamDir.isEmpty() && !name.contains(u'/') && !name.startsWith(u'.')) {
         const QString inKind = m_streamDir + u'/' + kind + u'/' + name;
         path = QFileInfo::exists(inKind) ? inKind : m_streamDir + u'/' + name;
     }
@@ -333,13 +349,15 @@ void VynTestXtreamServer::sendStream(QTcpSocket *socket, const QString &kind, co
         sendNow(socket, {404, "text/plain", "Not Found"}, false);
         return;
     }
-    const QByteArray type = name.endsWith(QLatin1String(".ts")) ? "video/mp2t"
-        : name.endsWith(QLatin1String(".mkv"))                  ? "video/x-matroska"
+    const QByteArray type = path.endsWith(QLatin1String(".ts")) ? "video/mp2t"
+        : path.endsWith(QLatin1String(".mkv"))                  ? "video/x-matroska"
+        : path.endsWith(QLatin1String(".aac"))                  ? "audio/aac"
                                                                 : "video/mp4";
     QByteArray data = file.readAll();
-    if (kind == QLatin1String("live") && m_livePace > 0) {
+    if (kind == QLatin1String("live") && m_liveDurationMs > 0) {
         socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + type + "\r\nConnection: close\r\n\r\n");
-        new LiveFeed(socket, std::move(data), m_livePace);
+        const qint64 pace = data.size() * 1000 / m_liveDurationMs;
+        new LiveFeed(socket, std::move(data), pace);
         return;
     }
     qint64 from = 0;

@@ -32,8 +32,8 @@ public:
     explicit VynTestXtreamServer(QObject *parent = nullptr);
     ~VynTestXtreamServer() override;
 
-    // Listens on 127.0.0.1 on a free port.
-    bool start();
+    // Listens on 127.0.0.1 on this port, or on a free port when it is 0 or taken.
+    bool start(quint16 port = 0);
     // Stops listening: the port then refuses connections.
     void stop();
     quint16 port() const { return m_port; }
@@ -55,8 +55,13 @@ public:
 
     // Stream routes /live|movie|series/USER/PASS/NAME serve DIR/NAME (404 when missing).
     void setStreamDir(const QString &dir);
-    // Live streams are sent in a loop at this many bytes per second (0: the file once, at once).
-    void setLivePace(qint64 bytesPerSecond) { m_livePace = bytesPerSecond; }
+    // One stream file under a name of its own (several names may share one file).
+    void addStreamFile(const QString &kind, const QString &name, const QString &path);
+    // Live streams are sent in a loop, each file at the pace of this playing time (0: the file
+    // once, at once).
+    void setLiveDurationMs(qint64 ms) { m_liveDurationMs = ms; }
+    // Pictures served at /images/NAME from this folder.
+    void setImageDir(const QString &dir) { m_imageDir = dir; }
 
     // Faults by route: an action name, "login" (player_api.php without action), "get.php", "stream".
     void setFault(const QString &route, const Fault &fault);
@@ -94,7 +99,9 @@ private:
     QHash<QString, QJsonObject> m_seriesInfo;
     std::optional<Answer> m_playlist;
     QString m_streamDir;
-    qint64 m_livePace = 0;
+    qint64 m_liveDurationMs = 0;
+    QHash<QString, QString> m_streamFiles; // kind + "/" + name -> path
+    QString m_imageDir;
     QHash<QString, Fault> m_faults;
     QHash<QString, int> m_counts;
     QStringList m_targets;

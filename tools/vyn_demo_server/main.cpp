@@ -1,0 +1,58 @@
+// vyn-demo-server: an Xtream-compatible server on this machine with a catalog shaped like a real one.
+#include "vyn_demo_catalog.h"
+#include "vyn_test_xtream_server.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+#include <QStandardPaths>
+#include <QUrl>
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    // Pictures are drawn without any window.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("vyn-demo-server"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Serveur Xtream de démonstration pour VYN Player"));
+    parser.addHelpOption();
+    const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port TCP (0 : un port libre)"), QStringLiteral("port"), QStringLiteral("8787"));
+    const QCommandLineOption userOption(QStringLiteral("user"), QStringLiteral("Nom d’utilisateur"), QStringLiteral("name"), QStringLiteral("demo"));
+    const QCommandLineOption passwordOption(QStringLiteral("password"), QStringLiteral("Mot de passe du compte de démonstration"), QStringLiteral("password"), QStringLiteral("vyn-demo"));
+    const QCommandLineOption mediaOption(QStringLiteral("media-dir"), QStringLiteral("Dossier des flux générés"), QStringLiteral("dir"),
+                                         QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+    parser.addOptions({portOption, userOption, passwordOption, mediaOption});
+    parser.process(app);
+
+    const QString mediaDir = QDir(parser.value(mediaOption)).absolutePath();
+    std::fprintf(stderr, "Préparation des flux dans %s (la première fois prend une minute ou deux)…\n", qPrintable(mediaDir));
+    QString error;
+    if (!VynDemo::prepareMedia(mediaDir, &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+
+    VynTestXtreamServer server;
+    server.setAccount(parser.value(userOption), parser.value(passwordOption));
+    if (!server.start(quint16(parser.value(portOption).toUInt()))) {
+        std::fprintf(stderr, "Impossible d’écouter sur 127.0.0.1\n");
+        return 1;
+    }
+    VynDemo::install(server, mediaDir);
+    const QString base = server.base();
+    std::printf("VYN demo server ready.\n"
+                "  Serveur / server:           %s\n"
+                "  Utilisateur / user name:    %s\n"
+                "  Mot de passe / password:    %s\n"
+                "  M3U: %s/get.php?username=%s&password=%s&type=m3u_plus&output=ts\n"
+                "Ctrl+C pour arrêter / to stop.\n",
+                qPrintable(base), qPrintable(parser.value(userOption)), qPrintable(parser.value(passwordOption)),
+                qPrintable(base), qPrintable(QString::fromUtf8(QUrl::toPercentEncoding(parser.value(userOption)))),
+                qPrintable(QString::fromUtf8(QUrl::toPercentEncoding(parser.value(passwordOption)))));
+    std::fflush(stdout);
+    return app.exec();
+}
