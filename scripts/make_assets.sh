@@ -24,3 +24,45 @@ convert -size 1280x720 radial-gradient:'#1A1610'-'#080808' \
 convert -size 256x256 xc:none -fill '#030304' -draw "roundrectangle 0,0 255,255 48,48" \
   -fill "$gold" -draw "polygon 92,64 92,192 196,128" \
   -define icon:auto-resize=256,128,64,48,32,24,16 host/windows/vyn_player_lite.ico
+
+# Backgrounds, 1920x1080 so they stay sharp on a large screen.
+# Cinema haze: warm smoke drifting across a near-black room, lighter towards the top where the beams start.
+convert -seed 7 -size 480x270 plasma:fractal -colorspace gray -blur 0x18 -resize 1920x1080\! \
+  -auto-level +level-colors '#040405','#3B2F1D' \
+  \( -size 1920x1080 gradient:'#FFFFFF'-'#303030' \) -compose multiply -composite \
+  -depth 8 "$out/cinema-haze.png"
+# Eclipse landscape: hills in silhouette under a dark sky with a gold-rimmed eclipsed sun.
+convert -size 1920x1080 gradient:'#14161B'-'#040405' \
+  -fill '#E8BE6233' -draw "circle 1340,330 1340,180" \
+  -blur 0x40 \
+  -fill '#0B0C0F' -draw "circle 1340,330 1340,192" \
+  -fill none -stroke '#E8BE62AA' -strokewidth 3 -draw "circle 1340,330 1340,192" -stroke none \
+  -fill '#0E1014' -draw "path 'M 0,760 C 300,640 520,700 760,620 C 1000,540 1240,660 1500,600 C 1700,560 1820,600 1920,640 L 1920,1080 L 0,1080 Z'" \
+  -fill '#08090B' -draw "path 'M 0,880 C 260,800 540,860 820,800 C 1100,740 1400,840 1700,790 C 1800,775 1880,780 1920,790 L 1920,1080 L 0,1080 Z'" \
+  -depth 8 "$out/landscape-eclipse.png"
+
+# Line icons, white on transparency, drawn 4x larger and reduced for smooth edges; views tint them.
+icon() { # name, draw commands on a 384x384 canvas (stroke 28)
+  convert -size 384x384 xc:none -fill none -stroke white -strokewidth 28 \
+    -draw "stroke-linecap round stroke-linejoin round $2" -resize 96x96 "$out/icon-$1.png"
+}
+icon home "roundrectangle 56,56 172,172 18,18 roundrectangle 212,56 328,172 18,18 roundrectangle 56,212 172,328 18,18 roundrectangle 212,212 328,328 18,18"
+icon tv "roundrectangle 40,90 344,290 24,24 line 140,340 244,340 line 150,30 192,86 line 234,30 192,86"
+icon films "roundrectangle 50,150 334,330 16,16 path 'M 50,110 L 320,46' line 110,96 140,140 line 190,78 220,122 line 270,60 300,104"
+icon series "roundrectangle 40,120 296,320 20,20 path 'M 90,72 L 330,72 Q 344,72 344,86 L 344,260' path 'M 174,180 L 174,260 L 236,220 Z'"
+icon radio "roundrectangle 36,130 348,320 24,24 line 80,120 280,50 circle 250,225 250,275 line 90,190 170,190 line 90,250 170,250"
+icon favorites "path 'M 192,320 C 40,220 30,150 60,110 C 100,60 170,70 192,120 C 214,70 284,60 324,110 C 354,150 344,220 192,320 Z'"
+icon history "path 'M 80,140 A 130,130 0 1 1 70,250' path 'M 50,80 L 80,145 L 145,125' path 'M 200,120 L 200,200 L 260,240'"
+icon search "circle 165,165 165,65 line 240,240 330,330"
+icon settings "circle 192,192 192,142 path 'M 170,40 L 214,40 L 224,86 L 262,104 L 302,78 L 334,110 L 308,150 L 324,188 L 344,196 L 344,216 L 324,222 L 308,260 L 334,300 L 302,334 L 262,306 L 224,324 L 214,344 L 170,344 L 160,324 L 122,306 L 82,334 L 50,300 L 76,260 L 60,222 L 40,216 L 40,196 L 60,188 L 76,150 L 50,110 L 82,78 L 122,104 L 160,86 Z'"
+icon quit "path 'M 120,110 A 120,120 0 1 0 264,110' line 192,50 192,190"
+icon refresh "path 'M 310,192 A 118,118 0 1 1 276,108' path 'M 290,40 L 284,116 L 208,110'"
+icon hourglass "line 100,46 284,46 line 100,338 284,338 path 'M 120,46 C 120,150 264,150 264,234 L 264,338' path 'M 264,46 C 264,150 120,150 120,234 L 120,338'"
+icon language "circle 192,192 192,52 ellipse 192,192 62,140 0,360 line 52,192 332,192 line 70,120 314,120 line 70,264 314,264"
+icon playlist "line 50,90 270,90 line 50,170 270,170 line 50,250 160,250 path 'M 220,230 L 220,340 L 320,285 Z'"
+icon info "circle 192,192 192,52 line 192,170 192,280 line 192,112 192,113"
+icon film "roundrectangle 60,40 324,344 20,20 line 120,40 120,344 line 264,40 264,344 line 60,140 120,140 line 60,244 120,244 line 264,140 324,140 line 264,244 324,244"
+icon lock "roundrectangle 70,170 314,340 24,24 path 'M 120,170 L 120,120 A 72,72 0 0 1 264,120 L 264,170' line 192,230 192,280"
+icon up "path 'M 100,250 L 192,150 L 284,250'"
+icon down "path 'M 100,140 L 192,240 L 284,140'"
+icon check "path 'M 80,200 L 160,280 L 310,110'"

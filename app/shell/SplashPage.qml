@@ -25,7 +25,7 @@ Item {
     Loader {
         anchors.fill: parent
         active: splash.homeShown
-        sourceComponent: VynPlainHome {}
+        sourceComponent: VynTvHome {}
     }
 
     Item {
@@ -40,13 +40,9 @@ Item {
         opacity: Math.max(0, Math.min(1, 1 - 0.94 * eased))
         scale: 1 + 0.012 * eased
 
-        Rectangle {
+        VynPremiumBackground {
             anchors.fill: parent
-            gradient: Gradient {
-                GradientStop { position: 0.0; color: "#0B0C10" }
-                GradientStop { position: 0.55; color: "#050507" }
-                GradientStop { position: 1.0; color: "#030304" }
-            }
+            intensity: 1.15
         }
 
         Rectangle {

@@ -11,6 +11,16 @@ Item {
 
     VynPlayerAppState { id: appState }
 
+    Component.onCompleted: {
+        VynSections.stack = pages
+        VynLauncher.navigator = pages
+        VynLauncher.connectHost()
+    }
+    Connections {
+        target: VynLauncher
+        function onOpenRequested(media, section) { VynSections.launch(media, section) }
+    }
+
     LayoutMirroring.enabled: VynLibrary.isRtl
     LayoutMirroring.childrenInherit: true
 
@@ -32,12 +42,22 @@ Item {
         palette.button: "#17191C"
         palette.buttonText: "white"
         initialItem: SplashPage {
-            onFinished: pages.replace(null, homePage, {}, StackView.Immediate)
+            onFinished: {
+                pages.replace(null, homePage, {}, StackView.Immediate)
+                // A launcher request that came during start-up is carried out once the home is on screen.
+                const window = pages.Window.window
+                const once = function() {
+                    window.frameSwapped.disconnect(once)
+                    VynLauncher.setReady()
+                }
+                window.frameSwapped.connect(once)
+                window.update()
+            }
         }
     }
 
     Component {
         id: homePage
-        VynPlainHome {}
+        VynTvHome {}
     }
 }

@@ -1,0 +1,20 @@
+import QtQuick
+import Vyn
+
+// The key hint under a remote-control dialog. The spaces inside the hint are part of the text.
+Item {
+    implicitHeight: 34
+    Rectangle { anchors { left: parent.left; right: parent.right; top: parent.top } height: 1; color: "#224E565A" }
+    Text {
+        objectName: "dialog-footer"
+        anchors.centerIn: parent
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
+        text: VynLibrary.settingsRevision, VynLibrary.translate("↑ ↓  Naviguer     OK  Sélectionner     Retour  Fermer",
+                                                                 "↑ ↓  Navigate     OK  Select     Back  Close")
+        color: Qt.rgba(1, 1, 1, 0.38)
+        font.pixelSize: 12
+        font.letterSpacing: VynLibrary.isRtl ? 0 : 0.3
+    }
+}

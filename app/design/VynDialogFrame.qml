@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Vyn
+
+// Base of the remote-control dialogs: modal, centred, its own focus scope; Back, Escape or a click
+// outside dismiss it. `answer` carries the result back to the step that opened it.
+Popup {
+    id: root
+    property var answer: null
+    property var result: null
+    default property alias body: column.data
+    property alias spacing: column.spacing
+
+    function finish(value) { root.result = value; root.close() }
+
+    modal: true
+    focus: true
+    dim: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    anchors.centerIn: parent
+    padding: 26
+    width: Math.min(parent ? parent.width - 80 : 560, 560)
+    onClosed: if (root.answer) root.answer.answer(root.result)
+
+    Overlay.modal: Rectangle { color: "#B3000000" }
+    background: Rectangle {
+        radius: 16
+        color: VynColors.color(0xF20C1014)
+        border.width: 1
+        border.color: VynColors.color(0xFF2A3238)
+    }
+    contentItem: FocusScope {
+        id: scope
+        objectName: "dialog-scope"
+        readonly property bool vynFocusRoot: true
+        implicitWidth: column.implicitWidth
+        implicitHeight: column.implicitHeight
+        focus: true
+        LayoutMirroring.enabled: VynLibrary.isRtl
+        LayoutMirroring.childrenInherit: true
+        Column {
+            id: column
+            width: parent.width
+            spacing: 18
+        }
+        Keys.onPressed: (event) => {
+            if (event.key === Qt.Key_Back) { event.accepted = true; root.close(); return }
+            if (VynFocus.move(event.key, scope))
+                event.accepted = true
+        }
+    }
+}

@@ -1,0 +1,46 @@
+import QtQuick
+import Vyn
+
+// The landscape layer behind every page: the theme family's picture (or gradient) under a dark veil.
+// A picture that cannot be loaded leaves a solid dark panel.
+Item {
+    id: root
+    property bool cinema: false
+    readonly property string theme: VynLibrary.theme
+    readonly property string family: {
+        if (["orbital", "snow-chalet", "vintage-cinema", "tokyo-night", "manor-library"].indexOf(theme) >= 0)
+            return "landscape"
+        if (["liquid-glass", "glass-frost", "glass-gold"].indexOf(theme) >= 0)
+            return "glass"
+        if (["bleu", "rouge", "vert", "gris", "rose", "violet", "orange", "ivoire"].indexOf(theme) >= 0)
+            return "colour"
+        return "others"
+    }
+    property url picture: family === "others" ? "../assets/images/cinema-haze.png"
+                                              : "../assets/images/landscape-eclipse.png"
+    enabled: false
+
+    Rectangle { anchors.fill: parent; color: "#08090B" }
+    Image {
+        anchors.fill: parent
+        visible: root.family !== "glass" && status === Image.Ready
+        source: root.family !== "glass" ? root.picture : ""
+        fillMode: Image.PreserveAspectCrop
+        asynchronous: false
+        cache: true
+    }
+    Rectangle {
+        anchors.fill: parent
+        visible: root.family === "glass"
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: "#363A40" }
+            GradientStop { position: 0.5; color: "#0E1013" }
+            GradientStop { position: 1; color: "#303237" }
+        }
+    }
+    Rectangle {
+        anchors.fill: parent
+        color: !root.cinema ? "#CE030406" : (root.family === "landscape" ? "#44030406" : "#66030406")
+    }
+}

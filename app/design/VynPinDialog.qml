@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Vyn
+
+// The PIN question: digits only, at most 8, shown as dots; Enter in the field acts as "Valider".
+VynDialogFrame {
+    id: root
+    property string title
+    width: 440
+
+    function confirm() {
+        if (field.text.length >= 4)
+            root.finish(field.text)
+    }
+
+    VynDialogHeader { width: parent.width; icon: "lock"; title: root.title }
+    Text {
+        text: VynLibrary.settingsRevision, VynLibrary.translate("Code PIN (4 à 8 chiffres)", "PIN (4 to 8 digits)")
+        color: "#C8CBD0"
+        font.pixelSize: 15
+    }
+    TextField {
+        id: field
+        objectName: "pin-field"
+        width: 340
+        focus: true
+        activeFocusOnTab: true
+        echoMode: TextInput.Password
+        passwordCharacter: "•"
+        maximumLength: 8
+        validator: RegularExpressionValidator { regularExpression: /[0-9]{0,8}/ }
+        inputMethodHints: Qt.ImhDigitsOnly
+        color: "white"
+        font.pixelSize: 24
+        font.letterSpacing: 4
+        horizontalAlignment: TextInput.AlignHCenter
+        background: Rectangle {
+            radius: 8
+            color: VynColors.color(0xFF080D11)
+            border.width: 2
+            border.color: field.activeFocus ? VynColors.accent : VynColors.color(0xFF202A30)
+        }
+        Keys.onReturnPressed: root.confirm()
+        Keys.onEnterPressed: root.confirm()
+    }
+    Row {
+        anchors.right: parent.right
+        spacing: 12
+        VynDialogButton {
+            objectName: "Annuler"
+            label: VynLibrary.settingsRevision, VynLibrary.translate("Annuler", "Cancel")
+            action: () => root.finish(null)
+        }
+        VynDialogButton {
+            objectName: "Valider"
+            label: VynLibrary.settingsRevision, VynLibrary.translate("Valider", "Confirm")
+            action: () => root.confirm()
+        }
+    }
+    VynDialogFooter { width: parent.width }
+    onOpened: field.forceActiveFocus()
+}

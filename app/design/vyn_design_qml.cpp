@@ -1,0 +1,14 @@
+#include "vyn_design_qml.h"
+
+#include "vyn_backgrounds.h"
+#include "vyn_colors.h"
+#include "vyn_dialogs.h"
+#include "vyn_focus_navigator.h"
+
+#include <QQmlEngine>
+
+void vynRegisterDesignQmlTypes()
+{
+    qmlRegisterTypesAndRevisions<VynColors, VynFocusNavigator, VynPremiumBackground, VynCinemaBeams, VynDialogs,
+                                 VynDialogAnswer>("Vyn", 1);
+}

@@ -1,0 +1,215 @@
+#include "vyn_dialogs.h"
+
+#include "vyn_async.h"
+#include "vyn_library.h"
+#include "vyn_translations.h"
+
+#include <QCoroSignal>
+#include <QCoroTimer>
+#include <QHash>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <memory>
+
+using namespace std::chrono_literals;
+
+namespace {
+const QString kModule = QStringLiteral("qrc:/qt/qml/Vyn/design/");
+
+QObject *create(QQuickItem *context, const QString &file, QVariantMap properties)
+{
+    QQmlEngine *engine = context ? qmlEngine(context) : nullptr;
+    if (!engine || !context->window())
+        return nullptr;
+    QQmlComponent component(engine, QUrl(kModule + file));
+    properties.insert(QStringLiteral("parent"), QVariant::fromValue(context->window()->contentItem()));
+    QObject *object = component.createWithInitialProperties(properties, qmlContext(context));
+    if (!object) {
+        qWarning("dialog %s: %s", qPrintable(file), qPrintable(component.errorString()));
+        return nullptr;
+    }
+    QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+    return object;
+}
+
+void call(const QJSValue &callback, const QJSValueList &args)
+{
+    if (callback.isCallable())
+        QJSValue(callback).call(args);
+}
+
+QVariantMap quitProperties()
+{
+    return {{QStringLiteral("title"), QStringLiteral("Quitter VYN Player ?")},
+            {QStringLiteral("text"), QStringLiteral("Voulez-vous vraiment fermer l’application ?")},
+            {QStringLiteral("cancelText"), QStringLiteral("ANNULER")},
+            {QStringLiteral("confirmText"), QStringLiteral("QUITTER")},
+            {QStringLiteral("icon"), QStringLiteral("power")},
+            {QStringLiteral("danger"), true}};
+}
+
+QHash<QQuickWindow *, QPointer<QObject>> &toasts()
+{
+    static QHash<QQuickWindow *, QPointer<QObject>> byWindow;
+    return byWindow;
+}
+} // namespace
+
+void VynDialogAnswer::answer(const QVariant &value)
+{
+    if (m_done)
+        return;
+    m_done = true;
+    emit answeredWith(value);
+}
+
+QCoro::Task<QVariant> vynShowDialog(QQuickItem *context, QString file, QVariantMap properties)
+{
+    auto relay = std::make_unique<VynDialogAnswer>();
+    properties.insert(QString::fromUtf8("answer"), QVariant::fromValue(relay.get()));
+    QPointer<QObject> dialog = create(context, file, properties);
+    if (!dialog)
+        co_return QVariant();
+    // The window or engine going away ends the dialog like a dismissal.
+    QObject::connect(dialog, &QObject::destroyed, relay.get(), [r = relay.get()] { r->answer(QVariant()); });
+    QObject::connect(context, &QObject::destroyed, relay.get(), [r = relay.get()] { r->answer(QVariant()); });
+    QMetaObject::invokeMethod(dialog, "open");
+    const QVariant value = co_await qCoro(relay.get(), &VynDialogAnswer::answeredWith);
+    if (dialog && file == QString::fromUtf8("VynPinDialog.qml")) {
+        // The field stays until the popup's closing has settled.
+        co_await QCoro::sleepFor(300ms);
+    }
+    if (dialog)
+        dialog->deleteLater();
+    co_return value;
+}
+
+QCoro::Task<std::optional<QString>> vynAskPin(QQuickItem *context, QString title)
+{
+    QVariantMap properties;
+    properties.insert(QString::fromUtf8("title"), title);
+    const QVariant v = co_await vynShowDialog(context, QString::fromUtf8("VynPinDialog.qml"), properties);
+    if (v.typeId() != QMetaType::QString)
+        co_return std::nullopt;
+    co_return v.toString();
+}
+
+QCoro::Task<bool> vynUnlock(QQuickItem *context, bool force, VynLibrary *library)
+{
+    if (!library)
+        library = VynLibrary::instance();
+    if (!library->parental())
+        co_return true;
+    if (!force && library->unlocked())
+        co_return true;
+    QPointer<QQuickItem> view(context);
+    const QString title = vynTranslate(QString::fromUtf8("Contrôle parental"), QString::fromUtf8("Parental control"));
+    const auto pin = co_await vynAskPin(context, title);
+    if (!view || !pin)
+        co_return false;
+    if (library->checkPin(*pin)) {
+        if (!force)
+            library->setUnlocked(true);
+        co_return true;
+    }
+    vynShowMessage(view, vynTranslate(QString::fromUtf8("Code incorrect"), QString::fromUtf8("Incorrect PIN")));
+    co_return false;
+}
+
+QCoro::Task<bool> vynConfirmAction(QQuickItem *context, QString title)
+{
+    QVariantMap properties;
+    properties.insert(QString::fromUtf8("title"), title);
+    const QVariant v = co_await vynShowDialog(context, QString::fromUtf8("VynConfirmDialog.qml"), properties);
+    co_return v.typeId() == QMetaType::Bool && v.toBool();
+}
+
+QCoro::Task<bool> vynConfirmQuit(QQuickItem *context)
+{
+    const QVariant v = co_await vynShowDialog(context, QString::fromUtf8("VynConfirmDialog.qml"), quitProperties());
+    co_return v.typeId() == QMetaType::Bool && v.toBool();
+}
+
+QCoro::Task<std::optional<QString>> vynShowLanguagePicker(QQuickItem *context, VynLibrary *library)
+{
+    if (!library)
+        library = VynLibrary::instance();
+    const QVariant v = co_await vynShowDialog(context, QString::fromUtf8("VynLanguagePicker.qml"), QVariantMap());
+    if (v.typeId() != QMetaType::QString || v.toString().isEmpty())
+        co_return std::nullopt;
+    const QString code = v.toString();
+    co_await library->setValue(QString::fromUtf8("vyn_app_language"), code);
+    co_return code;
+}
+
+void vynShowMessage(QQuickItem *context, const QString &text, int durationMs)
+{
+    if (!context || !context->window())
+        return;
+    QQuickWindow *window = context->window();
+    QPointer<QObject> &toast = toasts()[window];
+    if (!toast) {
+        toast = create(context, QStringLiteral("VynToast.qml"), {});
+        if (!toast)
+            return;
+        toast->setParent(window->contentItem());
+    }
+    QMetaObject::invokeMethod(toast, "show", Q_ARG(QVariant, text), Q_ARG(QVariant, durationMs));
+}
+
+void VynDialogs::unlock(QQuickItem *context, bool force, const QJSValue &callback)
+{
+    vynDetach([](QPointer<QQuickItem> c, bool f, QJSValue cb) -> QCoro::Task<> {
+        const bool ok = co_await vynUnlock(c, f);
+        if (c)
+            call(cb, {QJSValue(ok)});
+    }(context, force, callback));
+}
+
+void VynDialogs::askPin(QQuickItem *context, const QString &title, const QJSValue &callback)
+{
+    vynDetach([](QPointer<QQuickItem> c, QString t, QJSValue cb) -> QCoro::Task<> {
+        const auto pin = co_await vynAskPin(c, t);
+        if (c)
+            call(cb, {pin ? QJSValue(*pin) : QJSValue(QJSValue::NullValue)});
+    }(context, title, callback));
+}
+
+void VynDialogs::confirmAction(QQuickItem *context, const QString &title, const QJSValue &callback)
+{
+    vynDetach([](QPointer<QQuickItem> c, QString t, QJSValue cb) -> QCoro::Task<> {
+        const bool yes = co_await vynConfirmAction(c, t);
+        if (c)
+            call(cb, {QJSValue(yes)});
+    }(context, title, callback));
+}
+
+void VynDialogs::confirmQuit(QQuickItem *context, const QJSValue &callback)
+{
+    vynDetach([](QPointer<QQuickItem> c, QJSValue cb) -> QCoro::Task<> {
+        const bool yes = co_await vynConfirmQuit(c);
+        if (c)
+            call(cb, {QJSValue(yes)});
+        if (yes && c)
+            if (QQmlEngine *engine = qmlEngine(c))
+                emit engine->quit(); // the host closes the window and ends the loop
+    }(context, callback));
+}
+
+void VynDialogs::chooseLanguage(QQuickItem *context, const QJSValue &callback)
+{
+    vynDetach([](QPointer<QQuickItem> c, QJSValue cb) -> QCoro::Task<> {
+        const auto code = co_await vynShowLanguagePicker(c);
+        if (c)
+            call(cb, {code ? QJSValue(*code) : QJSValue(QJSValue::NullValue)});
+    }(context, callback));
+}
+
+void VynDialogs::message(QQuickItem *context, const QString &text, int durationMs)
+{
+    vynShowMessage(context, text, durationMs);
+}

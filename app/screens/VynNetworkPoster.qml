@@ -1,0 +1,104 @@
+import QtQuick
+import Vyn
+
+// A poster tile of the catalog grids: the network picture (or a film-icon panel), the caption over a
+// gradient, and the focus frame drawn over the picture.
+Item {
+    id: root
+    property string title
+    property string subtitle
+    property string image
+    property bool selected: false
+    property var focusAction: null
+    property var okAction: null
+    readonly property bool focused: activeFocus
+    readonly property bool showsPicture: picture.status === Image.Ready
+    signal activated()
+
+    activeFocusOnTab: true
+    width: 150
+    height: 225
+    onActiveFocusChanged: if (activeFocus && root.focusAction) root.focusAction()
+
+    function run() { root.activated(); if (root.okAction) root.okAction() }
+
+    VynFocusHalo { anchors.fill: parent; shown: root.focused; radius: 8 }
+    Rectangle {
+        id: clipper
+        anchors.fill: parent
+        radius: 8
+        color: VynColors.color(0xFF0C1116)
+        clip: true
+        Image {
+            id: picture
+            anchors.fill: parent
+            source: root.image
+            fillMode: Image.PreserveAspectCrop
+            asynchronous: true
+            smooth: false
+            sourceSize.width: 300
+            visible: status === Image.Ready
+        }
+        VynIcon {
+            objectName: "poster-fallback"
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: -20
+            visible: !root.showsPicture
+            name: "film"
+            size: 56
+            color: "#4A5058"
+        }
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: caption.implicitHeight + 36
+            gradient: Gradient {
+                GradientStop { position: 0; color: "transparent" }
+                GradientStop { position: 1; color: "#F2050607" }
+            }
+        }
+        Column {
+            id: caption
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 8 }
+            spacing: 2
+            Text {
+                objectName: "poster-title"
+                width: parent.width
+                text: root.title
+                color: "white"
+                font.pixelSize: 13
+                font.bold: true
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+            }
+            Text {
+                objectName: "poster-subtitle"
+                visible: root.subtitle !== ""
+                width: parent.width
+                text: root.subtitle
+                color: "#A0A4AA"
+                font.pixelSize: 11
+                maximumLineCount: 1
+                elide: Text.ElideRight
+            }
+        }
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: 8
+        color: "transparent"
+        border.width: root.focused ? 2 : 0.8
+        border.color: root.focused ? VynColors.accent : root.selected ? "#8A6C1A" : "#2E3338"
+        Behavior on border.color { ColorAnimation { duration: 120 } }
+    }
+
+    Keys.onPressed: (event) => {
+        if (event.isAutoRepeat)
+            return
+        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Select) {
+            event.accepted = true
+            root.run()
+        }
+    }
+    TapHandler { onTapped: { root.forceActiveFocus(); root.run() } }
+}

@@ -1,0 +1,12 @@
+#include "vyn_screens_qml.h"
+
+#include "vyn_launcher_bridge.h"
+#include "vyn_live_clock_state.h"
+#include "vyn_tv_home_state.h"
+
+#include <QQmlEngine>
+
+void vynRegisterScreensQmlTypes()
+{
+    qmlRegisterTypesAndRevisions<VynTvHomeState, VynLiveClockState, VynLauncherBridge>("Vyn", 1);
+}

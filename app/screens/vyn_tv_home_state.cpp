@@ -1,0 +1,98 @@
+#include "vyn_tv_home_state.h"
+
+#include "vyn_async.h"
+#include "vyn_auto_refresh.h"
+#include "vyn_library.h"
+#include "vyn_translations.h"
+
+#include <QPointer>
+#include <type_traits>
+
+namespace {
+// The shell's catalog refresh, whether it answers the failed parts or nothing.
+template<typename F>
+QCoro::Task<QStringList> failedParts(F refresh)
+{
+    using Answer = typename std::invoke_result_t<F>::value_type;
+    if constexpr (std::is_void_v<Answer>) {
+        co_await refresh();
+        co_return QStringList();
+    } else {
+        co_return QStringList(co_await refresh());
+    }
+}
+} // namespace
+
+VynTvHomeState::VynTvHomeState(QObject *parent)
+    : VynTvHomeState(VynLibrary::instance(), [] { return failedParts(&vynRefreshCatalogs); }, parent)
+{
+}
+
+VynTvHomeState::VynTvHomeState(VynLibrary *library, Refresh refresh, QObject *parent)
+    : QObject(parent), m_library(library), m_refresh(std::move(refresh))
+{
+    loadSavedPlaylist();
+}
+
+void VynTvHomeState::setSelectedCard(int index)
+{
+    if (index < 0 || index > 3 || index == m_selectedCard)
+        return;
+    m_selectedCard = index;
+    emit changed();
+}
+
+void VynTvHomeState::loadSavedPlaylist()
+{
+    const auto name = m_library->stringValue(QStringLiteral("vyn_playlist_name"));
+    const auto type = m_library->stringValue(QStringLiteral("vyn_playlist_type"));
+    m_languageName = vynLanguageName(m_library->languageCode());
+    const QString trimmed = name ? name->trimmed() : QString();
+    m_playlistName = trimmed.isEmpty() ? QStringLiteral("Aucune playlist") : trimmed;
+    if (!type)
+        m_sourceLabel = QStringLiteral("Aucune source configurée");
+    else if (*type == QLatin1String("xtream"))
+        m_sourceLabel = QStringLiteral("Xtream Codes");
+    else
+        m_sourceLabel = QStringLiteral("M3U / URL");
+    emit changed();
+}
+
+void VynTvHomeState::languageChosen()
+{
+    m_languageName = vynLanguageName(m_library->languageCode());
+    emit changed();
+}
+
+void VynTvHomeState::refresh()
+{
+    vynDetach(refreshHome());
+}
+
+QCoro::Task<> VynTvHomeState::refreshHome()
+{
+    if (m_refreshing)
+        co_return;
+    QPointer guard(this);
+    m_refreshing = true;
+    emit changed();
+    QString text;
+    try {
+        auto refresh = m_refresh; // the page may go away while the refresh runs
+        const QStringList failed = co_await refresh();
+        if (!guard)
+            co_return;
+        text = failed.isEmpty()
+                   ? vynTranslate(QString::fromUtf8("Catalogues actualisés"), QString::fromUtf8("Catalogues refreshed"))
+                   : vynTranslate(QString::fromUtf8("Échec partiel"), QString::fromUtf8("Partial failure"))
+                         + QString::fromUtf8(" : ") + failed.join(QString::fromUtf8(", "));
+    } catch (...) {
+        if (!guard)
+            co_return;
+        text = vynTranslate(QString::fromUtf8("Actualisation impossible : vérifie la playlist et la connexion"),
+                            QString::fromUtf8("Refresh failed: check playlist and connection"));
+    }
+    m_refreshing = false;
+    emit changed();
+    emit message(text);
+}

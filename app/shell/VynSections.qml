@@ -1,0 +1,96 @@
+pragma Singleton
+import QtQuick
+import QtQuick.Controls.Basic
+import Vyn
+
+// Switching between sections on the application's page stack, and carrying out launcher requests.
+QtObject {
+    id: root
+    // The page stack, set by the application root.
+    property StackView stack: null
+    // Sections in rail order.
+    readonly property var order: ["home", "tv", "films", "series", "radio", "favorites", "history", "search",
+                                  "settings", "quit"]
+    readonly property url homePage: Qt.resolvedUrl("../screens/VynTvHome.qml")
+    // Pages of sections not built yet show the empty section frame.
+    readonly property url placeholderPage: Qt.resolvedUrl("../screens/VynSectionPlaceholder.qml")
+    // The last record a launcher request asked to open (records open through the players' opening step).
+    property var lastOpenedMedia: null
+
+    function pageFor(section) { return { url: root.placeholderPage, properties: { section: section } } }
+
+    function removeAboveHome() {
+        if (root.stack && root.stack.depth > 1)
+            root.stack.pop(root.stack.get(0), StackView.Immediate)
+    }
+
+    // Replaces the current page (tv, films, series, radio, search, settings), pushes on it (favorites,
+    // history), goes back to the home, or asks to quit.
+    function openSection(context, section) {
+        if (!root.stack)
+            return
+        if (section === "quit") {
+            VynDialogs.confirmQuit(context)
+            return
+        }
+        if (section === "home") {
+            removeAboveHome()
+            return
+        }
+        const page = pageFor(section)
+        if (section === "favorites" || section === "history")
+            root.stack.push(page.url, page.properties)
+        else
+            root.stack.replace(root.stack.currentItem, page.url, page.properties)
+    }
+
+    // A card or a button of the home lays its page on top of the home.
+    function pushSection(section) {
+        if (!root.stack)
+            return null
+        const page = pageFor(section)
+        return root.stack.push(page.url, page.properties)
+    }
+
+    // Back on a section page: a new home in place of the whole stack, so pages left below do not pile up.
+    function backToHome(page) {
+        if (!root.stack)
+            return
+        root.stack.replace(null, root.homePage, {}, StackView.Immediate)
+    }
+
+    // A launcher request: back to the home at once, then, after the next frame, the record or the section.
+    function launch(media, section) {
+        if (!root.stack)
+            return
+        removeAboveHome()
+        const window = root.stack.Window.window
+        const go = function() {
+            if (!root.stack)
+                return
+            if (media)
+                root.openMedia(root.stack.currentItem, media)
+            else
+                root.openSection(root.stack.currentItem, section)
+        }
+        if (!window) {
+            go()
+            return
+        }
+        const once = function() {
+            window.frameSwapped.disconnect(once)
+            Qt.callLater(go)
+        }
+        window.frameSwapped.connect(once)
+        window.update()
+    }
+
+    // Opening a stored record goes through the parental check; the players take it from there once
+    // they exist.
+    function openMedia(context, media) {
+        VynDialogs.unlock(context, false, function(granted) {
+            if (granted)
+                root.lastOpenedMedia = media
+        })
+    }
+}
