@@ -217,7 +217,10 @@ void VynEnginePlayer::drain()
             const QString prefix = QString::fromUtf8(msg->prefix);
             const QString text = QString::fromUtf8(msg->text).trimmed();
             qCDebug(vynMediaLog).noquote() << "mpv" << prefix << redactAddresses(text);
-            if (msg->log_level <= MPV_LOG_LEVEL_ERROR) {
+            // FFmpeg's log goes to one mpv instance of the process, whichever came first: its lines
+            // can be attributed to this player only while it is the only instance.
+            const bool attributable = prefix != QLatin1String("ffmpeg") || VynMediaEngine::liveInstances() == 1;
+            if (msg->log_level <= MPV_LOG_LEVEL_ERROR && attributable) {
                 const QString error = errorTextFor(prefix, text);
                 if (!error.isEmpty())
                     errors.append(error);

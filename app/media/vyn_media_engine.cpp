@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <mpv/client.h>
+#include <atomic>
 #include <mutex>
 #include <thread>
 
@@ -16,6 +17,7 @@ namespace {
 std::mutex teardownMutex;
 std::condition_variable teardownDone;
 int teardownCount = 0;
+std::atomic<int> instances{0};
 
 bool onUiThread()
 {
@@ -64,13 +66,20 @@ int VynMediaEngine::pendingTeardowns()
     return teardownCount;
 }
 
+int VynMediaEngine::liveInstances() { return instances.load(); }
+
 std::shared_ptr<mpv_handle> VynMediaEngine::share(mpv_handle *handle)
 {
+    ++instances;
     return std::shared_ptr<mpv_handle>(handle, [](mpv_handle *h) {
+        auto destroy = [h] {
+            mpv_terminate_destroy(h);
+            --instances;
+        };
         // Can block for as long as a network read is stuck: never on the UI thread.
         if (onUiThread())
-            runOffThread([h] { mpv_terminate_destroy(h); });
+            runOffThread(destroy);
         else
-            mpv_terminate_destroy(h);
+            destroy();
     });
 }

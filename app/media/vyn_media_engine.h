@@ -25,4 +25,6 @@ public:
     // A shared owner of an mpv instance: the last owner (engine player or render context) to let go
     // destroys it off the UI thread.
     static std::shared_ptr<mpv_handle> share(mpv_handle *handle);
+    // mpv instances alive in the process (created and not yet destroyed).
+    static int liveInstances();
 };

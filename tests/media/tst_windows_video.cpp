@@ -236,8 +236,10 @@ private slots:
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("mustContain");
         QTest::newRow("missing file") << QStringLiteral("/nonexistent/vyn-missing.ts") << QStringLiteral("No such file");
+        // The "tcp: … refused" line of FFmpeg is only kept while one mpv instance exists; the open
+        // failure itself always is.
         QTest::newRow("refused address") << QStringLiteral("http://user:secret@127.0.0.1:1/live/user/secret/1.ts")
-                                         << QStringLiteral("refused");
+                                         << QStringLiteral("Failed to open http://***@127.0.0.1:1/live/***/***/1.ts");
     }
     void engineErrorTexts()
     {
