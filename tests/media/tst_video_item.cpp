@@ -3,6 +3,10 @@
 #include "vyn_player_controller.h"
 #include "vyn_tracks.h"
 #include "vyn_video_item.h"
+#include "vyn_media_qml.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
 
 #include <QCoroTask>
 #include <QQuickWindow>
@@ -47,6 +51,34 @@ private slots:
         VynVideoItem::placeFrame(VynVideoItem::Fit(fit), QSizeF(1280, 720), QRectF(0, 0, 400, 400), &t, &s);
         QCOMPARE(t, target);
         QCOMPARE(s, source);
+    }
+
+    void registeredForQml()
+    {
+        vynRegisterMediaQmlTypes();
+        PlayerController c(vynStream(VynTestStreams::Kind::AudioFile));
+        vynWait(c.initialize());
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import QtQuick
+            import Vyn
+            VynVideoView {
+                property PlayerController source: null
+                controller: source
+                fit: VynVideoView.Cover
+                readonly property real seconds: source ? source.status.durationMs / 1000 : -1
+                readonly property bool initialised: source ? source.status.initialized : false
+            })", QUrl());
+        std::unique_ptr<QObject> view(component.createWithInitialProperties({{"source", QVariant::fromValue(&c)}}));
+        QVERIFY2(view, qPrintable(component.errorString()));
+        QCOMPARE(view->property("initialised").toBool(), true);
+        QVERIFY(qAbs(view->property("seconds").toDouble() - 3.0) < 0.2);
+        auto *item = qobject_cast<VynVideoItem *>(view.get());
+        QVERIFY(item);
+        QCOMPARE(item->fit(), VynVideoItem::Cover);
+        QCOMPARE(item->controller(), &c);
+        vynWait(c.dispose());
     }
 
     void showsThePictureAndTheSubtitleLine()
