@@ -83,13 +83,13 @@ QCoro::Task<> VynTvHomeState::refreshHome()
         if (!guard)
             co_return;
         text = failed.isEmpty()
-                   ? vynTranslate(QString::fromUtf8("Catalogues actualisés"), QString::fromUtf8("Catalogues refreshed"))
-                   : vynTranslate(QString::fromUtf8("Échec partiel"), QString::fromUtf8("Partial failure"))
+                   ? vynTranslateFor(m_library->languageCode(), QString::fromUtf8("Catalogues actualisés"), QString::fromUtf8("Catalogues refreshed"))
+                   : vynTranslateFor(m_library->languageCode(), QString::fromUtf8("Échec partiel"), QString::fromUtf8("Partial failure"))
                          + QString::fromUtf8(" : ") + failed.join(QString::fromUtf8(", "));
     } catch (...) {
         if (!guard)
             co_return;
-        text = vynTranslate(QString::fromUtf8("Actualisation impossible : vérifie la playlist et la connexion"),
+        text = vynTranslateFor(m_library->languageCode(), QString::fromUtf8("Actualisation impossible : vérifie la playlist et la connexion"),
                             QString::fromUtf8("Refresh failed: check playlist and connection"));
     }
     m_refreshing = false;
