@@ -88,7 +88,11 @@ LiveRead readLive(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return {vynDecodeLiveCache(file.readAll())};
+    const qint64 size = file.size();
+    uchar *mapped = size > 0 ? file.map(0, size) : nullptr;
+    if (!mapped)
+        return {vynDecodeLiveCache(file.readAll())};
+    return {vynDecodeLiveCache(QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), size))};
 }
 
 bool matchesWordFm(QStringView s, qsizetype at)
