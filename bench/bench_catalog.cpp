@@ -1,6 +1,7 @@
 // Catalog rules at real scale: parsing a 200,000-entry M3U (about 40 MB), merging 200,000 live
 // sources, and folding 150,000 film titles as the films page does (identity + score + grouping).
 // Inputs are generated here with a fixed seed, shaped like real provider playlists.
+// vyn-bench-libs: vyn_catalog
 #include "vyn_bench_memory.h"
 
 #include "vyn_channels.h"
