@@ -1,0 +1,469 @@
+#include "vyn_live_session.h"
+
+#include "vyn_async.h"
+#include "vyn_error.h"
+#include "vyn_live_preferences.h"
+#include "vyn_redact.h"
+
+#include <QCoroTimer>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <algorithm>
+#include <chrono>
+#include <memory>
+
+Q_LOGGING_CATEGORY(lcLive, "vyn.live", QtWarningMsg)
+
+namespace {
+// A step raced against a timer: whichever ends first decides; the step itself runs on regardless.
+struct Race
+{
+    bool done = false;
+    std::exception_ptr error;
+    std::shared_ptr<QTimer> timer;
+};
+
+QCoro::Task<> runInto(QCoro::Task<> task, std::shared_ptr<Race> race)
+{
+    try {
+        co_await std::move(task);
+    } catch (...) {
+        race->error = std::current_exception();
+    }
+    race->done = true;
+    race->timer->start(0); // wakes the waiting side at once
+}
+
+QCoro::Task<> within(QCoro::Task<> task, int ms, QString timeoutText)
+{
+    auto race = std::make_shared<Race>();
+    // Deleted later: the last reference may go inside the timer's own timeout signal.
+    race->timer = std::shared_ptr<QTimer>(new QTimer, [](QTimer *t) { t->deleteLater(); });
+    race->timer->setSingleShot(true);
+    vynDetach(runInto(std::move(task), race));
+    if (!race->done) {
+        race->timer->start(ms);
+        co_await *race->timer;
+    }
+    if (!race->done)
+        throw VynTimeoutError(timeoutText);
+    if (race->error)
+        std::rethrow_exception(race->error);
+}
+
+// Engine texts may quote the address they failed on; credentials must not travel on.
+QString redactedReason(const QString &text)
+{
+    static const QRegularExpression address(QStringLiteral(R"([A-Za-z][A-Za-z0-9+.\-]*://\S+)"));
+    QString out;
+    qsizetype from = 0;
+    auto it = address.globalMatch(text);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        out += text.mid(from, m.capturedStart() - from);
+        out += vynRedactUrl(m.captured());
+        from = m.capturedEnd();
+    }
+    out += text.mid(from);
+    return out;
+}
+
+int heightOf(const VynSourceHealth &health, const VynChannelSource &source)
+{
+    return health.height >= 1 ? health.height : source.announcedHeight();
+}
+} // namespace
+
+QString VynLiveSession::unavailableText()
+{
+    return QString::fromUtf8("Sources indisponibles. Nouvelle tentative automatique…");
+}
+
+QString VynLiveSession::noProgressText() { return QStringLiteral("No playback progress"); }
+
+VynLiveSession::VynLiveSession(QString scope, QObject *parent) : VynLiveSession(std::move(scope), Options{}, parent) {}
+
+VynLiveSession::VynLiveSession(QString scope, Options options, QObject *parent)
+    : QObject(parent), m_policy(std::move(scope), options.clock), m_options(std::move(options))
+{
+    if (!m_options.factory)
+        m_options.factory = [](const QString &url) { return new PlayerController(url); };
+    if (!m_options.trackPreferences)
+        m_options.trackPreferences = vynLiveStoredTrackPreferences;
+    m_watchdogTimer.setInterval(watchdogIntervalMs);
+    connect(&m_watchdogTimer, &QTimer::timeout, this, [this] { watchdog(m_watchdogGeneration); });
+    m_retryTimer.setSingleShot(true);
+    connect(&m_retryTimer, &QTimer::timeout, this, &VynLiveSession::runRetryNow);
+}
+
+VynLiveSession::~VynLiveSession() { dispose(); }
+
+VynTvQuality VynLiveSession::quality() const
+{
+    if (m_options.quality)
+        return m_options.quality();
+    return vynTvQualityFromText(vynLiveStoredTvQualityText());
+}
+
+int VynLiveSession::addObserver(std::function<void()> observer)
+{
+    const int id = m_nextObserver++;
+    m_observers.insert(id, std::move(observer));
+    return id;
+}
+
+void VynLiveSession::removeObserver(int id) { m_observers.remove(id); }
+
+void VynLiveSession::notify()
+{
+    emit changed();
+    const auto observers = m_observers; // an observer may remove itself
+    for (const auto &o : observers)
+        o();
+}
+
+QCoro::Task<> VynLiveSession::play(VynMergedChannel channel)
+{
+    if (m_disposed)
+        co_return;
+    m_generation += 1;
+    stopRetry();
+    stopWatchdog();
+    m_busy = false;
+    m_channel = std::move(channel);
+    m_source.reset();
+    m_errorText.clear();
+    m_lastSwitchAt.reset();
+    m_lastDisturbanceAt.reset();
+    co_await attempt(m_generation, {});
+}
+
+QCoro::Task<> VynLiveSession::attempt(int g, QSet<QString> exclude)
+{
+    QPointer<VynLiveSession> self(this);
+    if (!isValid(g) || m_busy || !m_channel)
+        co_return;
+    stopWatchdog();
+    stopRetry();
+    m_busy = true;
+    m_opening = true;
+    m_errorText.clear();
+    notify();
+    if (!self)
+        co_return;
+
+    bool wasPaused = false;
+    if (m_controller && m_ready) {
+        const PlayerStatus &s = m_controller->status();
+        const bool pausedNow = !s.playing && !s.buffering && !s.hasError() && !s.completed;
+        // When the status cannot tell (an error, or our own pause), the last tick's view of a user pause decides.
+        const bool statusSilent = s.hasError() || m_pausedBySession == m_controller;
+        wasPaused = statusSilent ? m_userPauseSeen : pausedNow;
+    }
+    if (PlayerController *current = m_controller) {
+        m_pausedBySession = current;
+        try {
+            co_await current->pause();
+        } catch (...) {
+        }
+        if (!self)
+            co_return;
+    }
+
+    for (;;) {
+        if (!isValid(g))
+            co_return;
+        const QList<VynChannelSource> ranked = m_policy.rank(m_channel->sources, quality(), exclude);
+        if (ranked.isEmpty())
+            break;
+        const VynChannelSource candidate = ranked.first();
+        exclude.insert(candidate.url);
+        VynSourceHealth &health = m_policy.health(candidate);
+        health.state = VynSourceState::Starting;
+        const qint64 startedAt = now();
+        qCDebug(lcLive) << "attempt" << vynRedactUrl(candidate.url);
+        emit attemptStarted(candidate.url);
+        if (!self)
+            co_return;
+
+        QPointer<PlayerController> created;
+        QString failure;
+        bool superseded = false;
+        try {
+            created = m_options.factory(candidate.url);
+            if (!created)
+                throw VynStateError(QStringLiteral("No controller"));
+            m_owned.append(created.data());
+            co_await within(created->initialize(), initialiseTimeoutMs, QStringLiteral("Initialisation timed out"));
+            if (!self)
+                co_return;
+            if (!isValid(g)) {
+                superseded = true;
+            } else {
+                if (!created)
+                    throw VynStateError(QStringLiteral("Controller gone"));
+                co_await within(created->play(), playTimeoutMs, QStringLiteral("Play timed out"));
+                if (!self)
+                    co_return;
+                if (!created)
+                    throw VynStateError(QStringLiteral("Controller gone"));
+                const qint64 p0 = created->status().positionMs;
+                for (int i = 0; i < pollCount; ++i) {
+                    if (!isValid(g) || !created)
+                        break;
+                    const PlayerStatus &s = created->status();
+                    if (s.hasError() || (!s.buffering && s.positionMs > p0))
+                        break;
+                    co_await QCoro::sleepFor(std::chrono::milliseconds(pollIntervalMs));
+                    if (!self)
+                        co_return;
+                }
+                if (!isValid(g)) {
+                    superseded = true;
+                } else {
+                    if (!created)
+                        throw VynStateError(QStringLiteral("Controller gone"));
+                    const PlayerStatus &s = created->status();
+                    if (s.hasError() || s.buffering || s.positionMs <= p0)
+                        throw VynError(noProgressText());
+                }
+            }
+        } catch (const std::exception &e) {
+            failure = vynErrorText(e);
+        } catch (...) {
+            failure = QStringLiteral("Unknown error");
+        }
+        if (!self)
+            co_return;
+
+        if (superseded) {
+            co_await release(created);
+            co_return;
+        }
+        if (!failure.isEmpty()) {
+            co_await release(created);
+            if (!self || !isValid(g))
+                co_return;
+            health.fail(now());
+            const QString reason = redactedReason(failure);
+            qCDebug(lcLive) << "failed" << vynRedactUrl(candidate.url) << reason;
+            emit attemptFailed(candidate.url, reason);
+            if (!self)
+                co_return;
+            continue;
+        }
+
+        // Verified.
+        const PlayerStatus status = created->status();
+        const qint64 verifiedAt = now();
+        health.state = VynSourceState::Playing;
+        health.startupUs = verifiedAt - startedAt;
+        health.height = status.size.height();
+        QPointer<PlayerController> previous = m_controller;
+        m_controller = created;
+        m_source = candidate;
+        m_ready = true;
+        m_lastPosition = status.positionMs;
+        m_lastProgressAt = verifiedAt;
+        m_lastDisturbanceAt = verifiedAt;
+        m_bufferingMarks.clear();
+        m_userPauseSeen = wasPaused;
+        m_opening = false;
+        m_errorText.clear();
+        m_busy = false;
+        notify();
+        if (!self)
+            co_return;
+        emit startVerified(candidate.url, *health.startupUs / 1000, health.height);
+        if (!self)
+            co_return;
+
+        if (previous && previous != created) {
+            co_await release(previous);
+            if (!self)
+                co_return;
+        }
+        if (!isValid(g) || !created)
+            co_return;
+        // Tracks live as long as their controller.
+        auto *tracks = new VynTracks(created, {}, m_options.trackPreferences, created);
+        tracks->attach();
+        vynDetach(tracks->preferences());
+        if (wasPaused) {
+            try {
+                co_await created->pause();
+            } catch (...) {
+            }
+            if (!self || !isValid(g))
+                co_return;
+        }
+        startWatchdog(g);
+        co_return;
+    }
+
+    // No candidate left.
+    if (!isValid(g))
+        co_return;
+    m_busy = false;
+    m_opening = false;
+    m_errorText = unavailableText();
+    notify();
+    if (!self || !isValid(g) || m_channel->sources.isEmpty())
+        co_return;
+    const qint64 t = now();
+    qint64 delay = std::numeric_limits<qint64>::max();
+    for (const VynChannelSource &s : std::as_const(m_channel->sources)) {
+        const VynSourceHealth &h = m_policy.health(s);
+        delay = std::min(delay, h.retryAtUs ? *h.retryAtUs - t : firstRetryUs);
+    }
+    delay = std::max(delay, minimumRetryUs);
+    startRetry(g, delay / 1000);
+}
+
+QCoro::Task<> VynLiveSession::release(QPointer<PlayerController> controller)
+{
+    if (!controller || !m_owned.contains(controller.data()))
+        co_return;
+    m_owned.removeOne(controller.data());
+    try {
+        co_await controller->dispose();
+    } catch (...) {
+    }
+    if (controller)
+        controller->deleteLater();
+}
+
+void VynLiveSession::dispose()
+{
+    if (m_disposed)
+        return;
+    m_disposed = true;
+    m_generation += 1;
+    stopWatchdog();
+    stopRetry();
+    const QList<PlayerController *> owned = m_owned;
+    for (PlayerController *c : owned)
+        vynDetach(release(c));
+    m_observers.clear();
+}
+
+void VynLiveSession::startWatchdog(int generation)
+{
+    stopWatchdog();
+    m_watchdogGeneration = generation;
+    if (m_options.automaticWatchdog)
+        m_watchdogTimer.start();
+}
+
+void VynLiveSession::stopWatchdog()
+{
+    m_watchdogTimer.stop();
+    m_watchdogGeneration = -1;
+}
+
+void VynLiveSession::runWatchdogTick()
+{
+    if (m_watchdogGeneration >= 0)
+        watchdog(m_watchdogGeneration);
+}
+
+void VynLiveSession::watchdog(int g)
+{
+    if (!isValid(g) || m_busy || !m_controller || !m_source)
+        return;
+    const qint64 t = now();
+    const PlayerStatus status = m_controller->status();
+    if (status.positionMs != m_lastPosition) {
+        m_lastPosition = status.positionMs;
+        m_lastProgressAt = t;
+    }
+    // A live stream that reached its end is not paused by anyone: it stalls.
+    if (!status.playing && !status.hasError() && !status.buffering && !status.completed) {
+        m_lastProgressAt = t;
+        m_lastDisturbanceAt = t;
+        m_bufferingMarks.clear();
+        m_userPauseSeen = true;
+        return;
+    }
+    if (!status.hasError())
+        m_userPauseSeen = false;
+    if (status.buffering) {
+        m_bufferingMarks.append(t);
+        m_lastDisturbanceAt = t;
+    }
+    m_bufferingMarks.removeIf([t](qint64 mark) { return t - mark > bufferingWindowUs; });
+    const bool stalled = m_lastProgressAt && t - *m_lastProgressAt > stallUs;
+    const VynTvQuality q = quality();
+    if (status.hasError() || stalled || m_bufferingMarks.size() >= vynTvQualityBufferingTolerance(q)) {
+        m_policy.health(*m_source).fail(t);
+        m_lastSwitchAt = t;
+        const QString url = m_source->url;
+        const QString reason = status.hasError() ? QStringLiteral("error") : stalled ? QStringLiteral("stall") : QStringLiteral("buffering");
+        qCDebug(lcLive) << "fail-over" << vynRedactUrl(url) << reason;
+        emit switchStarted(url, reason);
+        vynDetach(attempt(g, {url}));
+        return;
+    }
+    if (!vynTvQualityAllowsUpgrade(q))
+        return;
+    if (!m_lastDisturbanceAt || t - *m_lastDisturbanceAt < upgradeQuietUs)
+        return;
+    if (m_lastSwitchAt && t - *m_lastSwitchAt < upgradeSpacingUs)
+        return;
+    const QList<VynChannelSource> ranked = m_policy.rank(m_channel->sources, q);
+    if (ranked.isEmpty() || ranked.first().url == m_source->url)
+        return;
+    const int current = m_policy.health(*m_source).height;
+    VynSourceHealth &top = m_policy.health(ranked.first());
+    const int best = heightOf(top, ranked.first());
+    if (current < best && top.recentFailures(t) == 0) {
+        m_lastSwitchAt = t;
+        emit switchStarted(m_source->url, QStringLiteral("upgrade"));
+        vynDetach(attempt(g, {}));
+    }
+}
+
+void VynLiveSession::startRetry(int generation, qint64 delayMs)
+{
+    m_retryGeneration = generation;
+    m_retryDelayMs = delayMs;
+    m_retryTimer.start(int(std::min<qint64>(delayMs, std::numeric_limits<int>::max())));
+    emit retryScheduled(delayMs);
+}
+
+void VynLiveSession::stopRetry()
+{
+    m_retryTimer.stop();
+    m_retryGeneration = -1;
+    m_retryDelayMs = -1;
+}
+
+void VynLiveSession::runRetryNow()
+{
+    const int g = m_retryGeneration;
+    stopRetry();
+    if (g >= 0 && isValid(g))
+        vynDetach(attempt(g, {}));
+}
+
+QString VynLiveSession::technicalInfo() const
+{
+    if (!m_source)
+        return {};
+    const int h = heightOf(m_policy.health(*m_source), *m_source);
+    const QString resolution = h >= 2160 ? QStringLiteral("UHD")
+        : h >= 1080                      ? QStringLiteral("FHD")
+        : h >= 720                       ? QStringLiteral("HD")
+        : h >= 1                         ? QStringLiteral("SD")
+                                         : QStringLiteral("LIVE");
+    QStringList urls;
+    if (m_channel) {
+        for (const VynChannelSource &s : m_channel->sources) {
+            if (!urls.contains(s.url))
+                urls.append(s.url);
+        }
+    }
+    const qsizetype i = urls.indexOf(m_source->url) + 1;
+    return resolution + QString::fromUtf8(" • ") + vynTvQualityTechnicalText(quality()) + QString::fromUtf8(" • Source ")
+        + QString::number(i) + u'/' + QString::number(urls.size());
+}

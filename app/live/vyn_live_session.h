@@ -1,0 +1,140 @@
+#pragma once
+// Plays one merged live channel and keeps it playing: verified start of the best-ranked source,
+// a 1 s watchdog, fail-over to the next source, health bookkeeping, upgrade and automatic retry.
+
+#include "vyn_channels.h"
+#include "vyn_player_controller.h"
+#include "vyn_source_policy.h"
+#include "vyn_tracks.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QTimer>
+#include <functional>
+#include <optional>
+
+class VynLiveSession : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(PlayerController *controller READ controller NOTIFY changed)
+    Q_PROPERTY(bool opening READ opening NOTIFY changed)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
+    Q_PROPERTY(QString technicalInfo READ technicalInfo NOTIFY changed)
+    Q_PROPERTY(QString channelName READ channelName NOTIFY changed)
+
+public:
+    static constexpr int initialiseTimeoutMs = 15000;
+    static constexpr int playTimeoutMs = 5000;
+    static constexpr int pollIntervalMs = 200;
+    static constexpr int pollCount = 60;
+    static constexpr int watchdogIntervalMs = 1000;
+    static constexpr qint64 stallUs = 12'000'000;
+    static constexpr qint64 bufferingWindowUs = 40'000'000;
+    static constexpr qint64 upgradeQuietUs = 180'000'000;
+    static constexpr qint64 upgradeSpacingUs = 300'000'000;
+    static constexpr qint64 firstRetryUs = 30'000'000; // a source that never failed
+    static constexpr qint64 minimumRetryUs = 5'000'000;
+
+    static QString unavailableText();  // "Sources indisponibles. Nouvelle tentative automatique…"
+    static QString noProgressText();   // "No playback progress"
+
+    using ControllerFactory = std::function<PlayerController *(const QString &url)>;
+    using QualitySource = std::function<VynTvQuality()>;
+
+    struct Options
+    {
+        ControllerFactory factory;                          // default: a controller over the installed backend
+        QualitySource quality;                              // default: the stored "vyn_tv_quality", read each time
+        VynTracks::PreferencesSource trackPreferences;      // default: the library's audio and subtitle choices
+        VynSourcePolicy::Clock clock;                       // default: VynClock
+        bool automaticWatchdog = true;                      // false: only runWatchdogTick() runs the watchdog
+    };
+
+    // scope: the source key of the configured playlist.
+    explicit VynLiveSession(QString scope, QObject *parent = nullptr);
+    VynLiveSession(QString scope, Options options, QObject *parent = nullptr);
+    ~VynLiveSession() override;
+
+    // Observers run after each notified state change; dispose drops them.
+    int addObserver(std::function<void()> observer);
+    void removeObserver(int id);
+
+    // Completes when the first attempt of this call has ended (verified, all failed or superseded).
+    QCoro::Task<> play(VynMergedChannel channel);
+    Q_INVOKABLE void dispose();
+
+    PlayerController *controller() const { return m_controller; }
+    const std::optional<VynMergedChannel> &channel() const { return m_channel; }
+    const std::optional<VynChannelSource> &source() const { return m_source; }
+    bool opening() const { return m_opening; }
+    QString errorText() const { return m_errorText; }
+    QString technicalInfo() const;
+    QString channelName() const { return m_channel ? m_channel->name : QString(); }
+    bool isDisposed() const { return m_disposed; }
+    const VynSourcePolicy &policy() const { return m_policy; }
+    VynTvQuality quality() const;
+
+    // Controllers created and not yet released.
+    int ownedControllers() const { return int(m_owned.size()); }
+    // Runs one watchdog tick now, for the current generation, as the 1 s timer would.
+    void runWatchdogTick();
+    bool watchdogRunning() const { return m_watchdogGeneration >= 0; }
+    // The delay the pending automatic retry was scheduled with, or -1.
+    qint64 retryDelayMs() const { return m_retryTimer.isActive() ? m_retryDelayMs : -1; }
+    // Fires the pending automatic retry now, as its timer would.
+    void runRetryNow();
+
+signals:
+    void changed();
+    // What happens during attempts, as it happens (addresses unredacted; redact before showing).
+    void attemptStarted(const QString &url);
+    void attemptFailed(const QString &url, const QString &reason);
+    void startVerified(const QString &url, qint64 startupMs, int height);
+    void retryScheduled(qint64 delayMs);
+    void switchStarted(const QString &fromUrl, const QString &reason); // watchdog fail-over or upgrade
+
+private:
+    bool isValid(int generation) const { return !m_disposed && m_generation == generation; }
+    qint64 now() const { return m_policy.now(); }
+    void notify();
+    QCoro::Task<> attempt(int generation, QSet<QString> exclude);
+    QCoro::Task<> release(QPointer<PlayerController> controller);
+    void watchdog(int generation);
+    void startWatchdog(int generation);
+    void stopWatchdog();
+    void startRetry(int generation, qint64 delayMs);
+    void stopRetry();
+
+    VynSourcePolicy m_policy;
+    Options m_options;
+    QList<PlayerController *> m_owned;
+    QPointer<PlayerController> m_controller;
+    std::optional<VynMergedChannel> m_channel;
+    std::optional<VynChannelSource> m_source;
+    bool m_opening = false;
+    QString m_errorText;
+    bool m_disposed = false;
+    bool m_busy = false;
+    int m_generation = 0;
+    QTimer m_watchdogTimer;
+    int m_watchdogGeneration = -1;
+    QTimer m_retryTimer;
+    int m_retryGeneration = -1;
+    qint64 m_retryDelayMs = -1;
+    std::optional<qint64> m_lastProgressAt;
+    std::optional<qint64> m_lastDisturbanceAt;
+    std::optional<qint64> m_lastSwitchAt;
+    qint64 m_lastPosition = 0;
+    QList<qint64> m_bufferingMarks;
+    bool m_ready = false;
+    // The last watchdog tick saw a pause by the user (survives an error that follows it).
+    bool m_userPauseSeen = false;
+    // The controller the session paused itself while trying other sources.
+    QPointer<PlayerController> m_pausedBySession;
+    QMap<int, std::function<void()>> m_observers;
+    int m_nextObserver = 0;
+};
