@@ -3,6 +3,7 @@
 #include "vyn_async.h"
 #include "vyn_catalog_env.h"
 #include "vyn_clock.h"
+#include "vyn_file_turn.h"
 #include "vyn_http.h"
 #include "vyn_json_writer.h"
 #include "vyn_library.h"
@@ -152,6 +153,9 @@ QCoro::Task<> vynWriteContentCache(QString file, QJsonValue data, QByteArray dat
     if (currentKey() != key)
         co_return;
     const QString path = vynContentCacheFile(file);
+    const auto turn = co_await VynFileTurn::take(path);
+    if (currentKey() != key)
+        co_return;
     const QString tmp = path + QStringLiteral(".tmp");
     const bool written = co_await QtConcurrent::run(writeFlushed, tmp, std::move(text));
     if (!written) {

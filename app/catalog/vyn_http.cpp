@@ -122,7 +122,7 @@ DecodeResult decodeBody(const QByteArray &body, const QByteArray &contentType)
 
 QCoro::Task<VynHttpResponse> vynHttpGet(QString address, std::chrono::milliseconds limit)
 {
-    const QUrl url(address, QUrl::StrictMode);
+    const QUrl url(address, QUrl::TolerantMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
         || url.host().isEmpty())

@@ -2,6 +2,7 @@
 
 #include "vyn_catalog_env.h"
 #include "vyn_clock.h"
+#include "vyn_file_turn.h"
 #include "vyn_error.h"
 #include "vyn_json_writer.h"
 #include "vyn_library.h"
@@ -112,6 +113,7 @@ QCoro::Task<> vynWriteLiveCacheText(QByteArray categoriesJson, QByteArray channe
     const QString key = currentKey();
     const QString savedAt = VynClock::now().toLocalTime().toString(Qt::ISODateWithMs);
     const QString path = vynLiveCacheFile();
+    const auto turn = co_await VynFileTurn::take(path);
     const bool ok = co_await QtConcurrent::run(
         [](QString source, QByteArray categories, QByteArray channels, QString at, QString file) {
             return writeReplace(file, encodeLive(source, categories, channels, at));

@@ -218,6 +218,23 @@ private slots:
         QCOMPARE(cache->value(u"source").toString(), fx.library->sourceKey());
     }
 
+    // Two writes at once (a refresh and a page) leave one whole file, the later one.
+    void simultaneousWritesLeaveOneWholeFile()
+    {
+        QJsonArray many;
+        for (int i = 0; i < 20000; ++i)
+            many << QJsonObject{{"stream_id", i}, {"name", QStringLiteral("Chaîne %1").arg(i)}, {"url", QStringLiteral("http://s/%1").arg(i)}};
+        auto first = vynWriteLiveCache(QJsonArray{QJsonObject{{"id", "1"}, {"name", "A"}}}, many);
+        auto second = vynWriteLiveCache(QJsonArray{QJsonObject{{"id", "2"}, {"name", "B"}}}, QJsonArray{QJsonObject{{"name", "seul"}}});
+        vynWaitFor(std::move(first));
+        vynWaitFor(std::move(second));
+        const auto cache = vynWaitFor(vynReadLiveCache());
+        QVERIFY(cache);
+        QCOMPARE(cache->value(u"channels").toArray().size(), 1);
+        QCOMPARE(cache->value(u"categories").toArray().at(0).toObject().value(u"name").toString(), QStringLiteral("B"));
+        QVERIFY(!QFile::exists(fx.dir.filePath(kVynLiveCacheFile + QStringLiteral(".tmp"))));
+    }
+
     void radioCategories_data()
     {
         QTest::addColumn<QString>("category");
