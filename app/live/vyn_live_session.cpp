@@ -155,7 +155,7 @@ QCoro::Task<> VynLiveSession::attempt(int g, QSet<QString> exclude)
     bool wasPaused = false;
     if (m_controller && m_ready) {
         const PlayerStatus &s = m_controller->status();
-        const bool pausedNow = !s.playing && !s.buffering && !s.hasError() && !s.completed;
+        const bool pausedNow = !s.playing && !s.buffering && !s.hasError() && !m_streamEnded;
         // When the status cannot tell (an error, or our own pause), the last tick's view of a user pause decides.
         const bool statusSilent = s.hasError() || m_pausedBySession == m_controller;
         wasPaused = statusSilent ? m_userPauseSeen : pausedNow;
@@ -268,6 +268,15 @@ QCoro::Task<> VynLiveSession::attempt(int g, QSet<QString> exclude)
         m_lastDisturbanceAt = verifiedAt;
         m_bufferingMarks.clear();
         m_userPauseSeen = wasPaused;
+        m_streamEnded = false;
+        connect(created, &PlayerController::statusChanged, this, [this, c = created.data()] {
+            if (c != m_controller)
+                return;
+            if (c->status().completed)
+                m_streamEnded = true;
+            else if (c->status().playing)
+                m_streamEnded = false;
+        });
         m_opening = false;
         m_errorText.clear();
         m_busy = false;
@@ -377,8 +386,8 @@ void VynLiveSession::watchdog(int g)
         m_lastPosition = status.positionMs;
         m_lastProgressAt = t;
     }
-    // A live stream that reached its end is not paused by anyone: it stalls.
-    if (!status.playing && !status.hasError() && !status.buffering && !status.completed) {
+    // A live stream that reached its end was paused by its controller, not by the user: it stalls.
+    if (!status.playing && !status.hasError() && !status.buffering && !m_streamEnded) {
         m_lastProgressAt = t;
         m_lastDisturbanceAt = t;
         m_bufferingMarks.clear();

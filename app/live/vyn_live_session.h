@@ -133,6 +133,8 @@ private:
     bool m_ready = false;
     // The last watchdog tick saw a pause by the user (survives an error that follows it).
     bool m_userPauseSeen = false;
+    // The controller on screen reported the end of its stream (and has not played since).
+    bool m_streamEnded = false;
     // The controller the session paused itself while trying other sources.
     QPointer<PlayerController> m_pausedBySession;
     QMap<int, std::function<void()>> m_observers;

@@ -1,0 +1,52 @@
+#pragma once
+// A local HTTP stream source (127.0.0.1, any free port) whose streams fail in the ways real live
+// sources do: sent at real-time pace without end, cut or frozen part-way, never answered, 404.
+
+#include <QByteArray>
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+class QTcpServer;
+class QTcpSocket;
+
+// No signals of its own: like the live feed, it needs no meta-object.
+class VynTestStreamFaults : public QObject
+{
+public:
+    enum class Mode {
+        Live,     // the file again and again at real-time pace, never ending
+        StallAt,  // real-time pace until `afterMs` of playing time, then silence on an open connection
+        DropAt,   // real-time pace until `afterMs`, then the connection is closed
+        Silent,   // the connection is accepted and the request read, but nothing is ever sent
+    };
+
+    explicit VynTestStreamFaults(QObject *parent = nullptr);
+    ~VynTestStreamFaults() override;
+
+    // Serves `file` (MPEG-TS) at `path`; `playMs` is the file's playing time, which sets the pace.
+    void addStream(const QString &path, Mode mode, const QString &file = {}, int playMs = 0, int afterMs = 0);
+    bool listen();
+    // Closes the listening port and every open stream connection.
+    void stop();
+    QString url(const QString &path) const;
+    // Requests received for a path.
+    int requests(const QString &path) const { return m_requests.value(path); }
+
+    // An address on 127.0.0.1 where nothing listens (connections are refused).
+    static QString refusedUrl(const QString &path);
+
+private:
+    struct Stream
+    {
+        Mode mode;
+        QByteArray data;
+        int playMs;
+        int afterMs;
+    };
+    void serve(QTcpSocket *socket);
+
+    QTcpServer *m_server;
+    QHash<QString, Stream> m_streams;
+    QHash<QString, int> m_requests;
+};
