@@ -9,19 +9,35 @@
 #include <QQuickWindow>
 #include <clocale>
 
+#include "vyn_media_engine.h"
+#include "vyn_windows_video.h"
+
 Q_LOGGING_CATEGORY(lcShell, "vyn.shell", QtWarningMsg)
 
 extern void qml_register_types_Vyn();
 
+namespace {
+// Created after the QML engine under the same parent, so it is destroyed after it: by then every
+// player has been disposed, and the process must not end while libmpv instances are still closing.
+class TeardownGuard : public QObject
+{
+public:
+    using QObject::QObject;
+    ~TeardownGuard() override { VynMediaEngine::waitForTeardowns(5000); }
+};
+} // namespace
+
 extern "C" Q_DECL_EXPORT int vynAppStart(QQuickWindow *window)
 {
     std::setlocale(LC_NUMERIC, "C"); // libmpv refuses to start under other numeric locales
+    VynWindowsVideo::registerWith(); // every video player of the program plays through libmpv
     qml_register_types_Vyn();
     vynRegisterQmlTypes();
 
     auto *engine = new QQmlEngine(window);
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     QObject::connect(engine, &QQmlEngine::quit, window, &QWindow::close);
+    new TeardownGuard(window);
 
     QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/qt/qml/Vyn/shell/VynStartup.qml")));
     auto *root = qobject_cast<QQuickItem *>(component.create());
