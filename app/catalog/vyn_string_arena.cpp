@@ -1,5 +1,7 @@
 #include "vyn_string_arena.h"
 
+#include "vyn_text.h"
+
 #include <cstring>
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
@@ -63,11 +65,11 @@ QString VynStringArena::fromLatin1(const char *text, qsizetype n)
 QString VynStringArena::fromUtf8(const char *text, qsizetype n)
 {
     char16_t *at = reserve(n); // UTF-16 never needs more units than UTF-8 has bytes
-    qsizetype i = 0;
-    for (; i < n && uchar(text[i]) < 0x80; ++i)
-        at[i] = char16_t(text[i]);
-    if (i == n)
+    if (vyn::text::isAsciiBytes(QByteArrayView(text, n))) {
+        for (qsizetype i = 0; i < n; ++i) // widening without an exit: the compiler vectorises it
+            at[i] = char16_t(uchar(text[i]));
         return commit(at, n);
-    QChar *end = m_utf8.appendToBuffer(reinterpret_cast<QChar *>(at + i), QByteArrayView(text + i, n - i));
+    }
+    QChar *end = m_utf8.appendToBuffer(reinterpret_cast<QChar *>(at), QByteArrayView(text, n));
     return commit(at, reinterpret_cast<char16_t *>(end) - at);
 }
