@@ -1,0 +1,113 @@
+// vyn-tool live, run as a separate process against local streams: its event lines, the hidden
+// credentials, and the exit code.
+#include "vyn_test_stream_faults.h"
+#include "vyn_test_streams.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+struct Run
+{
+    int code = -1;
+    QList<QJsonObject> events;
+    QByteArray out;
+};
+
+// The server lives in this process, so the tool runs while the event loop serves it.
+Run runTool(const QStringList &args)
+{
+    QProcess p;
+    p.start(QStringLiteral(VYN_TOOL_PATH), args);
+    Run r;
+    if (!p.waitForStarted(5000))
+        return r;
+    for (int i = 0; i < 600 && p.state() != QProcess::NotRunning; ++i)
+        QTest::qWait(100);
+    r.out = p.readAllStandardOutput();
+    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    for (const QByteArray &line : r.out.split('\n')) {
+        if (!line.trimmed().isEmpty())
+            r.events.append(QJsonDocument::fromJson(line).object());
+    }
+    return r;
+}
+
+QStringList kinds(const Run &r)
+{
+    QStringList out;
+    for (const QJsonObject &e : r.events)
+        out << e.value("event").toString();
+    return out;
+}
+} // namespace
+
+class TestVynToolLive : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void refusedThenPlaying()
+    {
+        const QString file = VynTestStreams::path(VynTestStreams::Kind::Live360p);
+        QVERIFY(!file.isEmpty());
+        VynTestStreamFaults server;
+        server.addStream("/live/someone/secret/7.ts", VynTestStreamFaults::Mode::Live, file,
+                         VynTestStreams::durationMs(VynTestStreams::Kind::Live360p));
+        QVERIFY(server.listen());
+        const QString good = server.url("/live/someone/secret/7.ts");
+        // Both announce no height, so the URL text decides the order: the refused one must sort first.
+        QString refused;
+        for (int i = 0; i < 50 && !(refused < good && !refused.isEmpty()); ++i)
+            refused = VynTestStreamFaults::refusedUrl("/live/someone/secret/6.ts");
+        QVERIFY(refused < good);
+        const Run r = runTool({"live", "--seconds", "3", "--quality", "best", refused, good});
+        QCOMPARE(r.code, 0);
+        QVERIFY2(!r.out.contains("someone") && !r.out.contains("secret"), r.out.constData());
+        const QStringList k = kinds(r);
+        QCOMPARE(k.last(), QStringLiteral("end"));
+        QVERIFY2(k.contains("verified"), r.out.constData());
+        const QJsonObject verified = r.events.at(k.indexOf("verified"));
+        QCOMPARE(verified.value("height").toInt(), 360);
+        QVERIFY(verified.value("startup_ms").toInteger() > 0);
+        QVERIFY(verified.value("url").toString().endsWith("/live/***/***/7.ts"));
+        const QJsonObject end = r.events.last();
+        QCOMPARE(end.value("url").toString(), verified.value("url").toString());
+        QCOMPARE(end.value("info").toString(), QString::fromUtf8("SD • MAX • Source 2/2"));
+        QCOMPARE(k.mid(0, 4), (QStringList{"attempt", "failed", "attempt", "verified"}));
+        QVERIFY(r.events.first().value("url").toString().endsWith("/live/***/***/6.ts"));
+        QVERIFY(!r.events.at(1).value("reason").toString().isEmpty());
+        for (const QJsonObject &e : r.events)
+            QVERIFY(e.contains("t_ms"));
+    }
+
+    void nothingPlays()
+    {
+        VynTestStreamFaults server;
+        QVERIFY(server.listen());
+        const Run r = runTool({"live", "--seconds", "2", server.url("/live/u/p/missing.ts")});
+        QCOMPARE(r.code, 1);
+        QCOMPARE(kinds(r), (QStringList{"attempt", "failed", "retry", "end"}));
+        QCOMPARE(r.events.at(2).value("delay_ms").toInteger(), 30000);
+        QVERIFY(r.events.last().value("url").isNull());
+        QCOMPARE(r.events.last().value("info").toString(), QString());
+    }
+
+    void usageErrors_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("no address") << QStringList{"live"};
+        QTest::newRow("unknown quality") << QStringList{"live", "--quality", "max", "http://127.0.0.1:1/x.ts"};
+        QTest::newRow("bad seconds") << QStringList{"live", "--seconds", "soon", "http://127.0.0.1:1/x.ts"};
+    }
+    void usageErrors()
+    {
+        QFETCH(QStringList, args);
+        QCOMPARE(runTool(args).code, 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVynToolLive)
+#include "tst_vyn_tool_live.moc"
