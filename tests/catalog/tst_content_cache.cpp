@@ -208,6 +208,28 @@ private slots:
         QCOMPARE(*vynCacheDate(kVynVodStreamsCache), kStart);
     }
 
+    // What is written reads back equal from disk, whatever the catalog's texts hold.
+    void writtenCatalogReadsBack_data()
+    {
+        QTest::addColumn<QByteArray>("catalog");
+        QTest::newRow("empty") << QByteArray("[]");
+        QTest::newRow("one entry") << QByteArray("[{\"name\":\"Seul\"}]");
+        QTest::newRow("separators inside texts") << QByteArray("[{\"name\":\"a, b ] } [ {\"},{\"name\":\"\\\"quoted\\\", \\\\ ]\"},{\"n\":\"x\\\\\"},3]");
+        QTest::newRow("nested values") << QByteArray("[[1,[2,{\"a\":[3,4]}]],{\"b\":{\"c\":[5,6]}},null,\"t\",7.5]");
+        QTest::newRow("blanks and non-ASCII") << QByteArray("[ {\"name\" : \"Cin\xC3\xA9ma\" } ,\n {\"name\":\"\xE6\x98\xA0\xE7\x94\xBB\"} ]");
+    }
+    void writtenCatalogReadsBack()
+    {
+        QFETCH(QByteArray, catalog);
+        const QJsonArray data = QJsonDocument::fromJson(catalog).array();
+        QVERIFY(catalog == "[]" || !data.isEmpty());
+        vynWaitFor(vynWriteContentCache(kVynVodStreamsCache, data, catalog));
+        vynClearCatalogMemory();
+        const auto back = vynWaitFor(vynReadFreshContentCache(kVynVodStreamsCache));
+        QVERIFY(back);
+        QCOMPARE(*back, QJsonValue(data));
+    }
+
     void memoryFirstThenDiskAfterCleanUp()
     {
         QCOMPARE(cached(), QJsonValue(VynCatalogNetFixture::films()));
