@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Vyn
 
 // Base of the remote-control dialogs: modal, centred, its own focus scope; Back, Escape or a click
@@ -9,7 +10,7 @@ Popup {
     property var answer: null
     property var result: null
     default property alias body: column.data
-    property alias spacing: column.spacing
+    property alias bodySpacing: column.spacing
 
     function finish(value) { root.result = value; root.close() }
 
@@ -22,7 +23,7 @@ Popup {
     width: Math.min(parent ? parent.width - 80 : 560, 560)
     onClosed: if (root.answer) root.answer.answer(root.result)
 
-    Overlay.modal: Rectangle { color: "#B3000000" }
+    T.Overlay.modal: Rectangle { color: "#B3000000" }
     background: Rectangle {
         radius: 16
         color: VynColors.color(0xF20C1014)

@@ -9,7 +9,7 @@ VynDialogFrame {
     width: Math.min(parent ? parent.width - 40 : 620, 620)
     height: Math.min(parent ? parent.height - 40 : 560, 560)
     padding: 22
-    spacing: 12
+    bodySpacing: 12
 
     readonly property var languages: [
         { code: "fr", flag: "🇫🇷", name: "Français" }, { code: "en", flag: "🇬🇧", name: "English" },
@@ -28,6 +28,7 @@ VynDialogFrame {
         columnSpacing: 10
         rowSpacing: 8
         Repeater {
+            id: tiles
             model: root.languages
             delegate: VynFocusTile {
                 id: tile
@@ -65,5 +66,5 @@ VynDialogFrame {
         }
     }
     VynDialogFooter { width: parent.width }
-    onOpened: grid.children[0].forceActiveFocus()
+    onOpened: tiles.itemAt(0).forceActiveFocus()
 }

@@ -25,11 +25,18 @@ QObject *create(QQuickItem *context, const QString &file, QVariantMap properties
     QQmlEngine *engine = context ? qmlEngine(context) : nullptr;
     if (!engine || !context->window())
         return nullptr;
-    QQmlComponent component(engine, QUrl(kModule + file));
+    QQmlComponent component(engine);
+    component.loadUrl(QUrl(kModule + file), QQmlComponent::PreferSynchronous);
+    if (!component.isReady()) {
+        qWarning("dialog %s (status %d): %s", qPrintable(file), int(component.status()),
+                 qPrintable(component.errorString()));
+        return nullptr;
+    }
     properties.insert(QStringLiteral("parent"), QVariant::fromValue(context->window()->contentItem()));
     QObject *object = component.createWithInitialProperties(properties, qmlContext(context));
     if (!object) {
-        qWarning("dialog %s: %s", qPrintable(file), qPrintable(component.errorString()));
+        qWarning("dialog %s (status %d): %s", qPrintable(file), int(component.status()),
+                 qPrintable(component.errorString()));
         return nullptr;
     }
     QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
@@ -48,7 +55,7 @@ QVariantMap quitProperties()
             {QStringLiteral("text"), QStringLiteral("Voulez-vous vraiment fermer l’application ?")},
             {QStringLiteral("cancelText"), QStringLiteral("ANNULER")},
             {QStringLiteral("confirmText"), QStringLiteral("QUITTER")},
-            {QStringLiteral("icon"), QStringLiteral("power")},
+            {QStringLiteral("icon"), QStringLiteral("quit")},
             {QStringLiteral("danger"), true}};
 }
 

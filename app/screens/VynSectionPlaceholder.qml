@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import Vyn
 
 // The frame of a section whose page is not built yet: the rail and the header with the section's
@@ -17,8 +18,15 @@ VynSectionBackScope {
                                           tv: "Aucune playlist configurée" })
 
     onBack: VynSections.backToHome(root)
-    StackView.onActivated: rail.firstButton.forceActiveFocus()
-    Component.onCompleted: if (rail.firstButton) rail.firstButton.forceActiveFocus()
+    // The first rail button, unless the user already moved within the page during its transition.
+    function focusStart() {
+        for (let f = root.Window.activeFocusItem; f && f !== root; f = f.parent)
+            if (f.parent === root)
+                return
+        rail.focusFirst()
+    }
+    StackView.onActivated: focusStart()
+    Component.onCompleted: Qt.callLater(focusStart)
 
     VynLandscapeScaffold {
         anchors.fill: parent

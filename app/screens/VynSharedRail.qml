@@ -10,7 +10,11 @@ Column {
                                     favorites: "favorites", history: "history", search: "search",
                                     settings: "settings", quit: "quit" })
     readonly property var sections: VynSections.order.filter(s => s !== root.current)
-    readonly property Item firstButton: buttons.itemAt(0)
+    function focusFirst() {
+        const first = buttons.itemAt(0)
+        if (first)
+            first.forceActiveFocus()
+    }
     width: 42
     spacing: 8
     topPadding: 12

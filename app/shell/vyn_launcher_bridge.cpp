@@ -5,6 +5,7 @@
 #include "vyn_library.h"
 
 #include <QCryptographicHash>
+#include <QJSValue>
 #include <QQmlEngine>
 
 #if __has_include("vyn_host_channel.h")
@@ -91,8 +92,11 @@ void VynLauncherBridge::setNavigator(QObject *navigator)
     emit navigatorChanged();
 }
 
-void VynLauncherBridge::receive(const QString &method, const QVariant &argument)
+void VynLauncherBridge::receive(const QString &method, const QVariant &value)
 {
+    // A map from script arrives wrapped.
+    const QVariant argument =
+        value.metaType() == QMetaType::fromType<QJSValue>() ? value.value<QJSValue>().toVariant() : value;
     if (method != QLatin1String("openRequested") || argument.typeId() != QMetaType::QVariantMap)
         return;
     m_pending = argument.toMap(); // the newest request replaces one not yet carried out

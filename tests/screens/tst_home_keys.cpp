@@ -1,0 +1,414 @@
+// The home, the section frame and the dialogs in the real module, driven with key events in a window.
+#include "vyn_library.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLibrary>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+using Keys = QList<int>;
+
+namespace {
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name && root->isVisible())
+        return root;
+    for (auto *child : root->childItems())
+        if (auto *found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
+int countItems(QQuickItem *root, const QString &prefix)
+{
+    if (!root || !root->isVisible())
+        return 0;
+    int n = root->objectName().startsWith(prefix) ? 1 : 0;
+    for (auto *child : root->childItems())
+        n += countItems(child, prefix);
+    return n;
+}
+} // namespace
+
+class TstHomeKeys : public QObject
+{
+    Q_OBJECT
+
+    QLibrary m_module{QStringLiteral(VYN_APP_MODULE)};
+    QQuickWindow m_window;
+    QString m_shots = QStringLiteral(VYN_BINARY_DIR "/screenshots");
+
+    QQuickItem *item(const QString &name) { return findItem(m_window.contentItem(), name); }
+    QQuickItem *stack() { return item(QStringLiteral("page-stack")); }
+    QQuickItem *home() { return item(QStringLiteral("home-page")); }
+    QString focused()
+    {
+        auto *f = m_window.activeFocusItem();
+        return f ? f->objectName() : QString();
+    }
+    QString topPage() { return stack()->property("currentItem").value<QQuickItem *>()->objectName(); }
+    int depth() { return stack()->property("depth").toInt(); }
+
+    QVariant evaluate(QQuickItem *scope, const QString &expression)
+    {
+        QQmlExpression e(qmlContext(scope), scope, expression);
+        const QVariant v = e.evaluate();
+        if (e.hasError())
+            qWarning() << e.error().toString();
+        return v;
+    }
+    void press(const Keys &keys)
+    {
+        for (int k : keys) {
+            QTest::keyClick(&m_window, Qt::Key(k));
+            QTest::qWait(20);
+        }
+    }
+    void type(const QString &text)
+    {
+        for (QChar c : text)
+            QTest::keyClick(&m_window, c.toLatin1());
+    }
+    void shoot(const QString &name)
+    {
+        QDir().mkpath(m_shots);
+        QTest::qWait(250); // animations of 120 ms settle
+        m_window.grabWindow().save(m_shots + u'/' + name + QStringLiteral(".png"));
+    }
+    void setLanguage(const QString &code)
+    {
+        evaluate(stack(), QStringLiteral("VynLibrary.set('vyn_app_language', '%1')").arg(code));
+        QTRY_COMPARE(evaluate(stack(), QStringLiteral("VynLibrary.languageCode")).toString(), code);
+    }
+    void backToCleanHome()
+    {
+        evaluate(stack(), QStringLiteral("VynSections.backToHome(null)"));
+        QTRY_VERIFY(home());
+        QTRY_COMPARE(focused(), QStringLiteral("TV"));
+        settle();
+    }
+    // One frame, so the new page is laid out before keys arrive.
+    void settle()
+    {
+        QSignalSpy frame(&m_window, &QQuickWindow::frameSwapped);
+        m_window.update();
+        frame.wait(1000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        for (const auto &suffix : {"", "-wal", "-shm"})
+            QFile::remove(data + QStringLiteral("/vyn_preferences.sqlite") + QString::fromLatin1(suffix));
+        QVERIFY2(m_module.load(), qPrintable(m_module.errorString()));
+        auto start = reinterpret_cast<int (*)(QQuickWindow *)>(m_module.resolve("vynAppStart"));
+        QVERIFY(start);
+        m_window.resize(1280, 720);
+        QCOMPARE(start(&m_window), 0);
+        m_window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_window));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("splash-page")), 10000);
+        shoot(QStringLiteral("splash"));
+    }
+
+    void launcherRequestDuringTheSplashRunsAfterTheHome()
+    {
+        QVERIFY(item(QStringLiteral("splash-page")));
+        // Two requests before the interface is ready: only the second is carried out.
+        evaluate(stack(), QStringLiteral("VynLauncher.receive('openRequested', {section: 'films'})"));
+        evaluate(stack(), QStringLiteral("VynLauncher.receive('openRequested', {section: 'history'})"));
+        QVERIFY(evaluate(stack(), QStringLiteral("VynLauncher.hasPending")).toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("splash-page")), 10000);
+        QTRY_COMPARE(depth(), 2);
+        QCOMPARE(topPage(), QStringLiteral("section-history"));
+        QCOMPARE(stack()->property("currentItem").value<QQuickItem *>()->property("section").toString(),
+                 QStringLiteral("history"));
+        // The rail of the history page: nine buttons, favourites and search among them, not history.
+        QCOMPARE(countItems(stack()->property("currentItem").value<QQuickItem *>(), QStringLiteral("rail-")) - 1, 9);
+        QVERIFY(item(QStringLiteral("rail-favorites")));
+        QVERIFY(item(QStringLiteral("rail-search")));
+        QVERIFY(!item(QStringLiteral("rail-history")));
+        shoot(QStringLiteral("section-history"));
+        evaluate(stack(), QStringLiteral("VynSections.openSection(null, 'home')"));
+        QTRY_COMPARE(depth(), 1);
+        QTRY_COMPARE(focused(), QStringLiteral("TV"));
+        shoot(QStringLiteral("home-fr"));
+    }
+
+    void homeArrows_data()
+    {
+        QTest::addColumn<Keys>("keys");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("TV first") << Keys{} << "TV" << 0;
+        QTest::newRow("right twice") << Keys{Qt::Key_Right, Qt::Key_Right} << "SÉRIES" << 2;
+        QTest::newRow("left at the first card stays") << Keys{Qt::Key_Left} << "TV" << 0;
+        QTest::newRow("right past the last card stays") << Keys(5, Qt::Key_Right) << "RADIO" << 3;
+        QTest::newRow("FILMS down keeps FILMS selected") << Keys{Qt::Key_Right, Qt::Key_Down} << "LANGUE" << 1;
+        QTest::newRow("up from the actions returns to the selected card")
+            << Keys{Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up} << "SÉRIES" << 2;
+        QTest::newRow("along the actions to QUITTER") << Keys{Qt::Key_Down, Qt::Key_Right, Qt::Key_Right,
+                                                              Qt::Key_Right, Qt::Key_Right, Qt::Key_Right}
+                                                      << "QUITTER" << 0;
+        QTest::newRow("TV down to the first action") << Keys{Qt::Key_Down} << "ACTUALISER" << 0;
+        QTest::newRow("down from the actions stays") << Keys{Qt::Key_Down, Qt::Key_Down} << "ACTUALISER" << 0;
+    }
+    void homeArrows()
+    {
+        QFETCH(Keys, keys);
+        QFETCH(QString, focus);
+        QFETCH(int, selected);
+        backToCleanHome();
+        press(keys);
+        QCOMPARE(focused(), focus);
+        QCOMPARE(evaluate(home(), QStringLiteral("homeState.selectedCard")).toInt(), selected);
+    }
+
+    void selectedCardKeepsAGoldenFrameWhileTheFocusIsBelow()
+    {
+        backToCleanHome();
+        press({Qt::Key_Right, Qt::Key_Down});
+        QCOMPARE(focused(), QStringLiteral("LANGUE"));
+        shoot(QStringLiteral("home-films-selected"));
+        QVERIFY(evaluate(item(QStringLiteral("FILMS")), QStringLiteral("selected && !focused")).toBool());
+        QVERIFY(!evaluate(item(QStringLiteral("TV")), QStringLiteral("selected")).toBool());
+    }
+
+    void quitDialogOpensOnCancel()
+    {
+        backToCleanHome();
+        press({Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Return});
+        QTRY_COMPARE(focused(), QStringLiteral("ANNULER"));
+        QCOMPARE(item(QStringLiteral("dialog-title"))->property("text").toString(), QStringLiteral("Quitter VYN Player ?"));
+        shoot(QStringLiteral("quit-dialog"));
+        press({Qt::Key_Right});
+        QCOMPARE(focused(), QStringLiteral("QUITTER"));
+        press({Qt::Key_Left, Qt::Key_Return}); // ANNULER closes and nothing else
+        QTRY_VERIFY(!item(QStringLiteral("dialog-title")));
+        QVERIFY(m_window.isVisible());
+        QCOMPARE(depth(), 1);
+        // Back dismisses it too.
+        evaluate(home(), QStringLiteral("VynDialogs.confirmQuit(this)"));
+        QTRY_COMPARE(focused(), QStringLiteral("ANNULER"));
+        press({Qt::Key_Escape});
+        QTRY_VERIFY(!item(QStringLiteral("dialog-title")));
+        QVERIFY(m_window.isVisible());
+    }
+
+    void cardOpensItsSectionOnTopOfTheHome()
+    {
+        backToCleanHome();
+        press({Qt::Key_Right, Qt::Key_Return});
+        QTRY_COMPARE(topPage(), QStringLiteral("section-films"));
+        QCOMPARE(depth(), 2);
+        QTRY_COMPARE(focused(), QStringLiteral("rail-home"));
+        QVERIFY(!item(QStringLiteral("rail-films")));
+        QCOMPARE(item(QStringLiteral("header-title"))->property("text").toString(), QStringLiteral("FILMS"));
+        QCOMPARE(item(QStringLiteral("empty-title"))->property("text").toString(), QStringLiteral("Aucun film"));
+        press({Qt::Key_Down});
+        QCOMPARE(focused(), QStringLiteral("rail-tv"));
+        shoot(QStringLiteral("section-films"));
+        // The rail replaces the section page; the home stays below.
+        press({Qt::Key_Down});
+        QCOMPARE(focused(), QStringLiteral("rail-series"));
+        press({Qt::Key_Return});
+        QTRY_COMPARE(topPage(), QStringLiteral("section-series"));
+        QCOMPARE(depth(), 2);
+    }
+
+    void backWithADialogOpenClosesOnlyTheDialog()
+    {
+        backToCleanHome();
+        evaluate(stack(), QStringLiteral("VynSections.pushSection('tv')"));
+        QTRY_COMPARE(topPage(), QStringLiteral("section-tv"));
+        QQuickItem *page = stack()->property("currentItem").value<QQuickItem *>();
+        QSignalSpy back(page, SIGNAL(back()));
+        QTRY_COMPARE(focused(), QStringLiteral("rail-home"));
+        evaluate(page, QStringLiteral("VynSections.openSection(this, 'quit')"));
+        QTRY_COMPARE(focused(), QStringLiteral("ANNULER"));
+        press({Qt::Key_Escape});
+        QTRY_VERIFY(!item(QStringLiteral("dialog-title")));
+        QCOMPARE(back.size(), 0);
+        QCOMPARE(topPage(), QStringLiteral("section-tv"));
+        QCOMPARE(depth(), 2);
+    }
+
+    void backTwiceRunsOnBackOnce()
+    {
+        backToCleanHome();
+        evaluate(stack(), QStringLiteral("VynSections.pushSection('radio')"));
+        QTRY_COMPARE(topPage(), QStringLiteral("section-radio"));
+        QTRY_VERIFY(!stack()->property("busy").toBool());
+        QPointer<QQuickItem> page = stack()->property("currentItem").value<QQuickItem *>();
+        QSignalSpy back(page, SIGNAL(back()));
+        QTest::keyClick(&m_window, Qt::Key_Escape);
+        QTest::keyClick(&m_window, Qt::Key_Escape);
+        QTRY_COMPARE(topPage(), QStringLiteral("home-page"));
+        QCOMPARE(back.size(), 1);
+        QCOMPARE(depth(), 1); // a new home in place of the whole stack
+        QTRY_COMPARE(focused(), QStringLiteral("TV"));
+    }
+
+    void launcherDrainRules_data()
+    {
+        QTest::addColumn<QString>("below");     // a page laid on the home before the request
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<QStringList>("pages"); // the stack afterwards, bottom first
+        QTest::newRow("films with settings open: the films frame alone")
+            << "settings" << "{section: 'films'}" << QStringList{"section-films"};
+        QTest::newRow("history: the home stays below") << "settings" << "{section: 'history'}"
+                                                       << QStringList{"home-page", "section-history"};
+        QTest::newRow("radio is ignored") << "settings" << "{section: 'radio'}"
+                                          << QStringList{"home-page", "section-settings"};
+        QTest::newRow("unknown token without section is dropped")
+            << "" << "{token: 'ffff'}" << QStringList{"home-page"};
+    }
+    void launcherDrainRules()
+    {
+        QFETCH(QString, below);
+        QFETCH(QString, request);
+        QFETCH(QStringList, pages);
+        backToCleanHome();
+        if (!below.isEmpty()) {
+            evaluate(stack(), QStringLiteral("VynSections.pushSection('%1')").arg(below));
+            QTRY_COMPARE(depth(), 2);
+        }
+        evaluate(stack(), QStringLiteral("VynLauncher.receive('openRequested', %1)").arg(request));
+        QTest::qWait(300);
+        QTRY_VERIFY(!stack()->property("busy").toBool());
+        QCOMPARE(depth(), pages.size());
+        for (int i = 0; i < pages.size(); ++i)
+            QCOMPARE(evaluate(stack(), QStringLiteral("get(%1).objectName").arg(i)).toString(), pages.at(i));
+    }
+
+    void aRecordWinsOverASection()
+    {
+        backToCleanHome();
+        evaluate(stack(), QStringLiteral("VynSections.pushSection('settings')"));
+        QTRY_COMPARE(depth(), 2);
+        evaluate(stack(), QStringLiteral("VynSections.launch({kind: 'FILM', id: '42'}, 'films')"));
+        QTRY_COMPARE(evaluate(stack(), QStringLiteral("VynSections.lastOpenedMedia ? VynSections.lastOpenedMedia.id : ''"))
+                         .toString(),
+                     QStringLiteral("42"));
+        QCOMPARE(depth(), 1);
+        QCOMPARE(topPage(), QStringLiteral("home-page"));
+    }
+
+    void beamsStopWhenCoveredAndResumeWhereTheyStood()
+    {
+        backToCleanHome();
+        QQuickItem *beams = item(QStringLiteral("cinema-beams"));
+        QVERIFY(beams);
+        QTRY_VERIFY(beams->property("running").toBool());
+        evaluate(stack(), QStringLiteral("VynSections.pushSection('tv')"));
+        QTRY_VERIFY(!beams->property("running").toBool());
+        const double stood = beams->property("motion").toDouble();
+        QTest::qWait(200);
+        QCOMPARE(beams->property("motion").toDouble(), stood);
+        evaluate(stack(), QStringLiteral("VynSections.openSection(null, 'home')"));
+        QTRY_VERIFY(beams->property("running").toBool());
+        QTest::qWait(100);
+        const double now = beams->property("motion").toDouble();
+        QVERIFY2(now > stood && now - stood < 0.01, qPrintable(QStringLiteral("%1 → %2").arg(stood).arg(now)));
+
+        evaluate(stack(), QStringLiteral("VynLibrary.set('vyn_home_animations', false)"));
+        QTRY_VERIFY(!beams->property("running").toBool());
+        evaluate(stack(), QStringLiteral("VynLibrary.set('vyn_home_animations', true)"));
+        QTRY_VERIFY(beams->property("running").toBool());
+    }
+
+    void languagePickerRetranslatesTheHome()
+    {
+        backToCleanHome();
+        press({Qt::Key_Down, Qt::Key_Right, Qt::Key_Return});
+        QTRY_COMPARE(focused(), QStringLiteral("language-fr"));
+        shoot(QStringLiteral("language-picker"));
+        press({Qt::Key_Down});
+        QCOMPARE(focused(), QStringLiteral("language-es"));
+        press({Qt::Key_Up, Qt::Key_Right});
+        QCOMPARE(focused(), QStringLiteral("language-en"));
+        press({Qt::Key_Return});
+        QTRY_COMPARE(evaluate(stack(), QStringLiteral("VynLibrary.languageCode")).toString(), QStringLiteral("en"));
+        QTRY_VERIFY(!item(QStringLiteral("language-en")));
+        QCOMPARE(item(QStringLiteral("home-welcome"))->property("text").toString(), QStringLiteral("WELCOME"));
+        QTRY_COMPARE(item(QStringLiteral("LANGUE"))->findChild<QQuickItem *>(QStringLiteral("label"))->property("text").toString(),
+                     QStringLiteral("LANGUAGE (English)"));
+        QCOMPARE(item(QStringLiteral("FILMS"))->findChildren<QQuickItem *>().size() > 0, true);
+        QCOMPARE(item(QStringLiteral("home-tagline"))->property("text").toString(), QStringLiteral("Your world, made simple."));
+        shoot(QStringLiteral("home-en"));
+    }
+
+    void dialogFooterInEnglish()
+    {
+        setLanguage(QStringLiteral("en"));
+        backToCleanHome();
+        evaluate(home(), QStringLiteral("VynDialogs.confirmAction(this, 'Vider le cache ?', function(yes) {})"));
+        QTRY_COMPARE(focused(), QStringLiteral("Annuler"));
+        QCOMPARE(item(QStringLiteral("dialog-footer"))->property("text").toString(),
+                 QString::fromUtf8("↑ ↓  Navigate     OK  Select     Back  Close"));
+        press({Qt::Key_Escape});
+        QTRY_VERIFY(!item(QStringLiteral("dialog-footer")));
+        setLanguage(QStringLiteral("fr"));
+    }
+
+    void rightToLeftMirrorsTheHome()
+    {
+        setLanguage(QStringLiteral("ar"));
+        backToCleanHome();
+        const double tv = item(QStringLiteral("TV"))->mapToScene({0, 0}).x();
+        const double radio = item(QStringLiteral("RADIO"))->mapToScene({0, 0}).x();
+        QVERIFY(tv > radio);
+        press({Qt::Key_Left}); // the arrows follow the screen: FILMS is on the left of TV now
+        QCOMPARE(focused(), QStringLiteral("FILMS"));
+        QCOMPARE(item(QStringLiteral("home-welcome"))->property("font").value<QFont>().letterSpacing(), 0.0);
+        shoot(QStringLiteral("home-ar"));
+        setLanguage(QStringLiteral("fr"));
+    }
+
+    void pinDialog()
+    {
+        backToCleanHome();
+        const QString salt = QStringLiteral("1-2-3");
+        evaluate(stack(), QStringLiteral("VynLibrary.set('vyn_pin_salt', '%1')").arg(salt));
+        evaluate(stack(), QStringLiteral("VynLibrary.set('vyn_pin_hash', '%1')").arg(VynLibrary::hashPin("1234", salt)));
+        QTRY_VERIFY(evaluate(stack(), QStringLiteral("VynLibrary.parental")).toBool());
+
+        evaluate(home(), QStringLiteral("VynDialogs.unlock(this, false, function(ok) { VynSections.lastOpenedMedia = {unlocked: ok} })"));
+        QTRY_COMPARE(focused(), QStringLiteral("pin-field"));
+        type(QStringLiteral("12a3"));
+        QCOMPARE(item(QStringLiteral("pin-field"))->property("text").toString(), QStringLiteral("123"));
+        press({Qt::Key_Return}); // three digits: nothing
+        QTest::qWait(100);
+        QVERIFY(item(QStringLiteral("pin-field")));
+        type(QStringLiteral("4"));
+        shoot(QStringLiteral("pin-dialog"));
+        press({Qt::Key_Return});
+        QTRY_VERIFY(evaluate(stack(), QStringLiteral("VynSections.lastOpenedMedia.unlocked === true")).toBool());
+        QVERIFY(evaluate(stack(), QStringLiteral("VynLibrary.unlocked")).toBool());
+
+        // Unlocked: no question. Forced: asked again; a wrong PIN refuses and says so.
+        evaluate(home(), QStringLiteral("VynDialogs.unlock(this, false, function(ok) { VynSections.lastOpenedMedia = {again: ok} })"));
+        QTRY_VERIFY(evaluate(stack(), QStringLiteral("VynSections.lastOpenedMedia.again === true")).toBool());
+        evaluate(home(), QStringLiteral("VynDialogs.unlock(this, true, function(ok) { VynSections.lastOpenedMedia = {forced: ok} })"));
+        QTRY_COMPARE(focused(), QStringLiteral("pin-field"));
+        type(QStringLiteral("123456789"));
+        QCOMPARE(item(QStringLiteral("pin-field"))->property("text").toString(), QStringLiteral("12345678"));
+        press({Qt::Key_Return});
+        QTRY_VERIFY(evaluate(stack(), QStringLiteral("VynSections.lastOpenedMedia.forced === false")).toBool());
+        QTRY_COMPARE(item(QStringLiteral("vyn-toast-text"))->property("text").toString(), QStringLiteral("Code incorrect"));
+    }
+};
+
+QTEST_MAIN(TstHomeKeys)
+#include "tst_home_keys.moc"
