@@ -136,7 +136,7 @@ private slots:
     void playlistStoredDuringLiveStep()
     {
         VynTestXtreamServer::Fault slow;
-        slow.delayMs = 300;
+        slow.delayMs = 1500;
         fx.server->setFault(QStringLiteral("get_live_streams"), slow);
         auto run = vynCatalogRefresh();
         QTRY_COMPARE(fx.server->count(QStringLiteral("get_live_streams")), 1);

@@ -128,7 +128,7 @@ private slots:
     void playlistStoredDuringDownload()
     {
         VynTestXtreamServer::Fault slow;
-        slow.delayMs = 300;
+        slow.delayMs = 1500;
         fx.server->setFault(kAction, slow);
         auto download = vynXtreamActionCached(kAction, kVynVodStreamsCache);
         QTRY_COMPARE(fx.server->count(kAction), 1);
