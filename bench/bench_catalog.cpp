@@ -60,7 +60,7 @@ QByteArray makeM3u()
         const char *theme = kThemes[pick(int(std::size(kThemes)))];
         const QByteArray tvgId = pick(10) < 6 ? (base.toLower().replace(' ', "") + "." + QByteArray(home.country).toLower())
                                               : (pick(2) ? QByteArray() : QByteArray("null"));
-        const QByteArray logo = "http://logo.example/" + base.toLower().replace(' ', '-') + ".png";
+        const QByteArray logo = "http://l.example/" + base.toLower().replace(' ', '-') + ".png";
         const int copies = 4 + pick(2);
         const bool languageTags = pick(5) == 0;
         for (int c = 0; c < copies && entry < kM3uEntries; ++c, ++entry) {
@@ -73,14 +73,16 @@ QByteArray makeM3u()
             QByteArray group = QByteArray(country.prefix) + " | " + theme;
             if (pick(3) == 0)
                 group += " HD";
-            out.append("#EXTINF:-1 tvg-id=\"").append(tvgId).append("\" tvg-name=\"").append(name);
-            out.append("\" tvg-logo=\"").append(logo).append('"');
+            out.append("#EXTINF:-1 tvg-id=\"").append(tvgId).append('"');
+            if (pick(2)) // half the providers repeat the name as tvg-name
+                out.append(" tvg-name=\"").append(name).append('"');
+            out.append(" tvg-logo=\"").append(logo).append('"');
             if (languageTags)
                 out.append(" tvg-country=\"").append(country.country).append("\" tvg-language=\"").append(country.language).append('"');
             out.append(" group-title=\"").append(group).append("\",").append(name).append('\n');
             if (pick(20) == 0)
                 out.append("#EXTVLCOPT:http-user-agent=VLC/3.0.20 LibVLC/3.0.20\n");
-            out.append("http://iptv.example:80/u7f3/p9x2/")
+            out.append("http://tv.example:80/u7f3/p9x2/")
                 .append(QByteArray::number(100000 + entry * 7 + c))
                 .append(".ts\n");
         }
