@@ -1,6 +1,7 @@
 // The catalog caches at real scale: reading a 150,000-film content cache file (about 50 MB) into the
 // catalog the films page uses, writing it from the server's own bytes, and reading a 50,000-channel
 // live cache and merging it. Files are generated here with a fixed seed.
+// vyn-bench-libs: vyn_core vyn_catalog vyn_library
 #include "vyn_bench_memory.h"
 
 #include "vyn_async.h"
