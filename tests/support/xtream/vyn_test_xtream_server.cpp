@@ -261,8 +261,7 @@ bool VynTestXtreamServer::handleRequest(const QHttpServerRequest &request, QTcpS
                 answer(socket, route, {401, "text/plain", "Unauthorized"}, {});
                 return true;
             }
-            const Fault fault = m_faults.value(route);
-            if (m_faults.contains(route) && (fault.status || fault.hangUp || fault.delayMs)) {
+            if (m_faults.contains(route)) {
                 answer(socket, route, {404, "text/plain", "Not Found"}, {});
                 return true;
             }

@@ -64,6 +64,7 @@ public:
     void setImageDir(const QString &dir) { m_imageDir = dir; }
 
     // Faults by route: an action name, "login" (player_api.php without action), "get.php", "stream".
+    // A "stream" fault replaces every stream with its status (404 when none), delay or hang-up.
     void setFault(const QString &route, const Fault &fault);
     void clearFaults();
 
