@@ -7,7 +7,6 @@ import Vyn
 VynDialogFrame {
     id: root
     width: Math.min(parent ? parent.width - 40 : 620, 620)
-    height: Math.min(parent ? parent.height - 40 : 560, 560)
     padding: 22
     bodySpacing: 12
 

@@ -18,7 +18,7 @@ VynTvAction {
         color: root.focused ? VynColors.color(0x2ED9A928) : VynColors.color(0xD90A0E12)
         border.width: 2
         border.color: root.focused ? VynColors.accent
-                    : root.selected ? VynColors.color(0x99D9A928) : VynColors.color(0xFF202A30)
+                    : root.selected ? VynColors.color(0x80D9A928) : VynColors.color(0xFF202A30)
         Behavior on color { ColorAnimation { duration: 120 } }
         Behavior on border.color { ColorAnimation { duration: 120 } }
 

@@ -81,6 +81,8 @@ class TstHomeKeys : public QObject
     void shoot(const QString &name)
     {
         QDir().mkpath(m_shots);
+        if (auto *pages = stack())
+            QTRY_VERIFY(!pages->property("busy").toBool());
         QTest::qWait(250); // animations of 120 ms settle
         m_window.grabWindow().save(m_shots + u'/' + name + QStringLiteral(".png"));
     }
