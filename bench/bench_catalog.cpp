@@ -8,6 +8,7 @@
 #include "vyn_content_identity.h"
 #include "vyn_m3u.h"
 
+#include <QFile>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -254,6 +255,14 @@ void BM_SourceScore(benchmark::State &state)
 // stat on a busy machine); otherwise each runs for at least 3 s.
 int main(int argc, char **argv)
 {
+    // VYN_BENCH_WRITE_M3U=FILE writes the generated playlist (for vyn-tool m3u --stats FILE) and exits.
+    const QString writeTo = qEnvironmentVariable("VYN_BENCH_WRITE_M3U");
+    if (!writeTo.isEmpty()) {
+        QFile file(writeTo);
+        if (!file.open(QIODevice::WriteOnly) || file.write(m3u()) != m3u().size())
+            return 1;
+        return 0;
+    }
     const int iterations = qEnvironmentVariableIntValue("VYN_BENCH_ITERATIONS");
     auto add = [iterations](const char *name, void (*fn)(benchmark::State &)) {
         auto *b = benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMillisecond);

@@ -311,7 +311,25 @@ VynM3uPlaylist parse(const typename E::Unit *text, qsizetype size)
     else
         hasCr = true;
 
-    VynStringArena arena(size > 8 * 1024 * 1024 ? 2 * 1024 * 1024 : 64 * 1024); // 4 MiB blocks for large playlists
+    // Large playlists: 8 MiB string blocks and a channel list sized once, both on huge pages.
+    const bool large = size > 8 * 1024 * 1024;
+    VynStringArena arena(large ? 4 * 1024 * 1024 : 64 * 1024);
+    if (large) {
+        qsizetype count = 0;
+        if constexpr (sizeof(Unit) == 1) {
+            const char *at = text;
+            while (const void *hit = memmem(at, size_t(end - at), "#EXTINF:", 8)) {
+                ++count;
+                at = static_cast<const char *>(hit) + 8;
+            }
+        } else {
+            const QStringView hay(text, size);
+            for (qsizetype at = hay.indexOf(u"#EXTINF:"); at >= 0; at = hay.indexOf(u"#EXTINF:", at + 8))
+                ++count;
+        }
+        result.channels.reserve(count);
+        vynAdviseHugePages(result.channels.data(), count * qsizetype(sizeof(VynM3uChannel)));
+    }
     Interner<E> groups(arena), logos(arena), ids(arena), countries(arena), languages(arena);
     const QString sansCategorie = QStringLiteral("Sans catégorie");
     QSet<QString> emittedGroups;

@@ -7,10 +7,7 @@
 #include <sys/mman.h>
 #endif
 
-namespace {
-// Large blocks ask for transparent huge pages: on virtual machines a page fault is expensive, and a
-// 200,000-entry playlist would otherwise touch tens of thousands of fresh 4 KiB pages.
-void adviseHugePages(void *data, qsizetype bytes)
+void vynAdviseHugePages(void *data, qsizetype bytes)
 {
 #if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
     constexpr quintptr huge = 2 * 1024 * 1024;
@@ -23,7 +20,6 @@ void adviseHugePages(void *data, qsizetype bytes)
     Q_UNUSED(bytes);
 #endif
 }
-} // namespace
 
 char16_t *VynStringArena::reserve(qsizetype n)
 {
@@ -31,7 +27,7 @@ char16_t *VynStringArena::reserve(qsizetype n)
         m_block = QString(std::max(m_blockChars, n + 1), Qt::Uninitialized);
         m_used = 0;
         if (m_block.size() * qsizetype(sizeof(char16_t)) >= 4 * 1024 * 1024)
-            adviseHugePages(m_block.data_ptr().data(), m_block.size() * qsizetype(sizeof(char16_t)));
+            vynAdviseHugePages(m_block.data_ptr().data(), m_block.size() * qsizetype(sizeof(char16_t)));
     }
     return m_block.data_ptr().data() + m_used; // no detach: the block is shared by design
 }

@@ -8,6 +8,11 @@
 #include <QString>
 #include <QStringDecoder>
 
+// Asks the kernel for transparent huge pages over the 2 MiB-aligned part of [data, data + bytes)
+// (Linux; a no-op elsewhere). On virtual machines a page fault can cost 20 us: a 100 MB result
+// touched page by page then costs half a second, with huge pages a few milliseconds.
+void vynAdviseHugePages(void *data, qsizetype bytes);
+
 class VynStringArena
 {
 public:
