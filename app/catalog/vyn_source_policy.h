@@ -4,6 +4,7 @@
 // measured height). Times are microseconds since the epoch, read from an injected clock.
 
 #include "vyn_channels.h"
+#include "vyn_tv_quality.h"
 
 #include <QList>
 #include <QSet>
@@ -13,8 +14,6 @@
 #include <optional>
 
 // The user's TV quality preference ("vyn_tv_quality").
-enum class VynTvQuality { Automatic, Best, Economy };
-
 // "automatic", "best", "economy"; a missing (null) or any other text reads as Automatic.
 VynTvQuality vynTvQualityFromText(const QString &stored);
 QString vynTvQualityText(VynTvQuality quality);

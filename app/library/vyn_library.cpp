@@ -125,10 +125,10 @@ VynTvQuality VynLibrary::tvQuality() const
 {
     const QString q = m_store.string(QStringLiteral("vyn_tv_quality")).value_or(QString());
     if (q == QLatin1String("best"))
-        return VynTvQuality::best;
+        return VynTvQuality::Best;
     if (q == QLatin1String("economy"))
-        return VynTvQuality::economy;
-    return VynTvQuality::automatic;
+        return VynTvQuality::Economy;
+    return VynTvQuality::Automatic;
 }
 
 void VynLibrary::bumpRevision()

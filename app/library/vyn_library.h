@@ -14,7 +14,7 @@
 class QQmlEngine;
 class QJSEngine;
 
-enum class VynTvQuality { automatic, best, economy };
+#include "vyn_tv_quality.h"
 
 class VynLibrary : public QObject
 {

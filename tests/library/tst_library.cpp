@@ -115,7 +115,7 @@ private slots:
         QVERIFY(!library->highFocus());
         QVERIFY(library->homeAnimations());
         QVERIFY(!library->parental());
-        QCOMPARE(library->tvQuality(), VynTvQuality::automatic);
+        QCOMPARE(library->tvQuality(), VynTvQuality::Automatic);
     }
 
     void setValueTypeRule_data()
