@@ -327,6 +327,9 @@ VynM3uPlaylist parse(const typename E::Unit *text, qsizetype size)
             for (qsizetype at = hay.indexOf(u"#EXTINF:"); at >= 0; at = hay.indexOf(u"#EXTINF:", at + 8))
                 ++count;
         }
+        // Bounded: a text of nothing but #EXTINF lines must not reserve for millions of channels
+        // (real entries take well over 96 characters; beyond the bound the list simply grows).
+        count = std::min(count, size / 96);
         result.channels.reserve(count);
         vynAdviseHugePages(result.channels.data(), count * qsizetype(sizeof(VynM3uChannel)));
     }
