@@ -36,6 +36,7 @@ private slots:
     void parse_data();
     void parse();
     void latin1EntryPoint();
+    void largePlaylist();
     void jsonInPartOrder();
 
     // The parsed strings are ordinary QStrings even though they share blocks.
@@ -165,6 +166,27 @@ void TestM3u::latin1EntryPoint()
     QCOMPARE(flatAll(p), flatAll(vynParseM3u(QString::fromLatin1(bytes))));
     QCOMPARE(p.channels.value(0).displayName, QString::fromUtf8("Caf\u00e9\u00a0TV"));
     QCOMPARE(p.categories, QStringList{QString::fromUtf8("Cinéma")});
+}
+
+// Above 8 MB the parser sizes its list up front and cuts strings from large blocks: same results.
+void TestM3u::largePlaylist()
+{
+    QByteArray bytes;
+    bytes.reserve(10 * 1024 * 1024);
+    int n = 0;
+    while (bytes.size() < 9 * 1024 * 1024) {
+        bytes.append("#EXTINF:-1 tvg-id=\"c").append(QByteArray::number(n % 997)).append("\" group-title=\"Cin\xc3\xa9ma ")
+            .append(QByteArray::number(n % 13)).append("\",Cha\xc3\xaene ").append(QByteArray::number(n))
+            .append(" HD padding-padding-padding-padding-padding-padding-padding-padding\nhttp://s/").append(QByteArray::number(n)).append('\n');
+        ++n;
+    }
+    const VynM3uPlaylist bytesResult = vynParseM3uUtf8(bytes);
+    const VynM3uPlaylist textResult = vynParseM3u(QString::fromUtf8(bytes));
+    QCOMPARE(bytesResult.channels.size(), n);
+    QCOMPARE(bytesResult.categories.size(), 13);
+    QCOMPARE(bytesResult.channels, textResult.channels);
+    QCOMPARE(bytesResult.categories, textResult.categories);
+    QCOMPARE(bytesResult.channels.last().name, QString::fromUtf8("Cha\u00eene %1 HD padding-padding-padding-padding-padding-padding-padding-padding").arg(n - 1));
 }
 
 void TestM3u::jsonInPartOrder()
