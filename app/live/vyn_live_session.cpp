@@ -93,6 +93,7 @@ VynLiveSession::VynLiveSession(QString scope, Options options, QObject *parent)
     m_watchdogTimer.setInterval(watchdogIntervalMs);
     connect(&m_watchdogTimer, &QTimer::timeout, this, [this] { watchdog(m_watchdogGeneration); });
     m_retryTimer.setSingleShot(true);
+    m_retryTimer.setTimerType(Qt::PreciseTimer); // a coarse timer may fire up to 5 % early
     connect(&m_retryTimer, &QTimer::timeout, this, &VynLiveSession::runRetryNow);
 }
 
@@ -326,7 +327,8 @@ QCoro::Task<> VynLiveSession::attempt(int g, QSet<QString> exclude)
         delay = std::min(delay, h.retryAtUs ? *h.retryAtUs - t : firstRetryUs);
     }
     delay = std::max(delay, minimumRetryUs);
-    startRetry(g, delay / 1000);
+    // Rounded up: a retry that fires before the cool-down ends finds nothing to try.
+    startRetry(g, (delay + 999) / 1000);
 }
 
 QCoro::Task<> VynLiveSession::release(QPointer<PlayerController> controller)
@@ -384,7 +386,8 @@ void VynLiveSession::watchdog(int g)
     const PlayerStatus status = m_controller->status();
     if (status.positionMs != m_lastPosition) {
         m_lastPosition = status.positionMs;
-        m_lastProgressAt = t;
+        if (!m_streamEnded) // the controller's jump to the end of an ended stream is not playback
+            m_lastProgressAt = t;
     }
     // A live stream that reached its end was paused by its controller, not by the user: it stalls.
     if (!status.playing && !status.hasError() && !status.buffering && !m_streamEnded) {

@@ -126,8 +126,8 @@ private slots:
         QTest::newRow("frozen position") << "freeze" << 13 << "stall";
         QTest::newRow("user pause never fails") << "pause" << 0 << "";
         QTest::newRow("engine error fails at once") << "error" << 1 << "error";
-        // The end of a live stream is no pause: its jump to zero counts as progress at tick 1.
-        QTest::newRow("ended stream stalls") << "end" << 14 << "stall";
+        // The end of a live stream is no pause, and the controller's jump to its end is no progress.
+        QTest::newRow("ended stream stalls") << "end" << 13 << "stall";
     }
     void stallRules()
     {
