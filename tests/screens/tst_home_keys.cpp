@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QLibrary>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -378,6 +380,51 @@ private slots:
         setLanguage(QStringLiteral("fr"));
     }
 
+    void tilesAndPosters()
+    {
+        backToCleanHome();
+        QQuickItem *parent = home();
+        // A poster without a picture address, and one whose picture fails, both show the film icon.
+        for (const QString image : {QString(), QStringLiteral("file:///nonexistent/poster.png")}) {
+            auto *poster = qobject_cast<QQuickItem *>(evaluate(parent, QStringLiteral(
+                "Qt.createQmlObject('import Vyn; VynNetworkPoster { title: \"Dune\"; image: \"%1\" }', this)").arg(image))
+                .value<QObject *>());
+            QVERIFY(poster);
+            QTRY_VERIFY(findItem(poster, QStringLiteral("poster-fallback")));
+            QVERIFY(!poster->property("showsPicture").toBool());
+            QVERIFY(!findItem(poster, QStringLiteral("poster-subtitle"))); // empty subtitle: the title alone
+            delete poster;
+        }
+        // A frame without an action cannot take the focus.
+        auto *inert = qobject_cast<QQuickItem *>(evaluate(parent, QStringLiteral(
+            "Qt.createQmlObject('import Vyn; VynTvAction { width: 10; height: 10 }', this)")).value<QObject *>());
+        QVERIFY(inert);
+        QVERIFY(!inert->activeFocusOnTab());
+        inert->forceActiveFocus();
+        QVERIFY(!inert->hasActiveFocus());
+        delete inert;
+        // Holding OK on a tile runs its action once.
+        auto *tile = qobject_cast<QQuickItem *>(evaluate(parent, QStringLiteral(
+            "Qt.createQmlObject('import Vyn; VynFocusTile { property int runs: 0; onActivated: runs++ }', this)")).value<QObject *>());
+        QVERIFY(tile);
+        tile->forceActiveFocus();
+        QKeyEvent first(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), false);
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+        QCoreApplication::sendEvent(&m_window, &first);
+        QCoreApplication::sendEvent(&m_window, &repeat);
+        QCoreApplication::sendEvent(&m_window, &repeat);
+        QCOMPARE(tile->property("runs").toInt(), 1);
+        delete tile;
+        // The brand label without suffix is exactly as large as "VYN PLAYER" in its font.
+        auto *brand = qobject_cast<QQuickItem *>(evaluate(parent, QStringLiteral(
+            "Qt.createQmlObject('import Vyn; VynBrandLabel { font.pixelSize: 20 }', this)")).value<QObject *>());
+        QVERIFY(brand);
+        QFont font;
+        font.setPixelSize(20);
+        QCOMPARE(qRound(brand->width()), qRound(QFontMetricsF(font).horizontalAdvance(QStringLiteral("VYN PLAYER"))));
+        delete brand;
+    }
+
     void pinDialog()
     {
         backToCleanHome();
@@ -408,7 +455,8 @@ private slots:
         QCOMPARE(item(QStringLiteral("pin-field"))->property("text").toString(), QStringLiteral("12345678"));
         press({Qt::Key_Return});
         QTRY_VERIFY(evaluate(stack(), QStringLiteral("VynSections.lastOpenedMedia.forced === false")).toBool());
-        QTRY_COMPARE(item(QStringLiteral("vyn-toast-text"))->property("text").toString(), QStringLiteral("Code incorrect"));
+        QTRY_VERIFY(item(QStringLiteral("vyn-toast-text")));
+        QCOMPARE(item(QStringLiteral("vyn-toast-text"))->property("text").toString(), QStringLiteral("Code incorrect"));
     }
 };
 
