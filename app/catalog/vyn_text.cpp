@@ -125,62 +125,14 @@ QString norm(const QString &s)
     return out;
 }
 
-namespace {
-constexpr char kHex[] = "0123456789abcdef";
-
-template<typename Out, typename Put>
-void appendJsonGeneric(Out &out, QStringView s, Put put)
-{
-    put(out, u'"');
-    const qsizetype n = s.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = s[i].unicode();
-        if (c == u'"' || c == u'\\') {
-            put(out, u'\\');
-            put(out, c);
-        } else if (c < 0x20) {
-            put(out, u'\\');
-            switch (c) {
-            case 0x08: put(out, u'b'); break;
-            case 0x09: put(out, u't'); break;
-            case 0x0A: put(out, u'n'); break;
-            case 0x0C: put(out, u'f'); break;
-            case 0x0D: put(out, u'r'); break;
-            default:
-                put(out, u'u');
-                put(out, u'0');
-                put(out, u'0');
-                put(out, char16_t(kHex[c >> 4]));
-                put(out, char16_t(kHex[c & 15]));
-            }
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
-            const bool high = c < 0xDC00;
-            const bool paired = high ? (i + 1 < n && s[i + 1].isLowSurrogate())
-                                     : (i > 0 && s[i - 1].isHighSurrogate());
-            if (paired) {
-                put(out, c);
-            } else {
-                put(out, u'\\');
-                put(out, u'u');
-                for (int shift = 12; shift >= 0; shift -= 4)
-                    put(out, char16_t(kHex[(c >> shift) & 15]));
-            }
-        } else {
-            put(out, c);
-        }
-    }
-    put(out, u'"');
-}
-} // namespace
-
 void appendJsonString(QString &out, QStringView s)
 {
-    appendJsonGeneric(out, s, [](QString &o, char16_t c) { o.append(QChar(c)); });
+    appendJsonTo(out, s);
 }
 
 void appendJsonStringUtf8(QByteArray &out, QStringView s)
 {
-    // Escapes go out as ASCII; everything else is converted run by run.
+    // Runs without anything to escape are converted as they are; escapes are ASCII.
     out.append('"');
     const qsizetype n = s.size();
     qsizetype runStart = 0;
@@ -191,18 +143,14 @@ void appendJsonStringUtf8(QByteArray &out, QStringView s)
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = s[i].unicode();
         bool escape = c == u'"' || c == u'\\' || c < 0x20;
-        if (!escape && c >= 0xD800 && c <= 0xDFFF) {
-            const bool high = c < 0xDC00;
-            const bool paired = high ? (i + 1 < n && s[i + 1].isLowSurrogate())
-                                     : (i > 0 && s[i - 1].isHighSurrogate());
-            escape = !paired;
-        }
+        if (!escape && c >= 0xD800 && c <= 0xDFFF)
+            escape = !(c < 0xDC00 ? (i + 1 < n && s[i + 1].isLowSurrogate()) : (i > 0 && s[i - 1].isHighSurrogate()));
         if (!escape)
             continue;
         flush(i);
-        QString tmp;
-        appendJsonGeneric(tmp, s.sliced(i, 1), [](QString &o, char16_t ch) { o.append(QChar(ch)); });
-        out.append(tmp.sliced(1, tmp.size() - 2).toLatin1());
+        QString quoted;
+        appendJsonTo(quoted, s.sliced(i, 1));
+        out.append(QStringView(quoted).sliced(1, quoted.size() - 2).toLatin1());
         runStart = i + 1;
     }
     flush(n);
