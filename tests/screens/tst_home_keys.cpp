@@ -458,6 +458,18 @@ private slots:
         QTRY_VERIFY(item(QStringLiteral("vyn-toast-text")));
         QCOMPARE(item(QStringLiteral("vyn-toast-text"))->property("text").toString(), QStringLiteral("Code incorrect"));
     }
+
+    // Last: confirming closes the window through the host.
+    void quitterAsksTheHostToClose()
+    {
+        backToCleanHome();
+        QSignalSpy quit(qmlEngine(home()), &QQmlEngine::quit);
+        press({Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Return});
+        QTRY_COMPARE(focused(), QStringLiteral("ANNULER"));
+        press({Qt::Key_Right, Qt::Key_Return});
+        QTRY_COMPARE(quit.size(), 1);
+        QTRY_VERIFY(!m_window.isVisible());
+    }
 };
 
 QTEST_MAIN(TstHomeKeys)
