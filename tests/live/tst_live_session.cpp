@@ -207,6 +207,23 @@ private slots:
         session.dispose();
     }
 
+    void userPauseCarriesToTheNextStart()
+    {
+        VynTestStreamFaults server;
+        server.addStream("/live/one.ts", Mode::Live, liveFile(), liveMs());
+        server.addStream("/live/two.ts", Mode::Live, liveFile(), liveMs());
+        QVERIFY(server.listen());
+        VynLiveSession session(QStringLiteral("scope"), options());
+        vynWait(session.play(channelOf("tv:1", {src(server.url("/live/one.ts"), "Un")})));
+        vynWait(session.controller()->pause());
+        vynWait(session.play(channelOf("tv:2", {src(server.url("/live/two.ts"), "Deux")})));
+        QVERIFY(session.source()->url.endsWith("/two.ts"));
+        // Verified by its progress, then paused again as the user left the picture.
+        QTRY_VERIFY_WITH_TIMEOUT(!session.controller()->status().playing, 2000);
+        QVERIFY(session.controller()->status().positionMs > 0);
+        session.dispose();
+    }
+
     void stallMidPlayFailsOver()
     {
         VynTestStreamFaults server;
