@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <memory>
 
 Q_LOGGING_CATEGORY(lcLive, "vyn.live", QtWarningMsg)
