@@ -425,6 +425,35 @@ private slots:
         delete brand;
     }
 
+    void listsMoveWithinThemselvesThenHandOver()
+    {
+        backToCleanHome();
+        auto *list = qobject_cast<QQuickItem *>(evaluate(home(), QStringLiteral(
+            "Qt.createQmlObject('import QtQuick; ListView { x: 400; y: 560; width: 400; height: 40; "
+            "orientation: ListView.Horizontal; activeFocusOnTab: true; model: 3; spacing: 10; "
+            "delegate: Rectangle { required property int index; objectName: \"row-\" + index; "
+            "width: 100; height: 40; color: activeFocus ? \"gold\" : \"grey\" } }', this)")).value<QObject *>());
+        QVERIFY(list);
+        settle();
+        press({Qt::Key_Down, Qt::Key_Right, Qt::Key_Right});
+        QCOMPARE(focused(), QStringLiteral("PLAYLIST"));
+        press({Qt::Key_Down});
+        QCOMPARE(focused(), QStringLiteral("row-0"));
+        press({Qt::Key_Right, Qt::Key_Right});
+        QCOMPARE(focused(), QStringLiteral("row-2"));
+        QCOMPARE(list->property("currentIndex").toInt(), 2);
+        press({Qt::Key_Left});
+        QCOMPARE(focused(), QStringLiteral("row-1"));
+        press({Qt::Key_Up}); // a horizontal list ignores Up: the focus leaves it upwards
+        QCOMPARE(focused(), QStringLiteral("LANGUE"));
+        press({Qt::Key_Down}); // back into the list at its current row
+        QCOMPARE(focused(), QStringLiteral("row-1"));
+        press({Qt::Key_Right, Qt::Key_Right});
+        // At its last row the list hands Right over to the nearest stop on the right.
+        QCOMPARE(focused(), QStringLiteral("PARAMÈTRES"));
+        delete list;
+    }
+
     void pinDialog()
     {
         backToCleanHome();
