@@ -264,10 +264,11 @@ GroupInfo groupInfo(const QString &groupTitle)
     return info;
 }
 
-// The grouping key of Part 3.4 as compact JSON text, written into key.
-void keyInto(const VynChannelSource &s, const GroupInfo &group, Buffer &key)
+// The grouping key of Part 3.4 as compact JSON text, written into key; clean receives
+// vynChannelName(s.name).
+void keyInto(const VynChannelSource &s, const GroupInfo &group, Buffer &key, Buffer &clean)
 {
-    Buffer clean, nameKey;
+    Buffer nameKey;
     const QString *namePrefix = nullptr;
     channelNameInto(s.name, clean, &namePrefix);
     lowerInto(viewOf(clean), nameKey); // norm(vynChannelName(name)): already trimmed and collapsed
@@ -484,8 +485,8 @@ QString vynChannelKey(const VynChannelSource &source)
 {
     if (source.url.isEmpty())
         return QString();
-    Buffer key;
-    keyInto(source, groupInfo(source.groupTitle), key);
+    Buffer key, clean;
+    keyInto(source, groupInfo(source.groupTitle), key, clean);
     return viewOf(key).toString();
 }
 
@@ -502,7 +503,7 @@ QList<VynMergedChannel> vynMergeChannels(const QList<VynChannelSource> &sources)
     // source whose key is already known costs no allocation.
     // Keys, ids and names are cut from shared blocks: a few allocations instead of one per channel.
     VynStringArena arena(256 * 1024);
-    QList<QString> keys;
+    QList<QString> keys, names;
     // Sources of each key as a chain of positions in `sources` (first, last, next), so each
     // channel's list is built once at its final size.
     QList<qsizetype> first, last, count, next(sources.size(), -1);
@@ -511,7 +512,7 @@ QList<VynMergedChannel> vynMergeChannels(const QList<VynChannelSource> &sources)
     QString lastTitle;
     GroupInfo lastInfo;
     bool haveLast = false;
-    Buffer key;
+    Buffer key, clean;
     for (qsizetype pos = 0; pos < sources.size(); ++pos) {
         const VynChannelSource &s = sources[pos];
         if (s.url.isEmpty())
@@ -525,10 +526,13 @@ QList<VynMergedChannel> vynMergeChannels(const QList<VynChannelSource> &sources)
             haveLast = true;
         }
         key.clear();
-        keyInto(s, lastInfo, key);
+        clean.clear();
+        keyInto(s, lastInfo, key, clean);
         const auto it = index.constFind(viewOf(key));
         if (it == index.cend()) {
             keys.append(arena.fromUtf16(key.constData(), key.size()));
+            // The channel's name: vynChannelName of its first source's name.
+            names.append(viewOf(clean) == QStringView(s.name) ? s.name : arena.fromUtf16(clean.constData(), clean.size()));
             index.insert(QStringView(keys.last()), keys.size() - 1);
             first.append(pos);
             last.append(pos);
@@ -566,10 +570,7 @@ QList<VynMergedChannel> vynMergeChannels(const QList<VynChannelSource> &sources)
         c.sources.reserve(count[i]);
         for (qsizetype p = first[i]; p >= 0; p = next[p])
             c.sources.append(sources[p]);
-        const QString &firstName = c.sources.first().name;
-        Buffer clean;
-        channelNameInto(firstName, clean);
-        c.name = viewOf(clean) == QStringView(firstName) ? firstName : arena.fromUtf16(clean.constData(), clean.size());
+        c.name = names[i];
         merged.append(std::move(c));
     }
     return merged;

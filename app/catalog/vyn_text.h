@@ -122,20 +122,38 @@ QString collapseSpaces(QStringView s);
 // Key normalisation `norm` of Part 3.4: lower-case, trim, collapse every run of `\s` into one blank.
 QString norm(const QString &s);
 
+inline void appendUnits(QString &out, const char16_t *p, qsizetype n)
+{
+    out.append(reinterpret_cast<const QChar *>(p), n);
+}
+template<typename Buffer>
+void appendUnits(Buffer &out, const char16_t *p, qsizetype n)
+{
+    out.append(p, n);
+}
+
 // Appends s as a JSON string to any buffer of UTF-16 units (QString, QVarLengthArray<char16_t>).
 template<typename Out>
 void appendJsonTo(Out &out, QStringView s)
 {
     constexpr char16_t hex[] = u"0123456789abcdef";
     out.append(char16_t(u'"'));
+    const char16_t *p = s.utf16();
     const qsizetype n = s.size();
+    qsizetype run = 0; // start of the characters not yet written
     for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = s[i].unicode();
+        const char16_t c = p[i];
+        if (c >= 0x20 && c != u'"' && c != u'\\' && (c < 0xD800 || c > 0xDFFF))
+            continue;
+        if (c >= 0xD800 && c <= 0xDFFF
+            && (c < 0xDC00 ? (i + 1 < n && s[i + 1].isLowSurrogate()) : (i > 0 && s[i - 1].isHighSurrogate())))
+            continue; // half of a pair: as it is
+        appendUnits(out, p + run, i - run);
+        run = i + 1;
+        out.append(char16_t(u'\\'));
         if (c == u'"' || c == u'\\') {
-            out.append(char16_t(u'\\'));
             out.append(c);
         } else if (c < 0x20) {
-            out.append(char16_t(u'\\'));
             switch (c) {
             case 0x08: out.append(char16_t(u'b')); break;
             case 0x09: out.append(char16_t(u't')); break;
@@ -149,16 +167,13 @@ void appendJsonTo(Out &out, QStringView s)
                 out.append(hex[c >> 4]);
                 out.append(hex[c & 15]);
             }
-        } else if (c >= 0xD800 && c <= 0xDFFF
-                   && !(c < 0xDC00 ? (i + 1 < n && s[i + 1].isLowSurrogate()) : (i > 0 && s[i - 1].isHighSurrogate()))) {
-            out.append(char16_t(u'\\'));
+        } else { // a lone surrogate
             out.append(char16_t(u'u'));
             for (int shift = 12; shift >= 0; shift -= 4)
                 out.append(hex[(c >> shift) & 15]);
-        } else {
-            out.append(c);
         }
     }
+    appendUnits(out, p + run, n - run);
     out.append(char16_t(u'"'));
 }
 
