@@ -1,6 +1,5 @@
 #include "vyn_screens_qml.h"
 
-#include "vyn_launcher_bridge.h"
 #include "vyn_live_clock_state.h"
 #include "vyn_tv_home_state.h"
 
@@ -8,5 +7,5 @@
 
 void vynRegisterScreensQmlTypes()
 {
-    qmlRegisterTypesAndRevisions<VynTvHomeState, VynLiveClockState, VynLauncherBridge>("Vyn", 1);
+    qmlRegisterTypesAndRevisions<VynTvHomeState, VynLiveClockState>("Vyn", 1);
 }

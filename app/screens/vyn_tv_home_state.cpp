@@ -1,7 +1,7 @@
 #include "vyn_tv_home_state.h"
 
 #include "vyn_async.h"
-#include "vyn_auto_refresh.h"
+#include "vyn_refresh.h"
 #include "vyn_library.h"
 #include "vyn_translations.h"
 
@@ -9,22 +9,10 @@
 #include <type_traits>
 
 namespace {
-// The shell's catalog refresh, whether it answers the failed parts or nothing.
-template<typename F>
-QCoro::Task<QStringList> failedParts(F refresh)
-{
-    using Answer = typename std::invoke_result_t<F>::value_type;
-    if constexpr (std::is_void_v<Answer>) {
-        co_await refresh();
-        co_return QStringList();
-    } else {
-        co_return QStringList(co_await refresh());
-    }
-}
 } // namespace
 
 VynTvHomeState::VynTvHomeState(QObject *parent)
-    : VynTvHomeState(VynLibrary::instance(), [] { return failedParts(&vynRefreshCatalogs); }, parent)
+    : VynTvHomeState(VynLibrary::instance(), [] { return vynCatalogRefresh(); }, parent)
 {
 }
 

@@ -14,7 +14,6 @@ Item {
     Component.onCompleted: {
         VynSections.stack = pages
         VynLauncher.navigator = pages
-        VynLauncher.connectHost()
     }
     Connections {
         target: VynLauncher

@@ -1,6 +1,7 @@
 #include "vyn_startup_state.h"
 
 #include "vyn_async.h"
+#include "vyn_launcher_bridge.h"
 #include "vyn_library.h"
 
 #include <QPointer>
@@ -23,8 +24,8 @@ QCoro::Task<> VynStartupState::run()
     QPointer guard(this);
     try {
         co_await VynLibrary::instance()->init();
-        // The launcher channel, orientation and immersive requests have no counterpart on
-        // this desktop host; they are requests a desktop window is free to ignore.
+        co_await VynLauncherBridge::instance()->configure();
+        // Orientation and immersive mode have no counterpart on a desktop window: nothing to ask.
         if (!guard)
             co_return;
         m_ready = true;
