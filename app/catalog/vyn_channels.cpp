@@ -20,7 +20,7 @@ namespace words = vyn::words;
 
 namespace {
 
-// The country words of Part 3.4 (key -> code).
+// The country words (key -> code).
 struct CountryWord
 {
     QLatin1StringView key;
@@ -264,7 +264,7 @@ GroupInfo groupInfo(const QString &groupTitle)
     return info;
 }
 
-// The grouping key of Part 3.4 as compact JSON text, written into key; clean receives
+// The grouping key as compact JSON text, written into key; clean receives
 // vynChannelName(s.name).
 void keyInto(const VynChannelSource &s, const GroupInfo &group, Buffer &key, Buffer &clean)
 {
@@ -310,7 +310,7 @@ void keyInto(const VynChannelSource &s, const GroupInfo &group, Buffer &key, Buf
 
 QString doubleText(double d)
 {
-    // Dart's double.toString: integral values keep ".0"; exponents outside [-7, 21) use e-notation.
+    // The reference number text: integral values keep ".0"; exponents outside [-7, 21) use e-notation.
     if (std::isnan(d))
         return QStringLiteral("NaN");
     if (std::isinf(d))

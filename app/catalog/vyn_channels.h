@@ -1,5 +1,5 @@
 #pragma once
-// Channel sources and merging (Part 3.4): the source record, the merged channel, the name
+// Channel sources and merging: the source record, the merged channel, the name
 // clean-up, the grouping key with its "tv:" identifier, and the announced picture height.
 
 #include <QHash>

@@ -12,7 +12,7 @@ namespace words = vyn::words;
 
 namespace {
 
-// The accent folding table of Part 3.6 (27 entries), applied after lower-casing.
+// The accent folding table (27 entries), applied after lower-casing.
 char16_t foldAccent(char16_t c)
 {
     switch (c) {

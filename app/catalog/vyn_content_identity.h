@@ -1,15 +1,15 @@
 #pragma once
-// Content identity and source score (Part 3.6), with the French-language test of Part 5.2 that
+// Content identity and source score, with the French-language test that
 // the score needs: the text rules by which the films and series pages fold the versions of one title.
 
 #include <QString>
 
-// Part 5.2's French test, with JavaScript's ASCII `\b` (a letter like "é" is not a word character).
+// The French-language test, with JavaScript's ASCII `\b` (a letter like "é" is not a word character).
 // In a namespace because app/media declares its own global vynIsFrench; the score needs this one.
 namespace vyn::catalog {
-// `_normalize` of Part 5.2: lower-case, trim, "ç" -> "c", "é" "è" "ê" "ë" -> "e", "_" -> "-".
+// `_normalize`: lower-case, trim, "ç" -> "c", "é" "è" "ê" "ë" -> "e", "_" -> "-".
 QString normalizeLanguageText(const QString &text);
-// `vynIsFrench(text, subtitles)` of Part 5.2.
+// `vynIsFrench(text, subtitles)`.
 bool vynIsFrench(const QString &text, bool subtitles = false);
 } // namespace vyn::catalog
 

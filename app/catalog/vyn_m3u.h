@@ -1,5 +1,5 @@
 #pragma once
-// The M3U playlist parser (Part 3.3): extended M3U text -> categories and channel maps.
+// The M3U playlist parser: extended M3U text -> categories and channel maps.
 // Pure and synchronous; it runs on a background worker. Byte entry points parse UTF-8 or
 // ISO-8859-1 bodies without first widening the whole text to UTF-16 (a 40 MB playlist would
 // otherwise cost 80 MB more), with results identical to parsing the decoded text.
@@ -12,7 +12,7 @@
 
 class VynJsonWriter;
 
-// One channel map of Part 3.3. "category_id" is groupTitle and "stream_id" is url (the same text).
+// One channel map. "category_id" is groupTitle and "stream_id" is url (the same text).
 struct VynM3uChannel
 {
     QString name;        // "tvg-name", or the display title when that is absent or empty

@@ -39,7 +39,7 @@ int hexValue(char16_t c)
     return -1;
 }
 
-// Dart's Uri.decodeQueryComponent with UTF-8: "+" is a blank, %XX a byte, a character above
+// Query component decoding with UTF-8: "+" is a blank, %XX a byte, a character above
 // U+007F in the text fails, and the bytes must be valid UTF-8. The caller has already checked
 // that every "%" is followed by two hexadecimal digits.
 std::optional<QString> decodeQueryComponent(QStringView text)

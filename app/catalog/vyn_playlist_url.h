@@ -1,5 +1,5 @@
 #pragma once
-// Playlist configuration (Part 3.1): Xtream credentials from the stored values, conversion of an
+// Playlist configuration: Xtream credentials from the stored values, conversion of an
 // Xtream "get.php" M3U link into an Xtream source, and the playlist page's validation rules.
 // Pure functions: the caller reads the preference store and passes the values in.
 
@@ -7,7 +7,7 @@
 #include <QVariantMap>
 #include <optional>
 
-// The map {"base", "user", "pass"} of Part 3.1.
+// The map {"base", "user", "pass"}.
 struct VynXtreamCredentials
 {
     QString base; // server address, trimmed, without any trailing "/"
@@ -45,6 +45,6 @@ struct VynPlaylistValidation
     Field focus = Field::None;
 };
 
-// `_valid` of Part 7.9: may switch form.type to "xtream" and fill server, username and password
+// `_valid` of the playlist page: may switch form.type to "xtream" and fill server, username and password
 // (conversion of a get.php link); then checks the fields in the Part's order.
 VynPlaylistValidation vynValidatePlaylist(VynPlaylistForm &form);

@@ -62,7 +62,7 @@ MediaType parseMediaType(QByteArrayView header)
     return m;
 }
 
-// Dart's Encoding.getByName table.
+// The table of known encoding names.
 bool knownCharset(const QByteArray &name, VynTextEncoding &out)
 {
     static const char *const latin1[] = {"iso_8859-1:1987", "iso-ir-100", "iso_8859-1", "iso-8859-1",

@@ -1,8 +1,8 @@
 #pragma once
-// The response text rule (Part 3.2, mended by issue 3): which character set turns the bytes of a
+// The response text rule: which character set turns the bytes of a
 // download into text, given its Content-Type header.
 //
-//   - a charset parameter naming a known encoding (Dart's Encoding.getByName table: UTF-8,
+//   - a charset parameter naming a known encoding (the table of known encoding names: UTF-8,
 //     ISO-8859-1, US-ASCII and their aliases, letter case ignored) selects it, and bytes invalid
 //     for it fail with a format error;
 //   - an unknown charset name reads as ISO-8859-1 (as the Part says);

@@ -1,5 +1,5 @@
 #pragma once
-// Source policy and health (Part 4.2): the order in which a merged channel's sources are tried,
+// Source policy and health: the order in which a merged channel's sources are tried,
 // and what the process remembers about each source's last starts (cool-down, start-up time,
 // measured height). Times are microseconds since the epoch, read from an injected clock.
 
@@ -17,7 +17,7 @@
 // "automatic", "best", "economy"; a missing (null) or any other text reads as Automatic.
 VynTvQuality vynTvQualityFromText(const QString &stored);
 QString vynTvQualityText(VynTvQuality quality);
-// Part 4.1's uses of the preference, as the Part 4.2 table gives them.
+// How the live session uses the preference.
 int vynTvQualityBufferingTolerance(VynTvQuality quality); // 10, 18, 10 marks
 bool vynTvQualityAllowsUpgrade(VynTvQuality quality);     // all but Economy
 QString vynTvQualityTechnicalText(VynTvQuality quality);  // "AUTO", "MAX", "ÉCO"

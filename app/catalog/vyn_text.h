@@ -1,6 +1,6 @@
 #pragma once
-// Text primitives with the semantics the specification's rules are written in (JavaScript regular
-// expressions, Dart strings): which characters are blanks, word characters and letters, trimming,
+// Text primitives with the semantics our text rules are written in (JavaScript regular
+// expressions, their string functions): which characters are blanks, word characters and letters, trimming,
 // lower-casing, compact JSON string quoting and UTF-8 validation. Everything here is hand-written
 // scanning so the catalog rules never build a QRegularExpression per entry.
 //
@@ -30,7 +30,7 @@ constexpr bool isJsSpace(char16_t c) noexcept
         || c == 0x205F || c == 0x3000 || c == 0xFEFF;
 }
 
-// Dart String.trim(): Unicode White_Space plus the byte-order mark (JavaScript's set plus U+0085).
+// String trim: Unicode White_Space plus the byte-order mark (JavaScript's set plus U+0085).
 constexpr bool isTrimSpace(char16_t c) noexcept
 {
     return isJsSpace(c) || c == 0x85;
@@ -84,13 +84,13 @@ inline bool matchesAsciiAt(QStringView s, qsizetype at, QLatin1StringView lowerL
     return true;
 }
 
-// Dart trim(): removes leading and trailing isTrimSpace characters.
+// trim: removes leading and trailing isTrimSpace characters.
 QStringView trimmedView(QStringView s) noexcept;
 QString trimmed(QStringView s);
 // Convenience for QString arguments: returns the same shared string when nothing is trimmed.
 QString trimmed(const QString &s);
 
-// Full Unicode lower-casing (Dart/JavaScript toLowerCase); ASCII text takes a copy-free fast path.
+// Full Unicode lower-casing (JavaScript toLowerCase); ASCII text takes a copy-free fast path.
 QString lower(const QString &s);
 bool isAscii(QStringView s) noexcept;
 // The same lower-casing written into out (resized to the result), without a heap allocation for
@@ -119,7 +119,7 @@ void lowerInto(QStringView s, Buffer &out)
 // `\s+` replaced by one blank, then trim: the "collapse every run of white space and trim" of the Parts.
 QString collapseSpaces(QStringView s);
 
-// Key normalisation `norm` of Part 3.4: lower-case, trim, collapse every run of `\s` into one blank.
+// Key normalisation `norm`: lower-case, trim, collapse every run of `\s` into one blank.
 QString norm(const QString &s);
 
 inline void appendUnits(QString &out, const char16_t *p, qsizetype n)
@@ -177,7 +177,7 @@ void appendJsonTo(Out &out, QStringView s)
     out.append(char16_t(u'"'));
 }
 
-// Appends s as a JSON string (with quotes) in the compact form of Part 3.4 step 10 (Dart jsonEncode):
+// Appends s as a JSON string (with quotes) in the compact form:
 // `"` and `\` escaped, controls below U+0020 as \b \t \n \f \r or \u00xx, lone surrogates as \uxxxx
 // (lower-case hex), every other character as it is.
 void appendJsonString(QString &out, QStringView s);

@@ -1,4 +1,4 @@
-// Part 3.4: channel name clean-up, announced height, source JSON, grouping key, "tv:" id, merge.
+// Channel name clean-up, announced height, source JSON, grouping key, "tv:" id, merge.
 #include "vyn_channels.h"
 #include "vyn_json_writer.h"
 #include "vyn_m3u.h"
@@ -209,7 +209,7 @@ void TestChannels::loneSurrogateInKey()
 
 void TestChannels::tf1Example()
 {
-    // Part 3.4: three streams, group France, no logo, no language: one channel.
+    // Three streams, group France, no logo, no language: one channel.
     const QList<VynChannelSource> in{src("FR: TF1 HD", "http://s/1", "France"), src("FR: TF1 FHD", "http://s/2", "France"),
                                      src("FR: TF1 (source 2)", "http://s/3", "France")};
     const QList<VynMergedChannel> out = vynMergeChannels(in);

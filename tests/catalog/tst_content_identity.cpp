@@ -1,4 +1,4 @@
-// Part 3.6 (vynContentIdentity, vynSourceScore) and Part 5.2's French test.
+// vynContentIdentity, vynSourceScore and the French-language test.
 #include "vyn_content_identity.h"
 
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-// Part 3.3: the M3U parser, its attribute lookup and display title, the byte entry points, and the
+// The M3U parser, its attribute lookup and display title, the byte entry points, and the
 // response text rule that decides how a playlist's bytes become text.
 #include "vyn_error.h"
 #include "vyn_json_writer.h"

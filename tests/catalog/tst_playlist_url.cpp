@@ -1,4 +1,4 @@
-// Part 3.1: Xtream credentials, get.php conversion, playlist page validation.
+// Xtream credentials, get.php conversion, playlist page validation.
 #include "vyn_playlist_url.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-// Part 4.2: TV quality, health records (cool-down, 15-minute window) and ranking, with an injected clock.
+// TV quality, health records (cool-down, 15-minute window) and ranking, with an injected clock.
 #include "vyn_source_policy.h"
 
 #include <QTest>
