@@ -26,7 +26,7 @@ Popup {
     T.Overlay.modal: Rectangle { color: "#B3000000" }
     background: Rectangle {
         radius: 16
-        color: VynColors.color(0xF20C1014)
+        color: VynColors.color(0xFF0C1014) // opaque: text beneath must not show through
         border.width: 1
         border.color: VynColors.color(0xFF2A3238)
     }
