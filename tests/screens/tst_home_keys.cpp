@@ -1,4 +1,5 @@
 // The home, the section frame and the dialogs in the real module, driven with key events in a window.
+#include "../support/vyn_test_window.h"
 #include "vyn_library.h"
 
 #include <QDir>
@@ -18,18 +19,6 @@
 using Keys = QList<int>;
 
 namespace {
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name && root->isVisible())
-        return root;
-    for (auto *child : root->childItems())
-        if (auto *found = findItem(child, name))
-            return found;
-    return nullptr;
-}
-
 int countItems(QQuickItem *root, const QString &prefix)
 {
     if (!root || !root->isVisible())
@@ -49,7 +38,7 @@ class TstHomeKeys : public QObject
     QQuickWindow m_window;
     QString m_shots = QStringLiteral(VYN_BINARY_DIR "/screenshots");
 
-    QQuickItem *item(const QString &name) { return findItem(m_window.contentItem(), name); }
+    QQuickItem *item(const QString &name) { return vynFindItem(m_window.contentItem(), name); }
     QQuickItem *stack() { return item(QStringLiteral("page-stack")); }
     QQuickItem *home() { return item(QStringLiteral("home-page")); }
     QString focused()
@@ -390,9 +379,9 @@ private slots:
                 "Qt.createQmlObject('import Vyn; VynNetworkPoster { title: \"Dune\"; image: \"%1\" }', this)").arg(image))
                 .value<QObject *>());
             QVERIFY(poster);
-            QTRY_VERIFY(findItem(poster, QStringLiteral("poster-fallback")));
+            QTRY_VERIFY(vynFindItem(poster, QStringLiteral("poster-fallback")));
             QVERIFY(!poster->property("showsPicture").toBool());
-            QVERIFY(!findItem(poster, QStringLiteral("poster-subtitle"))); // empty subtitle: the title alone
+            QVERIFY(!vynFindItem(poster, QStringLiteral("poster-subtitle"))); // empty subtitle: the title alone
             delete poster;
         }
         // A frame without an action cannot take the focus.

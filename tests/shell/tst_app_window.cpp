@@ -1,4 +1,5 @@
 // The application module loaded like the host loads it: start-up view, splash for 1.2 s, hand-over, languages.
+#include "../support/vyn_test_window.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,18 +14,6 @@
 #include <QTest>
 
 namespace {
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name && root->isVisible())
-        return root;
-    for (auto *child : root->childItems())
-        if (auto *found = findItem(child, name))
-            return found;
-    return nullptr;
-}
-
 int goldPixels(const QImage &image)
 {
     int n = 0;
@@ -82,22 +71,22 @@ private slots:
         // Polled finely: the splash's time starts the moment it appears.
         QElapsedTimer waited;
         waited.start();
-        while (!findItem(m_window.contentItem(), QStringLiteral("splash-page")) && waited.elapsed() < 10000)
+        while (!vynFindItem(m_window.contentItem(), QStringLiteral("splash-page")) && waited.elapsed() < 10000)
             QTest::qWait(2);
         QElapsedTimer splash;
         splash.start();
-        QVERIFY(findItem(m_window.contentItem(), QStringLiteral("splash-page")));
-        auto *version = findItem(m_window.contentItem(), QStringLiteral("splash-version"));
+        QVERIFY(vynFindItem(m_window.contentItem(), QStringLiteral("splash-page")));
+        auto *version = vynFindItem(m_window.contentItem(), QStringLiteral("splash-version"));
         QVERIFY(version);
         QCOMPARE(version->property("text").toString(), QStringLiteral("VYN v1.0.0")); // no installed version here
         QTest::qWait(500);
         shoot(QStringLiteral("splash"));
         QVERIFY(goldPixels(m_window.grabWindow()) > 500);
 
-        QTRY_VERIFY_WITH_TIMEOUT(!findItem(m_window.contentItem(), QStringLiteral("splash-page")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!vynFindItem(m_window.contentItem(), QStringLiteral("splash-page")), 10000);
         // 1.2 s of progress, 180 ms with the home beneath, 320 ms of fade.
         QVERIFY2(splash.elapsed() >= 1200 + 180 + 320 - 50, qPrintable(QString::number(splash.elapsed())));
-        auto *welcome = findItem(m_window.contentItem(), QStringLiteral("home-welcome"));
+        auto *welcome = vynFindItem(m_window.contentItem(), QStringLiteral("home-welcome"));
         QVERIFY(welcome);
         QCOMPARE(welcome->property("text").toString(), QStringLiteral("BIENVENUE"));
         QTest::qWait(200);
@@ -121,7 +110,7 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QString, welcome);
         QFETCH(bool, mirrored);
-        auto *label = findItem(m_window.contentItem(), QStringLiteral("home-welcome"));
+        auto *label = vynFindItem(m_window.contentItem(), QStringLiteral("home-welcome"));
         QVERIFY(label);
         evaluate(label, QStringLiteral("VynLibrary.set('vyn_app_language', '%1')").arg(code));
         QTRY_COMPARE(evaluate(label, QStringLiteral("VynLibrary.languageCode")).toString(), code);
