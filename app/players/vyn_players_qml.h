@@ -1,0 +1,4 @@
+#pragma once
+// Registers the player state objects under "Vyn" 1.0.
+
+void vynRegisterPlayersQmlTypes();
