@@ -8,6 +8,7 @@ target_sources(vyn_catalog PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/vyn_xtream.h ${CMAKE_CURRENT_LIST_DIR}/vyn_xtream.cpp
     ${CMAKE_CURRENT_LIST_DIR}/vyn_content_cache.h ${CMAKE_CURRENT_LIST_DIR}/vyn_content_cache.cpp
     ${CMAKE_CURRENT_LIST_DIR}/vyn_live_cache.h ${CMAKE_CURRENT_LIST_DIR}/vyn_live_cache.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/vyn_cache_cleanup.h ${CMAKE_CURRENT_LIST_DIR}/vyn_cache_cleanup.cpp
     ${CMAKE_CURRENT_LIST_DIR}/vyn_refresh.h ${CMAKE_CURRENT_LIST_DIR}/vyn_refresh.cpp
     ${CMAKE_CURRENT_LIST_DIR}/vyn_media_index.h ${CMAKE_CURRENT_LIST_DIR}/vyn_media_index.cpp
 )

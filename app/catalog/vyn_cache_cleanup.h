@@ -1,0 +1,11 @@
+#pragma once
+// The cache clean-up of the settings and playlist pages: catalog memory, the cache files of the data
+// directory, the saved live lists and the refresh stamp. The playlist, settings, favourites, history
+// and PIN stay.
+
+#include <QCoroTask>
+
+// Empties the catalog memory, deletes every "vyn_*_cache.json" file directly in the data directory,
+// removes "vyn_live_categories", "vyn_live_channels" and "vyn_refresh_at". Throws VynError when the
+// directory cannot be listed or a file cannot be deleted; the steps after it are then not run.
+QCoro::Task<> vynClearCache();
