@@ -1,6 +1,8 @@
 #include "vyn_screens_qml.h"
 
 #include "vyn_live_clock_state.h"
+#include "vyn_playlist_page_state.h"
+#include "vyn_live_tv_page_state.h"
 #include "vyn_tv_home_state.h"
 
 #include <QQmlEngine>
@@ -8,4 +10,6 @@
 void vynRegisterScreensQmlTypes()
 {
     qmlRegisterTypesAndRevisions<VynTvHomeState, VynLiveClockState>("Vyn", 1);
+    qmlRegisterTypesAndRevisions<VynPlaylistPageState>("Vyn", 1);
+    qmlRegisterTypesAndRevisions<VynLiveTvPageState>("Vyn", 1);
 }

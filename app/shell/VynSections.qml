@@ -17,7 +17,14 @@ QtObject {
     // The last record a launcher request asked to open (records open through the players' opening step).
     property var lastOpenedMedia: null
 
-    function pageFor(section) { return { url: root.placeholderPage, properties: { section: section } } }
+    readonly property var pages: ({ tv: Qt.resolvedUrl("../screens/VynLiveTvPage.qml"),
+                                    playlist: Qt.resolvedUrl("../screens/VynPlaylistPage.qml") })
+
+    function pageFor(section) {
+        if (root.pages[section])
+            return { url: root.pages[section], properties: {} }
+        return { url: root.placeholderPage, properties: { section: section } }
+    }
 
     function removeAboveHome() {
         if (root.stack && root.stack.depth > 1)

@@ -223,8 +223,8 @@ private slots:
     void backWithADialogOpenClosesOnlyTheDialog()
     {
         backToCleanHome();
-        evaluate(stack(), QStringLiteral("VynSections.pushSection('tv')"));
-        QTRY_COMPARE(topPage(), QStringLiteral("section-tv"));
+        evaluate(stack(), QStringLiteral("VynSections.pushSection('series')"));
+        QTRY_COMPARE(topPage(), QStringLiteral("section-series"));
         QQuickItem *page = stack()->property("currentItem").value<QQuickItem *>();
         QSignalSpy back(page, SIGNAL(back()));
         QTRY_COMPARE(focused(), QStringLiteral("rail-home"));
@@ -233,7 +233,7 @@ private slots:
         press({Qt::Key_Escape});
         QTRY_VERIFY(!item(QStringLiteral("dialog-title")));
         QCOMPARE(back.size(), 0);
-        QCOMPARE(topPage(), QStringLiteral("section-tv"));
+        QCOMPARE(topPage(), QStringLiteral("section-series"));
         QCOMPARE(depth(), 2);
     }
 

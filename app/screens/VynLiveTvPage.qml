@@ -1,0 +1,359 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Vyn
+
+// Live television: categories, the channels of the selected category, and a preview that plays the
+// chosen channel. A second OK within 1.1 s, or the full-screen button, opens the full-screen player.
+VynSectionBackScope {
+    id: root
+    objectName: "live-tv-page"
+    readonly property alias liveState: live
+    property bool fullscreenOpen: false
+
+    VynLiveTvPageState {
+        id: live
+        view: root
+        onLoaded: root.afterNextFrame(root.focusFirstCategory)
+        onFullscreenRequested: (controller, title) => root.pushFullscreen(controller, title)
+    }
+
+    function afterNextFrame(f) {
+        const window = root.Window.window
+        if (!window) { Qt.callLater(f); return }
+        // frameSwapped may come from the render thread, where disconnecting inside the handler can miss.
+        let done = false
+        const once = function() {
+            if (done)
+                return
+            done = true
+            window.frameSwapped.disconnect(once)
+            Qt.callLater(f)
+        }
+        window.frameSwapped.connect(once)
+        window.update()
+    }
+    function focusFirstCategory() {
+        if (categoryList.count === 0)
+            return
+        categoryList.currentIndex = 0
+        categoryList.positionViewAtBeginning()
+        categoryList.forceActiveFocus()
+    }
+    function focusSelectedCategory() {
+        if (categoryList.count === 0)
+            return
+        categoryList.currentIndex = Math.max(0, Math.min(live.selectedCategory, categoryList.count - 1))
+        categoryList.forceActiveFocus()
+    }
+    function focusChannels() {
+        if (channelList.count === 0)
+            return
+        if (channelList.currentIndex < 0 || channelList.currentIndex >= channelList.count)
+            channelList.currentIndex = 0
+        channelList.forceActiveFocus()
+    }
+    function pushFullscreen(controller, title) {
+        if (!root.StackView.view || root.fullscreenOpen)
+            return
+        root.fullscreenOpen = true
+        root.StackView.view.push(Qt.resolvedUrl("../players/VynFullscreenPlayer.qml"),
+                                 { controller: controller, title: title, session: live.session, zapper: live.zapper })
+    }
+
+    onBack: VynSections.backToHome(root)
+    Component.onCompleted: { live.start(); Qt.callLater(focusFirstCategory) }
+    StackView.onActivated: {
+        if (!root.fullscreenOpen)
+            return
+        root.fullscreenOpen = false
+        live.fullscreenClosed()
+        // Zapping moved the selection while the page was covered.
+        channelList.currentIndex = live.selectedChannel
+        channelList.positionViewAtIndex(live.selectedChannel, ListView.Contain)
+        root.focusChannels()
+    }
+
+    VynLandscapeScaffold {
+        anchors.fill: parent
+        VynSharedRail {
+            id: rail
+            anchors { left: parent.left; top: parent.top; leftMargin: 14 }
+            current: "tv"
+        }
+        VynSharedHeader {
+            id: header
+            anchors { left: rail.right; right: parent.right; top: parent.top; leftMargin: 18; rightMargin: 24; topMargin: 8 }
+            title: "TV"
+        }
+        Rectangle {
+            id: divider
+            anchors { left: header.left; right: header.right; top: header.bottom; topMargin: 8 }
+            height: 1
+            color: "#26FFFFFF"
+        }
+
+        Row {
+            id: columns
+            anchors { left: header.left; right: header.right; top: divider.bottom; bottom: parent.bottom
+                      topMargin: 14; bottomMargin: 18 }
+            spacing: 16
+            readonly property real unit: (width - 2 * spacing) / 4
+
+            // Categories
+            Column {
+                width: columns.unit
+                height: parent.height
+                spacing: 10
+                Row {
+                    id: categoryTitle
+                    width: parent.width
+                    height: 24
+                    spacing: 8
+                    VynLabel { french: "Catégories"; color: "white"; font.pixelSize: 16; font.bold: true
+                               anchors.verticalCenter: parent.verticalCenter }
+                    VynIcon { objectName: "tv-live-data"; visible: live.hasLiveData; name: "cloud-check"; size: 16
+                              color: VynColors.accent; anchors.verticalCenter: parent.verticalCenter }
+                    Text { text: live.selectedCategoryCount; color: "#8A8D93"; font.pixelSize: 14
+                           anchors.verticalCenter: parent.verticalCenter }
+                }
+                ListView {
+                    id: categoryList
+                    objectName: "tv-categories"
+                    width: parent.width
+                    height: parent.height - categoryTitle.height - parent.spacing
+                    clip: true
+                    spacing: 6
+                    model: live.categories
+                    highlightMoveDuration: 0
+                    boundsBehavior: Flickable.StopAtBounds
+                    delegate: VynAlignedFocusTile {
+                        id: categoryTile
+                        required property int index
+                        required property string name
+                        required property int count
+                        objectName: "tv-category-" + index
+                        width: ListView.view.width
+                        height: 43
+                        selected: index === live.selectedCategory
+                        onActivated: live.selectCategory(index)
+                        // Right goes to the channels, and nowhere when there are none.
+                        rightAction: () => { if (live.visibleCount > 0) root.focusChannels() }
+                        Text {
+                            width: parent.width - countText.width - 12
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: VynLibrary.settingsRevision, VynLibrary.label(categoryTile.name)
+                            elide: Text.ElideRight
+                            color: categoryTile.selected || categoryTile.focused ? "white" : "#C8CBD0"
+                            font.pixelSize: 15
+                            font.bold: categoryTile.selected
+                        }
+                        Text {
+                            id: countText
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: categoryTile.count
+                            color: "#8A8D93"
+                            font.pixelSize: 13
+                        }
+                    }
+                }
+            }
+
+            // Channels
+            Column {
+                width: columns.unit
+                height: parent.height
+                spacing: 10
+                Row {
+                    id: channelTitle
+                    width: parent.width
+                    height: 24
+                    spacing: 8
+                    VynLabel { french: "Chaînes"; color: "white"; font.pixelSize: 16; font.bold: true
+                               anchors.verticalCenter: parent.verticalCenter }
+                    Text { objectName: "tv-channel-count"; text: live.visibleCount; color: "#8A8D93"; font.pixelSize: 14
+                           anchors.verticalCenter: parent.verticalCenter }
+                }
+                Item {
+                    width: parent.width
+                    height: parent.height - channelTitle.height - parent.spacing
+                    Text {
+                        objectName: "tv-no-channel"
+                        visible: live.visibleCount === 0
+                        anchors { top: parent.top; topMargin: 12; horizontalCenter: parent.horizontalCenter }
+                        text: "Aucune chaîne"
+                        color: "#8A8D93"
+                        font.pixelSize: 15
+                    }
+                    ListView {
+                        id: channelList
+                        objectName: "tv-channels"
+                        anchors.fill: parent
+                        clip: true
+                        spacing: 6
+                        model: live.channels
+                        highlightMoveDuration: 0
+                        reuseItems: true
+                        cacheBuffer: 0
+                        boundsBehavior: Flickable.StopAtBounds
+                        delegate: VynAlignedFocusTile {
+                            id: channelTile
+                            required property int index
+                            required property string name
+                            required property int position
+                            objectName: "tv-channel-" + index
+                            width: ListView.view.width
+                            height: 44
+                            selected: index === live.selectedChannel
+                            onActivated: live.channelOk(index)
+                            leftAction: () => root.focusSelectedCategory()
+                            Rectangle {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: Math.max(28, badge.implicitWidth + 12)
+                                height: 28
+                                radius: 14
+                                color: channelTile.selected ? VynColors.accent : "#1F262C"
+                                Text {
+                                    id: badge
+                                    anchors.centerIn: parent
+                                    text: channelTile.position
+                                    color: channelTile.selected ? "#101216" : "#C8CBD0"
+                                    font.pixelSize: 12
+                                    font.bold: true
+                                }
+                            }
+                            Text {
+                                width: parent.width - 60
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: channelTile.name
+                                elide: Text.ElideRight
+                                color: channelTile.selected || channelTile.focused ? "white" : "#C8CBD0"
+                                font.pixelSize: 15
+                                font.bold: channelTile.selected
+                            }
+                        }
+                    }
+                }
+            }
+
+            // Preview
+            Column {
+                width: columns.unit * 2
+                height: parent.height
+                spacing: 12
+                Rectangle {
+                    id: picture
+                    objectName: "tv-preview"
+                    width: parent.width
+                    height: width * 9 / 16
+                    radius: 10
+                    color: "#05070A"
+                    border.width: 1
+                    border.color: "#26FFFFFF"
+                    clip: true
+                    VynVideoView {
+                        id: video
+                        objectName: "tv-preview-video"
+                        anchors.fill: parent
+                        anchors.margins: 1
+                        visible: live.previewShown
+                        controller: live.previewShown ? live.previewController : null
+                        fit: VynVideoView.Contain
+                    }
+                    VynIcon {
+                        visible: !live.previewShown
+                        anchors.centerIn: parent
+                        name: "tv"
+                        size: 96
+                        color: "#3A4248"
+                    }
+                    BusyIndicator {
+                        objectName: "tv-preview-loading"
+                        anchors.centerIn: parent
+                        running: live.previewLoading
+                        visible: running
+                    }
+                    Text {
+                        objectName: "tv-preview-error"
+                        visible: live.previewError !== ""
+                        anchors.centerIn: parent
+                        width: parent.width - 60
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                        text: live.previewError
+                        color: "white"
+                        font.pixelSize: 16
+                        style: Text.Outline
+                        styleColor: "#CC000000"
+                    }
+                    Row {
+                        visible: live.previewShown
+                        anchors { right: parent.right; bottom: parent.bottom; margins: 12 }
+                        spacing: 8
+                        VynMiniPlayerButton {
+                            objectName: "tv-preview-playpause"
+                            icon: live.previewPlaying ? "pause" : "play"
+                            action: () => live.togglePlayback()
+                        }
+                        VynMiniPlayerButton {
+                            objectName: "tv-preview-favorite"
+                            icon: live.currentFavorite ? "heart" : "favorites"
+                            action: () => live.toggleFavorite()
+                        }
+                        VynMiniPlayerButton {
+                            objectName: "tv-preview-fullscreen"
+                            icon: "fullscreen"
+                            action: () => live.openFullscreen()
+                        }
+                    }
+                }
+                Text {
+                    objectName: "tv-preview-name"
+                    width: parent.width
+                    text: live.currentName
+                    elide: Text.ElideRight
+                    color: "white"
+                    font.pixelSize: 22
+                    font.bold: true
+                }
+                Row {
+                    spacing: 8
+                    Rectangle { visible: live.previewShown; width: 9; height: 9; radius: 4.5; color: "#6ED28A"
+                                anchors.verticalCenter: parent.verticalCenter }
+                    VynIcon { visible: !live.previewShown; name: "info"; size: 16; color: "#8A8D93"
+                              anchors.verticalCenter: parent.verticalCenter }
+                    Text {
+                        objectName: "tv-preview-status"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: VynLibrary.settingsRevision, VynLibrary.label(live.statusText)
+                        color: live.previewShown ? "#6ED28A" : "#C8CBD0"
+                        font.pixelSize: 14
+                        font.bold: live.previewShown
+                    }
+                }
+                Rectangle {
+                    width: parent.width
+                    height: hint.implicitHeight + 24
+                    radius: 8
+                    color: "#B3080C0F"
+                    border.width: 1
+                    border.color: "#1FFFFFFF"
+                    Row {
+                        anchors { fill: parent; margins: 12 }
+                        spacing: 10
+                        VynIcon { name: "fullscreen"; size: 18; color: VynColors.accent }
+                        Text {
+                            id: hint
+                            objectName: "tv-preview-hint"
+                            width: parent.width - 30
+                            wrapMode: Text.WordWrap
+                            text: VynLibrary.settingsRevision, VynLibrary.label(live.hintText)
+                            color: "#A8ACB2"
+                            font.pixelSize: 14
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,461 @@
+#include "vyn_live_tv_page_state.h"
+
+#include "vyn_async.h"
+#include "vyn_clock.h"
+#include "vyn_dialogs.h"
+#include "vyn_library.h"
+#include "vyn_live_cache.h"
+#include "vyn_live_session.h"
+#include "vyn_live_zap.h"
+#include "vyn_media_index.h"
+#include "vyn_player_controller.h"
+#include "vyn_refresh.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTimer>
+
+namespace {
+const QString kAll = QStringLiteral("");
+const QString kFavorites = QStringLiteral("__favorites__");
+
+QString favoritesTitle() { return QStringLiteral("Favoris"); }
+
+bool hasTvRecord(const QList<VynMedia> &list)
+{
+    return std::any_of(list.cbegin(), list.cend(), [](const VynMedia &m) { return m.kind == QLatin1String("TV"); });
+}
+
+// A legacy preference text decoded as a JSON list, or nothing.
+std::optional<QJsonArray> legacyList(const VynLibrary *library, const QString &key)
+{
+    const auto text = library->stringValue(key);
+    if (!text)
+        return std::nullopt;
+    QJsonParseError error{};
+    const auto doc = QJsonDocument::fromJson(text->toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isArray())
+        return std::nullopt;
+    return doc.array();
+}
+} // namespace
+
+VynLiveTvPageState::VynLiveTvPageState(QObject *parent)
+    : VynLiveTvPageState(
+          VynLibrary::instance(), [] { return vynCatalogRefresh(); },
+          [] { return VynClock::nowMs() * 1000; }, parent)
+{
+}
+
+VynLiveTvPageState::VynLiveTvPageState(VynLibrary *library, Refresh refresh, Now now, QObject *parent)
+    : QObject(parent),
+      m_library(library),
+      m_refresh(std::move(refresh)),
+      m_now(std::move(now)),
+      m_categories(new VynCategoryListModel(this)),
+      m_visibleModel(new VynChannelListModel(this)),
+      m_session(new VynLiveSession(library->sourceKey(), this)),
+      m_zapper(new VynLiveZap([this](int delta) { return zapAndReturnController(delta); },
+                              [this] { return currentChannelTitle(); }, this)),
+      m_channels(std::make_shared<const QList<VynMergedChannel>>())
+{
+    m_observer = m_session->addObserver([this] { sourceChanged(); });
+    m_categories->reset({{QStringLiteral("Toutes les chaînes"), 0, kAll}, {favoritesTitle(), 0, kFavorites}});
+    m_visibleModel->reset(m_channels, {});
+    connect(m_library, &VynLibrary::changed, this, &VynLiveTvPageState::libraryChanged);
+}
+
+VynLiveTvPageState::~VynLiveTvPageState()
+{
+    disconnect(m_library, nullptr, this, nullptr);
+    QObject::disconnect(m_controllerConnection);
+    m_session->removeObserver(m_observer);
+    m_session->dispose();
+}
+
+QAbstractListModel *VynLiveTvPageState::categories() const { return m_categories; }
+QAbstractListModel *VynLiveTvPageState::channels() const { return m_visibleModel; }
+const QList<VynCategoryEntry> &VynLiveTvPageState::categoryEntries() const { return m_categories->entries(); }
+
+void VynLiveTvPageState::setView(QQuickItem *view)
+{
+    if (m_view == view)
+        return;
+    m_view = view;
+    emit changed();
+}
+
+int VynLiveTvPageState::selectedCategoryCount() const
+{
+    const auto &entries = m_categories->entries();
+    return m_selectedCategory >= 0 && m_selectedCategory < entries.size() ? entries[m_selectedCategory].count : 0;
+}
+
+std::optional<int> VynLiveTvPageState::currentIndex() const
+{
+    if (m_visible.isEmpty())
+        return std::nullopt;
+    return std::clamp(m_selectedChannel, 0, int(m_visible.size()) - 1);
+}
+
+bool VynLiveTvPageState::previewReady() const
+{
+    return m_previewController && m_previewController->status().initialized;
+}
+
+bool VynLiveTvPageState::previewShown() const
+{
+    const auto index = currentIndex();
+    return previewReady() && index && m_visibleModel->channelAt(*index).id == m_previewChannelId;
+}
+
+bool VynLiveTvPageState::previewPlaying() const
+{
+    return previewReady() && m_previewController->status().playing;
+}
+
+bool VynLiveTvPageState::currentFavorite() const
+{
+    const auto index = currentIndex();
+    return index && m_library->isFavorite(vynChannelMedia(m_visibleModel->channelAt(*index)));
+}
+
+QString VynLiveTvPageState::currentName() const
+{
+    const auto index = currentIndex();
+    return index ? m_visibleModel->channelAt(*index).name : QStringLiteral("Aucune chaîne");
+}
+
+QString VynLiveTvPageState::statusText() const
+{
+    if (previewShown())
+        return previewPlaying() ? QStringLiteral("EN DIRECT") : QStringLiteral("EN PAUSE");
+    return m_hasLiveData ? QStringLiteral("OK sur une chaîne pour lancer la preview")
+                         : QStringLiteral("Aucune playlist chargée");
+}
+
+QString VynLiveTvPageState::hintText() const
+{
+    return previewShown() ? QStringLiteral("Utilise le bouton plein écran pour ouvrir le lecteur VYN.")
+                          : QStringLiteral("Sélectionne une chaîne. Les informations restent juste sous la preview.");
+}
+
+QSize VynLiveTvPageState::previewVideoSize() const
+{
+    const QSize size = m_previewController ? m_previewController->status().size : QSize();
+    return {size.width() > 0 ? size.width() : 1280, size.height() > 0 ? size.height() : 720};
+}
+
+QSet<QString> VynLiveTvPageState::favoriteIds() const
+{
+    QSet<QString> ids;
+    for (const auto &m : m_library->favorites())
+        if (m.kind == QLatin1String("TV"))
+            ids.insert(m.id);
+    return ids;
+}
+
+QList<int> VynLiveTvPageState::favoriteRows(const QSet<QString> &favorites) const
+{
+    QList<int> rows;
+    if (favorites.isEmpty())
+        return rows;
+    for (int i = 0; i < m_channels->size(); ++i)
+        if (favorites.contains((*m_channels)[i].id))
+            rows << i;
+    return rows;
+}
+
+void VynLiveTvPageState::setVisible(QList<int> rows)
+{
+    m_visible = rows;
+    m_visibleModel->reset(m_channels, std::move(rows));
+}
+
+void VynLiveTvPageState::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    vynDetach(loadSavedLiveData());
+}
+
+QCoro::Task<> VynLiveTvPageState::loadSavedLiveData()
+{
+    QPointer guard(this);
+    std::optional<QJsonObject> data = co_await vynReadLiveCache();
+    if (!guard)
+        co_return;
+    if (!data) {
+        try {
+            auto refresh = m_refresh;
+            co_await refresh();
+            if (guard)
+                data = co_await vynReadLiveCache();
+        } catch (...) {
+            data.reset();
+        }
+        if (!guard)
+            co_return;
+    }
+    std::optional<QJsonArray> categories;
+    std::optional<QJsonArray> channels;
+    if (data) {
+        const QJsonValue c = data->value(QString::fromUtf8("categories"));
+        if (c.isArray())
+            categories = c.toArray();
+        const QJsonValue ch = data->value(QString::fromUtf8("channels"));
+        if (ch.isArray())
+            channels = ch.toArray();
+    }
+
+    // Lists that older versions kept in two preference keys move into the live cache.
+    if (!channels || channels->isEmpty()) {
+        const QString categoriesKey = QString::fromUtf8("vyn_live_categories");
+        const QString channelsKey = QString::fromUtf8("vyn_live_channels");
+        if (auto legacy = legacyList(m_library, categoriesKey))
+            categories = legacy;
+        if (auto legacy = legacyList(m_library, channelsKey))
+            channels = legacy;
+        if (channels && !channels->isEmpty()) {
+            QJsonArray keptCategories;
+            QJsonArray keptChannels;
+            for (const auto &v : categories.value_or(QJsonArray()))
+                if (v.isObject())
+                    keptCategories.append(v);
+            for (const auto &v : *channels)
+                if (v.isObject())
+                    keptChannels.append(v);
+            categories = keptCategories;
+            channels = keptChannels;
+            co_await vynWriteLiveCache(keptCategories, keptChannels);
+            if (!guard)
+                co_return;
+            co_await m_library->removeValue(categoriesKey);
+            if (!guard)
+                co_return;
+            co_await m_library->removeValue(channelsKey);
+            if (!guard)
+                co_return;
+        }
+    }
+    if (!channels || channels->isEmpty()) {
+        emit loaded();
+        co_return;
+    }
+
+    QJsonObject merged;
+    merged.insert(QString::fromUtf8("channels"), *channels);
+    merged.insert(QString::fromUtf8("categories"), categories.value_or(QJsonArray()));
+    auto list = std::make_shared<QList<VynMergedChannel>>(vynMergedTv(merged, true));
+
+    // Records only change when the library holds TV records.
+    if (hasTvRecord(m_library->favorites()) || hasTvRecord(m_library->history())) {
+        QList<VynMedia> records;
+        records.reserve(list->size());
+        for (const auto &c : std::as_const(*list))
+            records << vynChannelMedia(c);
+        co_await m_library->migrateTv(records);
+        if (!guard)
+            co_return;
+    }
+
+    m_channels = list;
+    QHash<QString, int> counts;
+    m_channelsByCategory.clear();
+    for (int i = 0; i < list->size(); ++i) {
+        for (const auto &id : (*list)[i].categoryIds()) {
+            counts[id] += 1;
+            m_channelsByCategory[id] << i;
+        }
+    }
+    const auto favorites = favoriteIds();
+    int favoriteCount = 0;
+    for (const auto &c : std::as_const(*list))
+        favoriteCount += favorites.contains(c.id) ? 1 : 0;
+    QList<VynCategoryEntry> entries{{QStringLiteral("Toutes les chaînes"), int(list->size()), kAll},
+                                    {favoritesTitle(), favoriteCount, kFavorites}};
+    for (const auto &v : categories.value_or(QJsonArray())) {
+        if (!v.isObject())
+            continue;
+        const QJsonObject o = v.toObject();
+        const QString id = vynJsonText(o.value(QString::fromUtf8("id")));
+        const QString name = vynJsonText(o.value(QString::fromUtf8("name")));
+        entries.append({name.isNull() ? QStringLiteral("Sans catégorie") : name, counts.value(id), id.isNull() ? QString() : id});
+    }
+    m_categories->reset(std::move(entries));
+    QList<int> all(list->size());
+    std::iota(all.begin(), all.end(), 0);
+    setVisible(std::move(all));
+    m_selectedCategory = 0;
+    m_selectedChannel = 0;
+    m_hasLiveData = true;
+    emit changed();
+    emit loaded();
+}
+
+void VynLiveTvPageState::selectCategory(int index)
+{
+    const auto &entries = m_categories->entries();
+    if (index < 0 || index >= entries.size())
+        return;
+    const QString id = entries[index].id;
+    QList<int> rows;
+    if (id.isEmpty()) {
+        rows.resize(m_channels->size());
+        std::iota(rows.begin(), rows.end(), 0);
+    } else if (id == kFavorites) {
+        rows = favoriteRows(favoriteIds());
+    } else {
+        rows = m_channelsByCategory.value(id);
+    }
+    m_selectedCategory = index;
+    m_selectedChannel = 0;
+    setVisible(std::move(rows));
+    emit changed();
+}
+
+void VynLiveTvPageState::libraryChanged()
+{
+    const auto favorites = favoriteIds();
+    const QList<int> rows = favoriteRows(favorites);
+    if (m_categories->entries().size() > 1)
+        m_categories->replace(1, {favoritesTitle(), int(rows.size()), kFavorites});
+    const auto &entries = m_categories->entries();
+    if (m_selectedCategory >= 0 && m_selectedCategory < entries.size() && entries[m_selectedCategory].id == kFavorites) {
+        m_selectedChannel = 0;
+        setVisible(rows);
+    }
+    emit changed();
+}
+
+void VynLiveTvPageState::watchController()
+{
+    QObject::disconnect(m_controllerConnection);
+    if (m_previewController)
+        m_controllerConnection = connect(m_previewController, &PlayerController::statusChanged, this,
+                                         &VynLiveTvPageState::changed);
+}
+
+void VynLiveTvPageState::sourceChanged()
+{
+    const auto &channel = m_session->channel();
+    const bool ok = !m_session->opening() && m_session->errorText().isEmpty() && m_session->source().has_value();
+    const bool isNew = ok && channel && channel->id != m_previewChannelId;
+    if (m_previewController != m_session->controller()) {
+        m_previewController = m_session->controller();
+        watchController();
+    }
+    m_previewLoading = m_session->opening();
+    m_previewError = m_session->errorText();
+    if (ok && channel)
+        m_previewChannelId = channel->id;
+    emit changed();
+    if (isNew)
+        vynDetach(m_library->record(vynChannelMedia(*channel)));
+}
+
+void VynLiveTvPageState::channelOk(int index)
+{
+    vynDetach(onChannelOk(index));
+}
+
+QCoro::Task<> VynLiveTvPageState::onChannelOk(int index)
+{
+    if (m_visible.isEmpty())
+        co_return;
+    QPointer guard(this);
+    index = std::clamp(index, 0, int(m_visible.size()) - 1);
+    const qint64 now = m_now();
+    const bool doubleOk = index == m_lastOkIndex && m_lastOkAt && now - *m_lastOkAt <= doubleOkUs;
+    m_lastOkIndex = index;
+    m_lastOkAt = now;
+    if (m_visibleModel->channelAt(index).id == m_previewChannelId && previewReady()) {
+        if (index != m_selectedChannel) {
+            m_selectedChannel = index;
+            emit changed();
+        }
+    } else {
+        co_await playChannel(index);
+        if (!guard)
+            co_return;
+    }
+    if (doubleOk) {
+        openFullscreen();
+        m_lastOkAt.reset(); // a third quick OK does not open it again
+    }
+}
+
+QCoro::Task<> VynLiveTvPageState::playChannel(int index)
+{
+    if (m_visible.isEmpty())
+        co_return;
+    QPointer guard(this);
+    const bool granted = co_await vynUnlock(m_view, false, m_library);
+    if (!guard || !granted || m_visible.isEmpty())
+        co_return;
+    index = std::clamp(index, 0, int(m_visible.size()) - 1);
+    m_selectedChannel = index;
+    emit changed();
+    co_await m_session->play(m_visibleModel->channelAt(index));
+}
+
+QCoro::Task<PlayerController *> VynLiveTvPageState::zapAndReturnController(int delta)
+{
+    QPointer guard(this);
+    if (!m_visible.isEmpty()) {
+        int target = m_selectedChannel + delta;
+        if (target < 0)
+            target = int(m_visible.size()) - 1;
+        else if (target >= m_visible.size())
+            target = 0;
+        co_await playChannel(target);
+        if (!guard)
+            co_return nullptr;
+    }
+    co_return m_previewController.data();
+}
+
+QString VynLiveTvPageState::currentChannelTitle() const
+{
+    const auto index = currentIndex();
+    return index ? m_visibleModel->channelAt(*index).name : QStringLiteral("VYN PLAYER");
+}
+
+void VynLiveTvPageState::openFullscreen()
+{
+    const auto index = currentIndex();
+    if (!previewReady() || !index)
+        return;
+    emit fullscreenRequested(m_previewController, m_visibleModel->channelAt(*index).name);
+}
+
+void VynLiveTvPageState::fullscreenClosed()
+{
+    emit changed();
+}
+
+void VynLiveTvPageState::togglePlayback()
+{
+    if (!previewReady())
+        return;
+    QPointer<PlayerController> controller = m_previewController;
+    QPointer guard(this);
+    vynDetach([](QPointer<PlayerController> c, QPointer<VynLiveTvPageState> page) -> QCoro::Task<> {
+        if (c->status().playing)
+            co_await c->pause();
+        else
+            co_await c->play();
+        if (page)
+            emit page->changed();
+    }(controller, guard));
+}
+
+void VynLiveTvPageState::toggleFavorite()
+{
+    const auto index = currentIndex();
+    if (!index)
+        return;
+    vynDetach(m_library->toggleFavorite(vynChannelMedia(m_visibleModel->channelAt(*index))));
+}

@@ -1,0 +1,141 @@
+#pragma once
+// State of the live TV page: categories and channels read from the live cache and merged, the
+// preview driven by the page's own live session, the double OK that opens the full screen, and
+// zapping for the full-screen player.
+
+#include "vyn_live_channel_models.h"
+
+#include <QCoroTask>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QSet>
+#include <functional>
+#include <optional>
+#include <qqmlintegration.h>
+
+#include "vyn_live_session.h"
+#include "vyn_live_zap.h"
+#include "vyn_player_controller.h"
+
+class VynLibrary;
+
+class VynLiveTvPageState : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QAbstractListModel *categories READ categories CONSTANT)
+    Q_PROPERTY(QAbstractListModel *channels READ channels CONSTANT)
+    Q_PROPERTY(VynLiveSession *session READ session CONSTANT)
+    Q_PROPERTY(VynLiveZap *zapper READ zapper CONSTANT)
+    Q_PROPERTY(QQuickItem *view READ view WRITE setView NOTIFY changed)
+    Q_PROPERTY(int selectedCategory READ selectedCategory NOTIFY changed)
+    Q_PROPERTY(int selectedChannel READ selectedChannel NOTIFY changed)
+    Q_PROPERTY(int selectedCategoryCount READ selectedCategoryCount NOTIFY changed)
+    Q_PROPERTY(int visibleCount READ visibleCount NOTIFY changed)
+    Q_PROPERTY(bool hasLiveData READ hasLiveData NOTIFY changed)
+    Q_PROPERTY(PlayerController *previewController READ previewController NOTIFY changed)
+    Q_PROPERTY(bool previewLoading READ previewLoading NOTIFY changed)
+    Q_PROPERTY(QString previewError READ previewError NOTIFY changed)
+    Q_PROPERTY(QString previewChannelId READ previewChannelId NOTIFY changed)
+    Q_PROPERTY(bool previewShown READ previewShown NOTIFY changed)
+    Q_PROPERTY(bool previewPlaying READ previewPlaying NOTIFY changed)
+    Q_PROPERTY(bool currentFavorite READ currentFavorite NOTIFY changed)
+    Q_PROPERTY(QString currentName READ currentName NOTIFY changed)
+    Q_PROPERTY(QString statusText READ statusText NOTIFY changed)
+    Q_PROPERTY(QString hintText READ hintText NOTIFY changed)
+    Q_PROPERTY(QSize previewVideoSize READ previewVideoSize NOTIFY changed)
+
+public:
+    using Now = std::function<qint64()>; // microseconds of local time
+    using Refresh = std::function<QCoro::Task<QStringList>()>;
+    static constexpr qint64 doubleOkUs = 1'100'000;
+
+    explicit VynLiveTvPageState(QObject *parent = nullptr);
+    VynLiveTvPageState(VynLibrary *library, Refresh refresh, Now now, QObject *parent = nullptr);
+    ~VynLiveTvPageState() override;
+
+    QAbstractListModel *categories() const;
+    QAbstractListModel *channels() const;
+    VynLiveSession *session() const { return m_session; }
+    VynLiveZap *zapper() const { return m_zapper; }
+    QQuickItem *view() const { return m_view; }
+    void setView(QQuickItem *view);
+
+    int selectedCategory() const { return m_selectedCategory; }
+    int selectedChannel() const { return m_selectedChannel; }
+    int selectedCategoryCount() const;
+    int visibleCount() const { return m_visible.size(); }
+    bool hasLiveData() const { return m_hasLiveData; }
+    PlayerController *previewController() const { return m_previewController; }
+    bool previewLoading() const { return m_previewLoading; }
+    QString previewError() const { return m_previewError; }
+    QString previewChannelId() const { return m_previewChannelId; }
+    bool previewReady() const;
+    bool previewShown() const;
+    bool previewPlaying() const;
+    bool currentFavorite() const;
+    QString currentName() const;
+    QString statusText() const;
+    QString hintText() const;
+    QSize previewVideoSize() const;
+    const QList<VynCategoryEntry> &categoryEntries() const;
+
+    // Reads the live cache (refreshing once when there is none) and builds the columns.
+    Q_INVOKABLE void start();
+    QCoro::Task<> loadSavedLiveData();
+    Q_INVOKABLE void selectCategory(int index);
+    Q_INVOKABLE void channelOk(int index);
+    QCoro::Task<> onChannelOk(int index);
+    QCoro::Task<> playChannel(int index);
+    // Moves the selection by delta (wrapping), plays it and gives the preview controller after that.
+    QCoro::Task<PlayerController *> zapAndReturnController(int delta);
+    QString currentChannelTitle() const;
+    Q_INVOKABLE void openFullscreen();
+    // The full-screen page ended: the preview shows what was zapped to.
+    Q_INVOKABLE void fullscreenClosed();
+    Q_INVOKABLE void togglePlayback();
+    Q_INVOKABLE void toggleFavorite();
+
+signals:
+    void changed();
+    // Data arrived (or there is none): the view focuses the first category after the next frame.
+    void loaded();
+    // The view pushes the full-screen player with the page's session and zapper.
+    void fullscreenRequested(PlayerController *controller, const QString &title);
+
+private:
+    void sourceChanged();
+    void libraryChanged();
+    void setVisible(QList<int> rows);
+    QSet<QString> favoriteIds() const;
+    QList<int> favoriteRows(const QSet<QString> &favorites) const;
+    std::optional<int> currentIndex() const;
+    void watchController();
+
+    VynLibrary *m_library;
+    Refresh m_refresh;
+    Now m_now;
+    VynCategoryListModel *m_categories;
+    VynChannelListModel *m_visibleModel;
+    VynLiveSession *m_session;
+    VynLiveZap *m_zapper;
+    int m_observer = -1;
+    QPointer<QQuickItem> m_view;
+    bool m_started = false;
+
+    VynChannelListModel::Channels m_channels;
+    QList<int> m_visible; // rows of m_channels
+    QHash<QString, QList<int>> m_channelsByCategory;
+    int m_selectedCategory = 0;
+    int m_selectedChannel = 0;
+    bool m_hasLiveData = false;
+    QPointer<PlayerController> m_previewController;
+    QMetaObject::Connection m_controllerConnection;
+    bool m_previewLoading = false;
+    QString m_previewError;
+    QString m_previewChannelId;
+    int m_lastOkIndex = 0;
+    std::optional<qint64> m_lastOkAt;
+};

@@ -1,0 +1,235 @@
+// vyn-bench-libs: Qt6::Quick Qt6::Qml
+// The live TV page in the real module and a real window, over a generated live cache of 50,000
+// channels: time from opening the page to the first focus and to the loaded columns, then frame
+// times while Down is held through the channel list.
+//
+//     xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_live_page
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QKeyEvent>
+#include <QLibrary>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <algorithm>
+
+namespace {
+constexpr int kChannels = 50'000;
+constexpr int kCategories = 250;
+constexpr int kHoldMs = 8000;
+constexpr int kRepeatMs = 33; // a remote's key repeat, about 30 per second
+
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name && root->isVisible())
+        return root;
+    for (auto *child : root->childItems())
+        if (auto *found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
+QVariant evaluate(QQuickItem *scope, const QString &expression)
+{
+    QQmlExpression e(qmlContext(scope), scope, expression);
+    return e.evaluate();
+}
+
+// Spins the event loop until `done` holds or `ms` passed; false on time-out.
+template <typename F> bool waitUntil(F done, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+// A cache with every tenth channel offered twice (another server), as real playlists do.
+void writeLiveCache(const QString &dir)
+{
+    QJsonArray categories;
+    for (int c = 0; c < kCategories; ++c)
+        categories.append(QJsonObject{{"id", QString::number(c + 1)}, {"name", QStringLiteral("Bouquet %1").arg(c + 1)}});
+    QJsonArray channels;
+    for (int i = 0; channels.size() < kChannels; ++i) {
+        const QString name = QStringLiteral("Chaîne %1 HD").arg(i + 1);
+        const int copies = i % 10 == 0 ? 2 : 1;
+        for (int k = 0; k < copies && channels.size() < kChannels; ++k)
+            channels.append(QJsonObject{{"name", name},
+                                        {"stream_id", QString::number(i * 2 + k)},
+                                        {"category_id", QString::number((i + k) % kCategories + 1)},
+                                        {"stream_icon", ""},
+                                        {"epg_channel_id", QStringLiteral("ch%1.fr").arg(i)},
+                                        {"url", QStringLiteral("http://127.0.0.1:9/live/u/p/%1.ts").arg(i * 2 + k)}});
+    }
+    QDir().mkpath(dir);
+    QFile f(dir + QStringLiteral("/vyn_live_cache.json"));
+    f.open(QIODevice::WriteOnly);
+    f.write(QJsonDocument(QJsonObject{{"categories", categories}, {"channels", channels}}).toJson(QJsonDocument::Compact));
+}
+
+struct Run
+{
+    double firstFocusMs = -1;
+    double loadedMs = -1;
+    double maxFrameMs = 0;
+    double p95FrameMs = 0;
+    double maxKeyToFrameMs = 0;
+    int frames = 0;
+    int keys = 0;
+    int lastRow = 0;
+};
+
+Run runOnce(QQuickWindow &window)
+{
+    Run run;
+    QQuickItem *content = window.contentItem();
+    const auto focusedName = [&] {
+        auto *f = window.activeFocusItem();
+        return f ? f->objectName() : QString();
+    };
+    // The home, settled once the splash has handed over.
+    const auto homeSettled = [&] {
+        auto *stack = findItem(content, QStringLiteral("page-stack"));
+        auto *top = stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
+        return top && top->objectName() == QLatin1String("home-page") && !stack->property("busy").toBool()
+               && focusedName() == QLatin1String("TV");
+    };
+    if (!waitUntil(homeSettled, 20000))
+        return run;
+
+    QElapsedTimer clock;
+    clock.start();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &press);
+    QCoreApplication::sendEvent(&window, &release);
+    waitUntil([&] { return focusedName().startsWith(QLatin1String("tv-category-")); }, 20000);
+    run.firstFocusMs = clock.nsecsElapsed() / 1e6;
+    QQuickItem *page = findItem(content, QStringLiteral("live-tv-page"));
+    waitUntil([&] {
+        return page && evaluate(page, QStringLiteral("liveState.hasLiveData")).toBool()
+               && focusedName() == QLatin1String("tv-category-0");
+    }, 60000);
+    run.loadedMs = clock.nsecsElapsed() / 1e6;
+    waitUntil([] { return false; }, 500); // the page moves the focus to the first category after a frame
+
+    // Into the channel list, then hold Down.
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &right);
+    waitUntil([&] { return focusedName().startsWith(QLatin1String("tv-channel-")); }, 5000);
+    waitUntil([] { return false; }, 300);
+
+    QList<qint64> swaps;
+    QMetaObject::Connection c = QObject::connect(&window, &QQuickWindow::frameSwapped, &window,
+                                                 [&] { swaps << clock.nsecsElapsed(); }, Qt::DirectConnection);
+    QList<qint64> sent;
+    const qint64 start = clock.nsecsElapsed();
+    qint64 next = start;
+    while (clock.nsecsElapsed() - start < qint64(kHoldMs) * 1'000'000) {
+        if (clock.nsecsElapsed() >= next) {
+            QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, QString(), sent.size() > 0);
+            sent << clock.nsecsElapsed();
+            QCoreApplication::sendEvent(&window, &down);
+            next += qint64(kRepeatMs) * 1'000'000;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+    }
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &up);
+    waitUntil([] { return false; }, 300);
+    QObject::disconnect(c);
+
+    // Frame times after the first second of holding.
+    QList<double> intervals;
+    for (int i = 1; i < swaps.size(); ++i)
+        if (swaps[i - 1] - start > 1'000'000'000)
+            intervals << (swaps[i] - swaps[i - 1]) / 1e6;
+    std::sort(intervals.begin(), intervals.end());
+    run.frames = int(swaps.size());
+    run.keys = int(sent.size());
+    if (!intervals.isEmpty()) {
+        run.maxFrameMs = intervals.last();
+        run.p95FrameMs = intervals[int(intervals.size() * 0.95)];
+    }
+    for (qint64 s : sent) {
+        if (s - start < 1'000'000'000)
+            continue;
+        const auto it = std::upper_bound(swaps.begin(), swaps.end(), s);
+        if (it != swaps.end())
+            run.maxKeyToFrameMs = std::max(run.maxKeyToFrameMs, (*it - s) / 1e6);
+    }
+    const QString name = focusedName();
+    run.lastRow = name.mid(QStringLiteral("tv-channel-").size()).toInt();
+    return run;
+}
+
+QQuickWindow *g_window = nullptr;
+
+void BM_LiveTvPage50k(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const Run run = runOnce(*g_window);
+        if (run.firstFocusMs < 0 || run.loadedMs < 0) {
+            state.SkipWithError("the live TV page did not open");
+            return;
+        }
+        state.SetIterationTime(run.loadedMs / 1000.0);
+        state.counters["first_focus_ms"] = run.firstFocusMs;
+        state.counters["loaded_focus_ms"] = run.loadedMs;
+        state.counters["frames"] = run.frames;
+        state.counters["keys"] = run.keys;
+        state.counters["frame_max_ms"] = run.maxFrameMs;
+        state.counters["frame_p95_ms"] = run.p95FrameMs;
+        state.counters["key_to_frame_max_ms"] = run.maxKeyToFrameMs;
+        state.counters["rows_moved"] = run.lastRow;
+    }
+}
+BENCHMARK(BM_LiveTvPage50k)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("VYN Player bench"));
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir(data).removeRecursively();
+    writeLiveCache(data);
+
+    QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/data/app.so"));
+    auto start = reinterpret_cast<int (*)(QQuickWindow *)>(module.resolve("vynAppStart"));
+    if (!start) {
+        fprintf(stderr, "cannot load the module: %s\n", qPrintable(module.errorString()));
+        return 1;
+    }
+    QQuickWindow window;
+    window.resize(1280, 720);
+    if (start(&window) != 0)
+        return 1;
+    window.show();
+    g_window = &window;
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    QDir(data).removeRecursively();
+    return 0;
+}
