@@ -376,6 +376,10 @@ QCoro::Task<VynPlaylistPageState::Loaded> VynPlaylistPageState::loadXtreamChanne
     const QString user = vynEncodeQueryComponent(m_username.trimmed());
     const QString pass = vynEncodeQueryComponent(m_password);
     const QString login = server + QString::fromUtf8("/player_api.php?username=") + user + QString::fromUtf8("&password=") + pass;
+    VynXtreamCredentials credentials;
+    credentials.base = server;
+    credentials.user = m_username.trimmed();
+    credentials.pass = m_password;
 
     const VynHttpResponse answer = co_await vynHttpGet(login, 12s);
     if (answer.status != 200)
@@ -442,7 +446,8 @@ QCoro::Task<VynPlaylistPageState::Loaded> VynPlaylistPageState::loadXtreamChanne
         channel.insert(QString::fromUtf8("category_id"), textOr(s.value(u"category_id"), QString::fromUtf8("")));
         channel.insert(QString::fromUtf8("stream_icon"), textOr(s.value(u"stream_icon"), QString::fromUtf8("")));
         channel.insert(QString::fromUtf8("epg_channel_id"), textOr(s.value(u"epg_channel_id"), QString::fromUtf8("")));
-        channel.insert(QString::fromUtf8("url"), server + QString::fromUtf8("/live/") + user + u'/' + pass + u'/' + streamId + QString::fromUtf8(".ts"));
+        // Path segments: a space must be %20 there, "+" would reach the server as a plus sign.
+        channel.insert(QString::fromUtf8("url"), vynXtreamLiveAddress(credentials, streamId));
         channelList.append(channel);
     }
     if (channelList.isEmpty())
