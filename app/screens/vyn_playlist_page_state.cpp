@@ -305,7 +305,7 @@ QCoro::Task<> VynPlaylistPageState::saveTask()
     setBusy(true);
     bool stored = true;
     try {
-        co_await storeBaseConfig();
+        co_await storeBaseConfig(m_library, snapshot());
     } catch (...) {
         stored = false;
     }
@@ -316,19 +316,21 @@ QCoro::Task<> VynPlaylistPageState::saveTask()
     notify(stored ? QString::fromUtf8("Playlist enregistrée") : QString::fromUtf8("Enregistrement impossible"));
 }
 
-QCoro::Task<> VynPlaylistPageState::storeBaseConfig()
+VynPlaylistForm VynPlaylistPageState::snapshot() const
 {
-    QPointer guard(this);
-    VynLibrary *library = m_library;
+    return VynPlaylistForm{m_type, m_name, m_server, m_username, m_password, m_m3uUrl};
+}
+
+QCoro::Task<> VynPlaylistPageState::storeBaseConfig(VynLibrary *library, VynPlaylistForm form)
+{
     const QString before = library->sourceKey();
-    // Taken now: the fields may change while the writes run.
     const QList<QPair<QString, QString>> values = {
-        {QString::fromUtf8("vyn_playlist_name"), m_name.trimmed()},
-        {QString::fromUtf8("vyn_playlist_type"), m_type},
-        {QString::fromUtf8("vyn_xtream_server"), m_server.trimmed()},
-        {QString::fromUtf8("vyn_xtream_username"), m_username.trimmed()},
-        {QString::fromLatin1(VynLibrary::kPasswordKey), m_password},
-        {QString::fromUtf8("vyn_m3u_url"), m_m3uUrl.trimmed()},
+        {QString::fromUtf8("vyn_playlist_name"), form.name.trimmed()},
+        {QString::fromUtf8("vyn_playlist_type"), form.type},
+        {QString::fromUtf8("vyn_xtream_server"), form.server.trimmed()},
+        {QString::fromUtf8("vyn_xtream_username"), form.username.trimmed()},
+        {QString::fromLatin1(VynLibrary::kPasswordKey), form.password},
+        {QString::fromUtf8("vyn_m3u_url"), form.m3uUrl.trimmed()},
     };
     for (const auto &[key, value] : values)
         co_await library->setValue(key, value);
@@ -344,15 +346,16 @@ QCoro::Task<> VynPlaylistPageState::validateAndLoadTask()
     QPointer guard(this);
     setBusy(true);
     setStatus(QString::fromUtf8("Connexion en cours…"));
+    const VynPlaylistForm form = snapshot();
     std::optional<Loaded> loaded;
     try {
-        co_await storeBaseConfig();
+        co_await storeBaseConfig(m_library, form);
         if (!guard || m_closed)
             co_return;
-        if (m_type == kXtream)
-            loaded = co_await loadXtreamChannels();
+        if (form.type == kXtream)
+            loaded = co_await loadXtreamChannels(m_library, form);
         else
-            loaded = co_await loadM3uChannels();
+            loaded = co_await loadM3uChannels(m_library, form.m3uUrl.trimmed());
     } catch (...) {
         // The detailed text may name the server: the page shows its own words only.
     }
@@ -369,17 +372,16 @@ QCoro::Task<> VynPlaylistPageState::validateAndLoadTask()
     }
 }
 
-QCoro::Task<VynPlaylistPageState::Loaded> VynPlaylistPageState::loadXtreamChannels()
+QCoro::Task<VynPlaylistPageState::Loaded> VynPlaylistPageState::loadXtreamChannels(VynLibrary *library, VynPlaylistForm form)
 {
-    VynLibrary *library = m_library;
-    const QString server = serverOf(m_server);
-    const QString user = vynEncodeQueryComponent(m_username.trimmed());
-    const QString pass = vynEncodeQueryComponent(m_password);
+    const QString server = serverOf(form.server);
+    const QString user = vynEncodeQueryComponent(form.username.trimmed());
+    const QString pass = vynEncodeQueryComponent(form.password);
     const QString login = server + QString::fromUtf8("/player_api.php?username=") + user + QString::fromUtf8("&password=") + pass;
     VynXtreamCredentials credentials;
     credentials.base = server;
-    credentials.user = m_username.trimmed();
-    credentials.pass = m_password;
+    credentials.user = form.username.trimmed();
+    credentials.pass = form.password;
 
     const VynHttpResponse answer = co_await vynHttpGet(login, 12s);
     if (answer.status != 200)
@@ -459,10 +461,9 @@ QCoro::Task<VynPlaylistPageState::Loaded> VynPlaylistPageState::loadXtreamChanne
     co_return loaded;
 }
 
-QCoro::Task<VynPlaylistPageState::Loaded> VynPlaylistPageState::loadM3uChannels()
+QCoro::Task<VynPlaylistPageState::Loaded> VynPlaylistPageState::loadM3uChannels(VynLibrary *library, QString address)
 {
-    VynLibrary *library = m_library;
-    const VynHttpResponse answer = co_await vynHttpGet(m_m3uUrl.trimmed(), 20s);
+    const VynHttpResponse answer = co_await vynHttpGet(address, 20s);
     if (answer.status != 200)
         throw VynHttpStatusError(answer.status, QString::fromUtf8("serveur ") + QString::number(answer.status));
     const M3uLists lists = co_await QtConcurrent::run(parseM3uLists, answer.body, answer.contentType);

@@ -9,6 +9,7 @@
 
 class QQuickItem;
 class VynLibrary;
+struct VynPlaylistForm;
 
 class VynPlaylistPageState : public QObject
 {
@@ -94,9 +95,11 @@ private:
     void setStatus(const QString &status);
     void setBusy(bool busy);
     void notify(const QString &french);
-    QCoro::Task<> storeBaseConfig();
-    QCoro::Task<Loaded> loadXtreamChannels();
-    QCoro::Task<Loaded> loadM3uChannels();
+    // The steps work on the fields as they were when the button was pressed: the user may type meanwhile.
+    VynPlaylistForm snapshot() const;
+    static QCoro::Task<> storeBaseConfig(VynLibrary *library, VynPlaylistForm form);
+    static QCoro::Task<Loaded> loadXtreamChannels(VynLibrary *library, VynPlaylistForm form);
+    static QCoro::Task<Loaded> loadM3uChannels(VynLibrary *library, QString address);
 
     VynLibrary *m_library;
     QString m_type = QStringLiteral("xtream");

@@ -85,6 +85,8 @@ class TstPlaylistPage : public QObject
             out << args.at(0).toString();
         return out;
     }
+    // Every text the page showed: the messages and the status.
+    QStringList shown() const { return messages() << m_page->status(); }
     void newPage()
     {
         m_page = std::make_unique<VynPlaylistPageState>(m_library.get());
@@ -317,7 +319,7 @@ private slots:
         }
         // Nothing the user sees names the account or the server.
         const QString host = QStringLiteral("127.0.0.1:%1").arg(m_server->port());
-        for (const QString &text : messages() << m_page->status())
+        for (const QString &text : shown())
             for (const QString &secret : {kUser, QStringLiteral("s3cr"), host, QStringLiteral("jean")})
                 QVERIFY2(!text.contains(secret), qPrintable(text));
     }
@@ -397,7 +399,7 @@ private slots:
             QCOMPARE(cache.value(u"categories").toArray().at(1).toObject(), (QJsonObject{{"id", "Sport"}, {"name", "Sport"}}));
             QVERIFY(m_library->stringValue(QStringLiteral("vyn_playlist_last_test")));
         }
-        for (const QString &text : messages() << m_page->status())
+        for (const QString &text : shown())
             QVERIFY2(!text.contains(QStringLiteral("jean")) && !text.contains(QStringLiteral("127.0.0.1")), qPrintable(text));
     }
 
