@@ -44,6 +44,11 @@ QString VynFullscreenPlayerState::fitLabel(VynVideoItem::Fit fit)
     return vynTranslate(QStringLiteral("Étirer"), QStringLiteral("Stretch"));
 }
 
+QString VynFullscreenPlayerState::kindLabel() const
+{
+    return QStringLiteral("  •  ") + vynMediaKindLabel(QStringLiteral("LIVE"));
+}
+
 VynFullscreenPlayerState::VynFullscreenPlayerState(QObject *parent)
     : QObject(parent), m_trackPreferences(vynLiveStoredTrackPreferences)
 {

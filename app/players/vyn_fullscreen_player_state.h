@@ -119,6 +119,8 @@ public:
     void runHideTimer();
 
     static QString fitLabel(VynVideoItem::Fit fit);
+    // The kind word under the title, in the interface language.
+    Q_INVOKABLE QString kindLabel() const;
 
 signals:
     void controllerChanged();

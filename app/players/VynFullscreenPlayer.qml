@@ -1,0 +1,312 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Qt5Compat.GraphicalEffects
+import Vyn
+
+// A live channel on the whole window. The opener lends its session's controller and a zap handle;
+// the state object decides, this view draws and forwards keys and pointer input.
+FocusScope {
+    id: root
+    objectName: "fullscreen-player"
+    readonly property bool vynFocusRoot: true
+
+    property PlayerController controller
+    property string title
+    property VynLiveSession session
+    property VynLiveZap zapper
+    readonly property alias playerState: player
+
+    // Popups of the window (dialogs) live on this layer.
+    readonly property Item overlayLayer: T.Overlay.overlay
+    // The control that opened a dialog gets the focus back when it closes.
+    property Item focusBeforeDialog: null
+
+    function close() {
+        const view = root.StackView.view
+        if (view && view.currentItem === root)
+            view.pop()
+    }
+    function buttonNamed(name) {
+        switch (name) {
+        case "player-back-seek": return replay
+        case "player-play-pause": return playPause
+        case "player-forward-seek": return forward
+        case "player-subtitles": return subtitles
+        case "player-audio": return audio
+        case "player-settings": return settings
+        case "player-back": return back
+        }
+        return null
+    }
+    function focusedName() {
+        const item = root.Window.activeFocusItem
+        return item && root.buttonNamed(item.objectName) === item ? item.objectName : pageFocus.objectName
+    }
+    function focusByName(name) {
+        const target = root.buttonNamed(name)
+        if (target)
+            target.forceActiveFocus()
+        else
+            pageFocus.forceActiveFocus()
+    }
+    function openDialog(fromButton, open) {
+        root.focusBeforeDialog = fromButton
+        open()
+    }
+
+    VynFullscreenPlayerState {
+        id: player
+        view: root
+        topmost: !root.StackView.view || root.StackView.status === StackView.Active
+        dialogOpen: root.overlayLayer ? root.overlayLayer.visibleChildren.length > 0 : false
+        onPageFocusRequested: pageFocus.forceActiveFocus()
+        onControlsVisibleChanged: {
+            if (!player.controlsVisible && controls.activeFocus)
+                pageFocus.forceActiveFocus()
+        }
+        onDialogOpenChanged: {
+            if (!player.dialogOpen && root.focusBeforeDialog && player.topmost) {
+                root.focusBeforeDialog.forceActiveFocus()
+                root.focusBeforeDialog = null
+            }
+        }
+    }
+
+    Component.onCompleted: {
+        player.controller = root.controller
+        player.title = root.title
+        player.session = root.session
+        player.zapper = root.zapper
+        player.start()
+        pageFocus.forceActiveFocus()
+    }
+    // Back on top (a page above was closed): the page takes the keys again, unless a dialog has them.
+    StackView.onActivated: if (!root.activeFocus && !player.dialogOpen) pageFocus.forceActiveFocus()
+    StackView.onRemoved: player.end()
+    Component.onDestruction: player.end()
+
+    LayoutMirroring.enabled: VynLibrary.isRtl
+    LayoutMirroring.childrenInherit: true
+
+    Keys.onPressed: (event) => {
+        if (event.key === Qt.Key_Escape || event.key === Qt.Key_Back) {
+            event.accepted = true
+            root.close()
+            return
+        }
+        const result = player.key(event.key, event.text, event.isAutoRepeat, root.focusedName(), VynLibrary.isRtl)
+        if (result.focus !== "")
+            root.focusByName(result.focus)
+        if (result.handled) {
+            event.accepted = true
+            return
+        }
+        if (VynFocus.move(event.key, root)) {
+            event.accepted = true
+            player.showControls(true)
+        }
+    }
+
+    // The page's own focus: keys land here while no button has the focus.
+    Item { id: pageFocus; objectName: "vyn-fullscreen-player"; focus: true }
+
+    Rectangle { anchors.fill: parent; color: "black" }
+
+    VynVideoView {
+        id: video
+        objectName: "fullscreen-video"
+        anchors.fill: parent
+        controller: player.controller
+        fit: player.fit
+    }
+
+    BusyIndicator {
+        objectName: "player-spinner"
+        anchors.centerIn: parent
+        running: player.opening
+        visible: running
+    }
+
+    Text {
+        objectName: "player-error"
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 120, 900)
+        visible: text !== ""
+        text: player.errorText
+        color: "white"
+        font.pixelSize: 20
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+    }
+
+    // Tap toggles the controls; moving the mouse shows them. Buttons take their own clicks.
+    MouseArea {
+        id: pointer
+        anchors.fill: parent
+        hoverEnabled: true
+        property real lastX: -1
+        property real lastY: -1
+        onClicked: player.toggleControls()
+        onPositionChanged: (mouse) => {
+            if (mouse.x === lastX && mouse.y === lastY)
+                return // hover refreshes without a move
+            lastX = mouse.x
+            lastY = mouse.y
+            player.showControls(true)
+        }
+    }
+
+    Text {
+        id: subtitleLine
+        objectName: "player-subtitle"
+        // Cues from the host's subtitle channel; the engine's own subtitles are drawn by the video view.
+        readonly property string line: player.subtitleText
+        anchors {
+            left: parent.left; right: parent.right; bottom: parent.bottom
+            leftMargin: 60; rightMargin: 60
+            bottomMargin: player.controlsVisible ? 150 : 45
+        }
+        visible: line !== ""
+        enabled: false
+        text: line
+        color: "white"
+        font.pixelSize: 24
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        layer.enabled: visible
+        layer.effect: DropShadow { radius: 6; samples: 13; color: "black"; horizontalOffset: 0; verticalOffset: 2 }
+    }
+
+    Item {
+        id: controls
+        objectName: "player-controls"
+        anchors.fill: parent
+        opacity: player.controlsVisible ? 1 : 0
+        visible: opacity > 0
+        enabled: player.controlsVisible
+        Behavior on opacity { NumberAnimation { duration: 180 } }
+
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            height: 170
+            gradient: Gradient {
+                GradientStop { position: 0; color: Qt.rgba(0, 0, 0, 0.75) }
+                GradientStop { position: 1; color: "transparent" }
+            }
+        }
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 230
+            gradient: Gradient {
+                GradientStop { position: 0; color: "transparent" }
+                GradientStop { position: 1; color: Qt.rgba(0, 0, 0, 0.8) }
+            }
+        }
+
+        RowLayout {
+            id: topBar
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 40 }
+            spacing: 18
+            VynPlayerRoundButton {
+                id: back
+                objectName: "player-back"
+                icon: "back"
+                onActivated: root.close()
+            }
+            Column {
+                Layout.fillWidth: true
+                spacing: 2
+                Text {
+                    objectName: "player-title"
+                    width: parent.width
+                    text: player.title
+                    color: "white"
+                    font.pixelSize: 26
+                    font.bold: true
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+                Text {
+                    objectName: "player-kind"
+                    width: parent.width
+                    text: VynLibrary.settingsRevision, player.kindLabel()
+                    color: VynColors.playerAccent
+                    font.pixelSize: 15
+                    font.bold: true
+                }
+            }
+        }
+
+        Text {
+            objectName: "player-technical-info"
+            anchors { left: parent.left; top: topBar.bottom; leftMargin: 40; topMargin: 14 }
+            visible: text !== ""
+            text: player.technicalInfo
+            color: Qt.rgba(1, 1, 1, 0.55)
+            font.pixelSize: 13
+        }
+
+        ColumnLayout {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 40; rightMargin: 40; bottomMargin: 32 }
+            spacing: 20
+
+            RowLayout {
+                objectName: "player-live-line"
+                Layout.fillWidth: true
+                spacing: 12
+                Rectangle { width: 10; height: 10; radius: 5; color: VynColors.color(0xFF6ED28A) }
+                Text { text: "EN DIRECT"; color: "white"; font.pixelSize: 14; font.bold: true }
+                Rectangle { Layout.fillWidth: true; height: 3; radius: 1.5; color: Qt.rgba(1, 1, 1, 0.3) }
+                Text { text: "DIRECT"; color: Qt.rgba(1, 1, 1, 0.75); font.pixelSize: 14; font.bold: true }
+            }
+
+            RowLayout {
+                objectName: "player-control-row"
+                Layout.fillWidth: true
+                spacing: 18
+                VynPlayerRoundButton {
+                    id: replay
+                    objectName: "player-back-seek"
+                    icon: "replay"
+                    onActivated: player.seekBy(-10)
+                }
+                VynPlayerRoundButton {
+                    id: playPause
+                    objectName: "player-play-pause"
+                    diameter: 64
+                    filled: true
+                    icon: player.playing ? "pause" : "play"
+                    onActivated: player.toggle()
+                }
+                VynPlayerRoundButton {
+                    id: forward
+                    objectName: "player-forward-seek"
+                    icon: "forward"
+                    onActivated: player.seekBy(10)
+                }
+                Item { Layout.fillWidth: true; height: 1 }
+                VynPlayerRoundButton {
+                    id: subtitles
+                    objectName: "player-subtitles"
+                    icon: "subtitles"
+                    onActivated: root.openDialog(subtitles, () => player.openTrackDialog(false))
+                }
+                VynPlayerRoundButton {
+                    id: audio
+                    objectName: "player-audio"
+                    icon: "audio"
+                    onActivated: root.openDialog(audio, () => player.openTrackDialog(true))
+                }
+                VynPlayerRoundButton {
+                    id: settings
+                    objectName: "player-settings"
+                    icon: "settings"
+                    onActivated: root.openDialog(settings, () => player.openSettings())
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,11 @@
+import QtQuick
+import Vyn
+
+// The picture formats in the order Original, Fill, Stretch; the current one is marked and focused.
+VynTrackDialog {
+    dialogName: "picture-format-dialog"
+    icon: "picture"
+    title: VynLibrary.translate("Format de l’image", "Picture format")
+    emptyText: ""
+    tilePrefix: "VYN Format "
+}
