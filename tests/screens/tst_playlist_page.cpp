@@ -456,6 +456,21 @@ private slots:
         QCOMPARE(m_library->stringValue(QStringLiteral("vyn_refresh_at")).has_value(), !cleared);
     }
 
+    void passwordKeptForThisSessionOnlyIsFlagged()
+    {
+        // Run twice by CTest: with the credential store, and without a session bus (the password then
+        // lives in memory only and the page must say so).
+        QVERIFY(!m_page->passwordAtRisk());
+        QSignalSpy changed(m_page.get(), &VynPlaylistPageState::changed);
+        fillXtream(QStringLiteral("http://a.example"));
+        vynWaitFor(m_page->saveTask());
+        QCOMPARE(stored(QString::fromLatin1(VynLibrary::kPasswordKey)), kPass);
+        QCOMPARE(m_page->passwordAtRisk(), !m_library->passwordProtected());
+        QVERIFY(!changed.isEmpty());
+        if (qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS") == QLatin1String("unix:path=/nonexistent"))
+            QVERIFY(m_page->passwordAtRisk());
+    }
+
     void saveInEnglish()
     {
         vynWaitFor(m_library->setValue(QStringLiteral("vyn_app_language"), QStringLiteral("en")));
