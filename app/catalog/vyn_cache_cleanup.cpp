@@ -5,26 +5,36 @@
 #include "vyn_error.h"
 #include "vyn_library.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include <filesystem>
+#include <vector>
 
 QCoro::Task<> vynClearCache()
 {
     vynClearCatalogMemory();
 
-    const QDir dir(VynCatalogEnv::dataDir());
-    if (dir.exists()) {
-        // Files only, no sub-directories, hidden ones included: a cache file is a cache file.
-        const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
-        for (const QFileInfo &entry : entries) {
-            const QString name = entry.fileName();
-            if (!name.startsWith(QLatin1String("vyn_")) || !name.endsWith(QLatin1String("_cache.json")))
-                continue;
-            QFile file(entry.absoluteFilePath());
-            if (!file.remove() && file.exists())
-                throw VynError(QStringLiteral("Suppression du cache impossible"));
-        }
+    // Listed with std::filesystem: QDir cannot tell an unreadable folder from an empty one.
+    const std::filesystem::path dir(VynCatalogEnv::dataDir().toStdU16String());
+    std::error_code error;
+    std::filesystem::directory_iterator entries(dir, error);
+    if (error == std::errc::no_such_file_or_directory) {
+        error.clear(); // no folder yet: nothing cached
+        entries = std::filesystem::directory_iterator();
+    }
+    std::vector<std::filesystem::path> doomed;
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        // Files directly in the folder only; a folder of that name is no cache file.
+        if (entries->is_directory(error) || error)
+            continue;
+        const QString name = QString::fromStdU16String(entries->path().filename().u16string());
+        if (name.startsWith(QLatin1String("vyn_")) && name.endsWith(QLatin1String("_cache.json")))
+            doomed.push_back(entries->path());
+    }
+    if (error)
+        throw VynError(QStringLiteral("Lecture du dossier de données impossible"));
+    for (const auto &path : doomed) {
+        std::filesystem::remove(path, error);
+        if (error)
+            throw VynError(QStringLiteral("Suppression du cache impossible"));
     }
 
     VynLibrary *library = VynCatalogEnv::library();

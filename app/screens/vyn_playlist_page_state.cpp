@@ -313,7 +313,10 @@ QCoro::Task<> VynPlaylistPageState::saveTask()
         co_return;
     setBusy(false);
     // A failed write must not read as a success.
-    notify(stored ? QString::fromUtf8("Playlist enregistrée") : QString::fromUtf8("Enregistrement impossible"));
+    if (stored)
+        notify(QString::fromUtf8("Playlist enregistrée"));
+    else
+        emit message(m_library->translate(QString::fromUtf8("Enregistrement impossible"), QString::fromUtf8("Saving failed")));
 }
 
 VynPlaylistForm VynPlaylistPageState::snapshot() const

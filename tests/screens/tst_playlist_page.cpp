@@ -5,6 +5,7 @@
 #include "vyn_catalog_env.h"
 #include "vyn_clock.h"
 #include "vyn_content_cache.h"
+#include "vyn_error.h"
 #include "vyn_library.h"
 #include "vyn_live_cache.h"
 #include "vyn_playlist_page_state.h"
@@ -469,6 +470,24 @@ private slots:
         QVERIFY(!changed.isEmpty());
         if (qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS") == QLatin1String("unix:path=/nonexistent"))
             QVERIFY(m_page->passwordAtRisk());
+    }
+
+    void aFailedStoreIsNoSuccess()
+    {
+        // The data folder cannot be listed, so the clean-up of a new source fails.
+        const QString notAFolder = m_dir.filePath(QStringLiteral("not-a-folder"));
+        writeFile(notAFolder, "x");
+        VynCatalogEnv::use(m_library.get(), notAFolder);
+        QVERIFY_THROWS_EXCEPTION(VynError, vynWaitFor(vynClearCache()));
+        fillXtream(m_server->base());
+        vynWaitFor(m_page->saveTask());
+        QVERIFY(!m_page->busy());
+        QCOMPARE(messages(), QStringList{QStringLiteral("Enregistrement impossible")});
+        m_page->setServer(m_server->base() + QStringLiteral("/"));
+        validateAndLoad();
+        QCOMPARE(m_page->status(), QStringLiteral("Échec de connexion"));
+        QCOMPARE(m_server->count(QStringLiteral("login")), 0);
+        VynCatalogEnv::use(m_library.get(), m_dir.path());
     }
 
     void saveInEnglish()
