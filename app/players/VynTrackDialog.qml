@@ -67,7 +67,7 @@ Popup {
             id: panel
             anchors.fill: parent
             radius: 22
-            color: VynColors.color(0xEE111416)
+            color: VynColors.color(0xFF111416) // opaque like the other dialogs: text beneath must not show through
             border.width: 1
             border.color: VynColors.accentAt(0.45)
         }

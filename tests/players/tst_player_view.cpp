@@ -3,6 +3,7 @@
 #include "../support/vyn_test_window.h"
 
 #include <QDir>
+#include <QJSValue>
 #include <QFile>
 #include <QLibrary>
 #include <QQmlContext>
@@ -121,6 +122,96 @@ private slots:
         key(Qt::Key_Escape);
         QTRY_VERIFY(!item(QStringLiteral("fullscreen-player")));
         QTRY_VERIFY(item(QStringLiteral("home-page")));
+    }
+
+    // The track dialogs as the dialog steps open them: the first focus, the moves, and the answer.
+    void trackDialogs_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("properties"); // a JavaScript object
+        QTest::addColumn<QString>("root");
+        QTest::addColumn<QString>("firstFocus");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("lastFocus");
+        QTest::addColumn<QVariant>("answer"); // what the dialog closes with; null for nothing
+        const QString two = QString::fromUtf8("{ titles: ['Français', 'Commentary  •  English'], selectedIndex: 1 }");
+        QTest::newRow("audio: selected track first, Up, OK")
+            << "VynTrackDialog.qml" << two << "audio-dialog" << "VYN Track 1"
+            << QList<int>{Qt::Key_Up, Qt::Key_Return} << "VYN Track 0" << QVariant(0);
+        QTest::newRow("audio: none selected starts on the first")
+            << "VynTrackDialog.qml" << "{ titles: ['A', 'B'], selectedIndex: -1 }" << "audio-dialog" << "VYN Track 0"
+            << QList<int>{Qt::Key_Down, Qt::Key_Enter} << "VYN Track 1" << QVariant(1);
+        QTest::newRow("audio: Back closes without a choice")
+            << "VynTrackDialog.qml" << two << "audio-dialog" << "VYN Track 1"
+            << QList<int>{Qt::Key_Back} << "" << QVariant();
+        QTest::newRow("subtitles: off first, OK turns them off")
+            << "VynSubtitleDialog.qml" << "{ titles: ['Français', 'Piste 2'], selectedFlags: [false, false] }"
+            << "subtitle-dialog" << "VYN Subtitle 0" << QList<int>{Qt::Key_Return} << "" << QVariant(-1);
+        QTest::newRow("subtitles: second entry")
+            << "VynSubtitleDialog.qml" << "{ titles: ['Français', 'Piste 2'], selectedFlags: [false, false] }"
+            << "subtitle-dialog" << "VYN Subtitle 0" << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Space}
+            << "VYN Subtitle 2" << QVariant(1);
+        QTest::newRow("subtitles: Escape closes without a choice")
+            << "VynSubtitleDialog.qml" << "{ titles: ['Français'], selectedFlags: [true] }"
+            << "subtitle-dialog" << "VYN Subtitle 0" << QList<int>{Qt::Key_Down, Qt::Key_Escape} << "" << QVariant();
+    }
+    void trackDialogs()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, properties);
+        QFETCH(QString, root);
+        QFETCH(QString, firstFocus);
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, lastFocus);
+        QFETCH(QVariant, answer);
+        QQuickItem *stack = item(QStringLiteral("page-stack"));
+        QVERIFY(stack);
+        const QString open = QStringLiteral(
+            "(function() { const c = Qt.createComponent('qrc:/qt/qml/Vyn/players/%1');"
+            " const p = %2; p.answer = { answered: false, value: undefined,"
+            "   answer: function(v) { this.answered = true; this.value = v } };"
+            " const d = c.createObject(Window.window.contentItem, p); d.open(); return d })()").arg(file, properties);
+        QObject *dialog = evaluate(stack, open).value<QObject *>();
+        QVERIFY(dialog);
+        QTRY_VERIFY(item(root));
+        QTRY_COMPARE(focused(), firstFocus);
+        if (QTest::currentDataTag() == QLatin1String("audio: selected track first, Up, OK")) {
+            QTest::qWait(200);
+            shoot(QStringLiteral("player-audio-dialog"));
+        } else if (QTest::currentDataTag() == QLatin1String("subtitles: Escape closes without a choice")) {
+            QTest::qWait(200);
+            shoot(QStringLiteral("player-subtitle-dialog"));
+        }
+        // Every key but the last moves; the last one closes the dialog.
+        for (int i = 0; i + 1 < keys.size(); ++i)
+            key(keys.at(i));
+        if (!lastFocus.isEmpty())
+            QTRY_COMPARE(focused(), lastFocus);
+        key(keys.last());
+        QTRY_VERIFY(!item(root));
+        QJSValue relay = dialog->property("answer").value<QJSValue>();
+        QVERIFY(relay.property(QStringLiteral("answered")).toBool());
+        const QJSValue value = relay.property(QStringLiteral("value"));
+        if (answer.isValid())
+            QCOMPARE(value.toInt(), answer.toInt());
+        else
+            QVERIFY(value.isNull() || value.isUndefined());
+        delete dialog;
+    }
+
+    void emptyAudioDialog()
+    {
+        QQuickItem *stack = item(QStringLiteral("page-stack"));
+        QObject *dialog = evaluate(stack, QStringLiteral(
+            "(function() { const d = Qt.createComponent('qrc:/qt/qml/Vyn/players/VynTrackDialog.qml')"
+            ".createObject(Window.window.contentItem, { titles: [] }); d.open(); return d })()")).value<QObject *>();
+        QVERIFY(dialog);
+        QTRY_VERIFY(item(QStringLiteral("dialog-empty")));
+        QCOMPARE(item(QStringLiteral("dialog-empty"))->property("text").toString(),
+                 QStringLiteral("Aucune piste audio disponible"));
+        key(Qt::Key_Back);
+        QTRY_VERIFY(!item(QStringLiteral("audio-dialog")));
+        delete dialog;
     }
 };
 
