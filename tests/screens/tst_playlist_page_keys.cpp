@@ -261,6 +261,26 @@ private slots:
         QVERIFY(m_window.grabWindow().save(QStringLiteral(VYN_BINARY_DIR "/screenshots/playlist-page.png")));
     }
 
+    void englishTranslatesOnlyTheLabelledTexts()
+    {
+        startAt(QStringLiteral("xtream"));
+        evaluate(page(), QStringLiteral("VynLibrary.set('vyn_app_language', 'en')"));
+        QTRY_COMPARE(evaluate(page(), QStringLiteral("VynLibrary.languageCode")).toString(), QStringLiteral("en"));
+        const auto label = [this](const char *button) {
+            return vynFindItem(item(QString::fromLatin1(button)), QStringLiteral("label"))->property("text").toString();
+        };
+        QTRY_COMPARE(label("playlist-save"), QStringLiteral("SAVE"));
+        QCOMPARE(label("playlist-validate"), QStringLiteral("VALIDATE AND LOAD"));
+        QCOMPARE(label("playlist-delete"), QStringLiteral("SUPPRIMER"));
+        QCOMPARE(item(QStringLiteral("playlist-title"))->property("text").toString(), QStringLiteral("CONFIGURATION DE LA PLAYLIST"));
+        QCOMPARE(item(QStringLiteral("header-title"))->property("text").toString(), QStringLiteral("PLAYLIST"));
+        QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("vyn-toast-box")), 5000);
+        QTest::qWait(250);
+        QVERIFY(m_window.grabWindow().save(QStringLiteral(VYN_BINARY_DIR "/screenshots/playlist-page-en.png")));
+        evaluate(page(), QStringLiteral("VynLibrary.set('vyn_app_language', 'fr')"));
+        QTRY_COMPARE(label("playlist-save"), QStringLiteral("ENREGISTRER"));
+    }
+
     void backReturnsToTheOpener()
     {
         openFromHome();
