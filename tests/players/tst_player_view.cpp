@@ -89,6 +89,7 @@ private slots:
         QCOMPARE(focused(), QStringLiteral("player-settings"));
 
         // The picture format: the current one has the focus; Back changes nothing, a choice applies.
+        QVERIFY(!evaluate(page, QStringLiteral("playerState.dialogOpen")).toBool());
         key(Qt::Key_Return);
         QTRY_VERIFY(item(QStringLiteral("picture-format-dialog")));
         QTRY_COMPARE(focused(), QStringLiteral("VYN Format 0"));
@@ -117,6 +118,12 @@ private slots:
         QCOMPARE(item(QStringLiteral("vyn-toast-text"))->property("text").toString(),
                  QStringLiteral("Pistes indisponibles pour ce flux"));
         QVERIFY(!item(QStringLiteral("audio-dialog")));
+
+        // Left alone, the controls fade out and the page itself takes the keys again.
+        QVERIFY(!evaluate(page, QStringLiteral("playerState.dialogOpen")).toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!evaluate(page, QStringLiteral("playerState.controlsVisible")).toBool(), 6000);
+        QCOMPARE(focused(), QStringLiteral("vyn-fullscreen-player"));
+        QTRY_VERIFY(!item(QStringLiteral("player-controls")));
 
         // Back closes the page.
         key(Qt::Key_Escape);
