@@ -203,7 +203,8 @@ private slots:
     }
 
     // Left and Right on the page itself bring the controls back; a live stream is not sought.
-    void arrowsOnThePageDoNotSeek()
+    // OK pauses and plays again.
+    void pageKeysOnAPlayingStream()
     {
         VynTestStreamFaults server;
         server.addStream("/live/info.ts", Mode::Live, liveFile(), liveMs());
@@ -232,6 +233,14 @@ private slots:
             QVERIFY2(after >= before && after - before < 5000,
                      qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(after)));
         }
+        QSignalSpy playing(&state, &VynFullscreenPlayerState::playingChanged);
+        QVERIFY(state.handleKey(Qt::Key_Return, QString(), false, VynFullscreenPlayerState::pageFocusName, false).handled);
+        QTRY_VERIFY_WITH_TIMEOUT(!controller->status().playing, 5000);
+        QTRY_VERIFY(!state.playing());
+        QVERIFY(!playing.isEmpty());
+        QVERIFY(state.handleKey(Qt::Key_Select, QString(), false, VynFullscreenPlayerState::pageFocusName, false).handled);
+        QTRY_VERIFY_WITH_TIMEOUT(controller->status().playing, 5000);
+        QTRY_VERIFY(state.playing());
         state.end();
         session.dispose();
     }
