@@ -223,6 +223,7 @@ FocusScope {
                     objectName: "player-title"
                     width: parent.width
                     text: player.title
+                    horizontalAlignment: Text.AlignLeft // mirrored for right-to-left, whatever the title's script
                     color: "white"
                     font.pixelSize: 26
                     font.bold: true
@@ -233,6 +234,7 @@ FocusScope {
                     objectName: "player-kind"
                     width: parent.width
                     text: VynLibrary.settingsRevision, player.kindLabel()
+                    horizontalAlignment: Text.AlignLeft
                     color: VynColors.playerAccent
                     font.pixelSize: 15
                     font.bold: true

@@ -12,6 +12,9 @@ Canvas {
     height: size
     antialiasing: true
 
+    // Arrows that mean a direction on screen turn round for right-to-left.
+    readonly property bool mirrored: LayoutMirroring.enabled
+    onMirroredChanged: requestPaint()
     onNameChanged: requestPaint()
     onColorChanged: requestPaint()
     onSizeChanged: requestPaint()
@@ -55,6 +58,10 @@ Canvas {
         ctx.lineJoin = "round"
         switch (root.name) {
         case "back":
+            if (root.mirrored) {
+                ctx.translate(24, 0)
+                ctx.scale(-1, 1)
+            }
             ctx.beginPath(); ctx.moveTo(19, 12); ctx.lineTo(5, 12); ctx.stroke()
             ctx.beginPath(); ctx.moveTo(11, 6); ctx.lineTo(5, 12); ctx.lineTo(11, 18); ctx.stroke()
             break
@@ -115,7 +122,7 @@ Canvas {
             break
         case "chevron":
             ctx.beginPath()
-            if (root.LayoutMirroring.enabled) {
+            if (root.mirrored) {
                 ctx.moveTo(14, 6); ctx.lineTo(8, 12); ctx.lineTo(14, 18)
             } else {
                 ctx.moveTo(10, 6); ctx.lineTo(16, 12); ctx.lineTo(10, 18)

@@ -108,6 +108,7 @@ Popup {
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.max(0, header.width - 44 - 2 * 22 - 3 * header.spacing)
                     text: root.title
+                    horizontalAlignment: Text.AlignLeft
                     color: "white"
                     font.pixelSize: 22
                     font.bold: true

@@ -41,6 +41,7 @@ Item {
             width: parent.width - (leading.visible ? leading.width + parent.spacing : 0)
                    - (check.visible ? check.width + parent.spacing : 0) - (chevron.visible ? chevron.width + parent.spacing : 0)
             text: root.text
+            horizontalAlignment: Text.AlignLeft
             color: root.focused ? "white" : "#E3E5E8"
             font.pixelSize: 17
             font.bold: root.focused || root.selected

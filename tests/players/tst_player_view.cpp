@@ -131,6 +131,35 @@ private slots:
         QTRY_VERIFY(item(QStringLiteral("home-page")));
     }
 
+    // Right to left: the row is mirrored on screen and Left moves towards the settings button.
+    void rightToLeftRow()
+    {
+        QQuickItem *stack = item(QStringLiteral("page-stack"));
+        evaluate(stack, QStringLiteral("VynLibrary.set('vyn_app_language', 'ar')"));
+        QTRY_VERIFY(evaluate(stack, QStringLiteral("VynLibrary.isRtl")).toBool());
+        evaluate(stack, QStringLiteral("push('qrc:/qt/qml/Vyn/players/VynFullscreenPlayer.qml', {title: 'Info'})"));
+        QTRY_VERIFY(item(QStringLiteral("fullscreen-player")));
+        QQuickItem *page = item(QStringLiteral("fullscreen-player"));
+        QTRY_VERIFY(evaluate(page, QStringLiteral("StackView.status === StackView.Active")).toBool());
+        auto sceneX = [&](const char *name) { return item(QString::fromLatin1(name))->mapToScene(QPointF(0, 0)).x(); };
+        QVERIFY(sceneX("player-settings") < sceneX("player-audio"));
+        QVERIFY(sceneX("player-subtitles") < sceneX("player-forward-seek"));
+        QVERIFY(sceneX("player-forward-seek") < sceneX("player-play-pause"));
+        QVERIFY(sceneX("player-play-pause") < sceneX("player-back-seek"));
+        key(Qt::Key_Down);
+        QCOMPARE(focused(), QStringLiteral("player-play-pause"));
+        key(Qt::Key_Left);
+        QCOMPARE(focused(), QStringLiteral("player-forward-seek"));
+        key(Qt::Key_Left);
+        QCOMPARE(focused(), QStringLiteral("player-subtitles"));
+        QTest::qWait(250);
+        shoot(QStringLiteral("player-page-rtl"));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!item(QStringLiteral("fullscreen-player")));
+        evaluate(stack, QStringLiteral("VynLibrary.set('vyn_app_language', 'fr')"));
+        QTRY_VERIFY(!evaluate(stack, QStringLiteral("VynLibrary.isRtl")).toBool());
+    }
+
     // The track dialogs as the dialog steps open them: the first focus, the moves, and the answer.
     void trackDialogs_data()
     {
