@@ -125,11 +125,9 @@ Run runOnce(QQuickWindow &window)
     run.firstFocusMs = clock.nsecsElapsed() / 1e6;
     QQuickItem *page = findItem(content, QStringLiteral("live-tv-page"));
     waitUntil([&] {
-        return page && evaluate(page, QStringLiteral("liveState.hasLiveData")).toBool()
-               && focusedName() == QLatin1String("tv-category-0");
+        return page && page->property("loadFocused").toBool() && focusedName() == QLatin1String("tv-category-0");
     }, 60000);
     run.loadedMs = clock.nsecsElapsed() / 1e6;
-    waitUntil([] { return false; }, 500); // the page moves the focus to the first category after a frame
 
     // Into the channel list, then hold Down.
     QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);

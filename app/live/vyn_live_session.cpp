@@ -480,3 +480,13 @@ QString VynLiveSession::technicalInfo() const
     return resolution + QString::fromUtf8(" • ") + vynTvQualityTechnicalText(quality()) + QString::fromUtf8(" • Source ")
         + QString::number(i) + u'/' + QString::number(urls.size());
 }
+
+int VynLiveSession::sourceIndex() const
+{
+    if (!m_channel || !m_source)
+        return -1;
+    for (int i = 0; i < m_channel->sources.size(); ++i)
+        if (m_channel->sources[i].url == m_source->url)
+            return i;
+    return -1;
+}

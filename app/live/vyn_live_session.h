@@ -25,6 +25,7 @@ class VynLiveSession : public QObject
     Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
     Q_PROPERTY(QString technicalInfo READ technicalInfo NOTIFY changed)
     Q_PROPERTY(QString channelName READ channelName NOTIFY changed)
+    Q_PROPERTY(int sourceIndex READ sourceIndex NOTIFY changed)
 
 public:
     static constexpr int initialiseTimeoutMs = 15000;
@@ -74,6 +75,8 @@ public:
     QString errorText() const { return m_errorText; }
     QString technicalInfo() const;
     QString channelName() const { return m_channel ? m_channel->name : QString(); }
+    // Position of the playing source in the channel's list, or -1 (never the address: it carries credentials).
+    int sourceIndex() const;
     bool isDisposed() const { return m_disposed; }
     const VynSourcePolicy &policy() const { return m_policy; }
     VynTvQuality quality() const;

@@ -10,11 +10,13 @@ VynSectionBackScope {
     objectName: "live-tv-page"
     readonly property alias liveState: live
     property bool fullscreenOpen: false
+    // The focus went to the first category once the data arrived (the load may end after the user moved).
+    property bool loadFocused: false
 
     VynLiveTvPageState {
         id: live
         view: root
-        onLoaded: root.afterNextFrame(root.focusFirstCategory)
+        onLoaded: root.afterNextFrame(function() { root.focusFirstCategory(); root.loadFocused = true })
         onFullscreenRequested: (controller, title) => root.pushFullscreen(controller, title)
     }
 

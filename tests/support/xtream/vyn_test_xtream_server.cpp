@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QUrl>
 
@@ -64,14 +65,16 @@ QString textOf(const QJsonValue &v)
     return QString();
 }
 
-// Keeps one slow live feed going: the file again and again at a fixed pace.
+// Keeps one slow live feed going: the file again and again at a fixed pace, after a first second's
+// worth at once as real servers send. The pace follows the clock, so a busy event loop catches up.
 class LiveFeed : public QObject
 {
 public:
     LiveFeed(QTcpSocket *socket, QByteArray data, qint64 pace) : QObject(socket), m_socket(socket), m_data(std::move(data)), m_pace(pace)
     {
         connect(&m_timer, &QTimer::timeout, this, &LiveFeed::tick);
-        m_timer.start(100);
+        m_clock.start();
+        m_timer.start(50);
         tick();
     }
 
@@ -84,11 +87,13 @@ private:
         }
         if (m_socket->bytesToWrite() > m_pace)
             return; // the reader is slower than the feed
-        qint64 budget = std::max<qint64>(m_pace / 10, 1);
+        const qint64 due = m_pace + m_pace * m_clock.elapsed() / 1000;
+        qint64 budget = std::min<qint64>(due - m_sent, 2 * m_pace);
         while (budget > 0) {
             const qint64 n = std::min<qint64>(budget, m_data.size() - m_offset);
             m_socket->write(m_data.constData() + m_offset, n);
             m_offset = (m_offset + n) % m_data.size();
+            m_sent += n;
             budget -= n;
         }
     }
@@ -97,6 +102,8 @@ private:
     QByteArray m_data;
     qint64 m_pace;
     qint64 m_offset = 0;
+    qint64 m_sent = 0;
+    QElapsedTimer m_clock;
     QTimer m_timer;
 };
 } // namespace
