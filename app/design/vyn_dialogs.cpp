@@ -20,7 +20,9 @@ using namespace std::chrono_literals;
 namespace {
 const QString kModule = QStringLiteral("qrc:/qt/qml/Vyn/design/");
 
-QObject *create(QQuickItem *context, const QString &file, QVariantMap properties)
+// `shared`: the object outlives the page it was opened from (its bindings must not die with the
+// page's context), so it is made in the engine's root context.
+QObject *create(QQuickItem *context, const QString &file, QVariantMap properties, bool shared = false)
 {
     QQmlEngine *engine = context ? qmlEngine(context) : nullptr;
     if (!engine || !context->window())
@@ -33,7 +35,7 @@ QObject *create(QQuickItem *context, const QString &file, QVariantMap properties
         return nullptr;
     }
     properties.insert(QStringLiteral("parent"), QVariant::fromValue(context->window()->contentItem()));
-    QObject *object = component.createWithInitialProperties(properties, qmlContext(context));
+    QObject *object = component.createWithInitialProperties(properties, shared ? engine->rootContext() : qmlContext(context));
     if (!object) {
         qWarning("dialog %s (status %d): %s", qPrintable(file), int(component.status()),
                  qPrintable(component.errorString()));
@@ -160,7 +162,7 @@ void vynShowMessage(QQuickItem *context, const QString &text, int durationMs)
     QQuickWindow *window = context->window();
     QPointer<QObject> &toast = toasts()[window];
     if (!toast) {
-        toast = create(context, QStringLiteral("VynToast.qml"), {});
+        toast = create(context, QStringLiteral("VynToast.qml"), {}, true);
         if (!toast)
             return;
         toast->setParent(window->contentItem());

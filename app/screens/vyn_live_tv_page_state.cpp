@@ -15,6 +15,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QCoroFuture>
 
 namespace {
 const QString kAll = QStringLiteral("");
@@ -38,6 +40,22 @@ std::optional<QJsonArray> legacyList(const VynLibrary *library, const QString &k
     if (error.error != QJsonParseError::NoError || !doc.isArray())
         return std::nullopt;
     return doc.array();
+}
+struct Merged
+{
+    QList<VynMergedChannel> channels;
+    QHash<QString, QList<int>> byCategory; // category id -> positions of the channels with a source in it
+};
+
+// Runs on a worker: the merged channels (radio included) and the category index, built once per load.
+Merged mergeLive(const QJsonObject &data)
+{
+    Merged out;
+    out.channels = vynMergedTv(data, true);
+    for (int i = 0; i < out.channels.size(); ++i)
+        for (const auto &id : out.channels[i].categoryIds())
+            out.byCategory[id] << i;
+    return out;
 }
 } // namespace
 
@@ -248,7 +266,11 @@ QCoro::Task<> VynLiveTvPageState::loadSavedLiveData()
     QJsonObject merged;
     merged.insert(QString::fromUtf8("channels"), *channels);
     merged.insert(QString::fromUtf8("categories"), categories.value_or(QJsonArray()));
-    auto list = std::make_shared<QList<VynMergedChannel>>(vynMergedTv(merged, true));
+    // Merging tens of thousands of sources is pure work: a worker does it while the page stays live.
+    Merged result = co_await QtConcurrent::run(mergeLive, merged);
+    if (!guard)
+        co_return;
+    auto list = std::make_shared<const QList<VynMergedChannel>>(std::move(result.channels));
 
     // Records only change when the library holds TV records.
     if (hasTvRecord(m_library->favorites()) || hasTvRecord(m_library->history())) {
@@ -262,14 +284,7 @@ QCoro::Task<> VynLiveTvPageState::loadSavedLiveData()
     }
 
     m_channels = list;
-    QHash<QString, int> counts;
-    m_channelsByCategory.clear();
-    for (int i = 0; i < list->size(); ++i) {
-        for (const auto &id : (*list)[i].categoryIds()) {
-            counts[id] += 1;
-            m_channelsByCategory[id] << i;
-        }
-    }
+    m_channelsByCategory = std::move(result.byCategory);
     const auto favorites = favoriteIds();
     int favoriteCount = 0;
     for (const auto &c : std::as_const(*list))
@@ -282,7 +297,9 @@ QCoro::Task<> VynLiveTvPageState::loadSavedLiveData()
         const QJsonObject o = v.toObject();
         const QString id = vynJsonText(o.value(QString::fromUtf8("id")));
         const QString name = vynJsonText(o.value(QString::fromUtf8("name")));
-        entries.append({name.isNull() ? QStringLiteral("Sans catégorie") : name, counts.value(id), id.isNull() ? QString() : id});
+        entries.append({name.isNull() ? QStringLiteral("Sans catégorie") : name,
+                        int(m_channelsByCategory.value(id).size()),
+                        id.isNull() ? QString() : id});
     }
     m_categories->reset(std::move(entries));
     QList<int> all(list->size());

@@ -197,6 +197,8 @@ class TstLiveE2e : public QObject
         QTRY_VERIFY_WITH_TIMEOUT(video->property("hasFrame").toBool(), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(litShare(video) > 0.2, 10000);
         QTRY_COMPARE(item(QStringLiteral("tv-preview-status"))->property("text").toString(), QStringLiteral("EN DIRECT"));
+        // The playlist page's message has gone with its 1.5 s, though that page is closed.
+        QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("vyn-toast-box")), 5000);
         shoot(QStringLiteral("live-tv-page-") + source);
 
         // OK on the playing channel keeps it; a second OK within 1.1 s opens the full screen.
