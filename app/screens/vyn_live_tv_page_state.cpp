@@ -247,15 +247,24 @@ QCoro::Task<> VynLiveTvPageState::loadSavedLiveData()
                     keptChannels.append(v);
             categories = keptCategories;
             channels = keptChannels;
-            co_await vynWriteLiveCache(keptCategories, keptChannels);
+            // The old keys go only once the cache holds their lists; the channels show either way.
+            bool written = true;
+            try {
+                co_await vynWriteLiveCache(keptCategories, keptChannels);
+            } catch (const std::exception &e) {
+                qWarning("live lists not moved into the cache: %s", e.what());
+                written = false;
+            }
             if (!guard)
                 co_return;
-            co_await m_library->removeValue(categoriesKey);
-            if (!guard)
-                co_return;
-            co_await m_library->removeValue(channelsKey);
-            if (!guard)
-                co_return;
+            if (written) {
+                co_await m_library->removeValue(categoriesKey);
+                if (!guard)
+                    co_return;
+                co_await m_library->removeValue(channelsKey);
+                if (!guard)
+                    co_return;
+            }
         }
     }
     if (!channels || channels->isEmpty()) {

@@ -1,0 +1,245 @@
+// The live TV page's state on real data and real playback: the columns built from the live cache,
+// the legacy lists, favourites that follow the library, the double OK and zapping.
+#include "vyn_async.h"
+#include "vyn_library.h"
+#include "vyn_live_cache.h"
+#include "vyn_live_session.h"
+#include "vyn_live_tv_page_state.h"
+#include "vyn_media_index.h"
+#include "vyn_media_test_setup.h"
+#include "vyn_source_policy.h"
+#include "vyn_test_stream_faults.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUuid>
+#include <memory>
+
+namespace {
+using Mode = VynTestStreamFaults::Mode;
+
+QJsonObject channel(const QString &id, const QString &name, const QString &category, const QString &url)
+{
+    // The guide id makes two offers of one channel merge.
+    return {{"stream_id", id}, {"name", name}, {"category_id", category}, {"stream_icon", ""},
+            {"epg_channel_id", name.toLower().remove(u' ') + QStringLiteral(".fr")}, {"url", url}};
+}
+
+QStringList names(const QList<VynCategoryEntry> &entries)
+{
+    QStringList out;
+    for (const auto &e : entries)
+        out << QStringLiteral("%1=%2").arg(e.name).arg(e.count);
+    return out;
+}
+} // namespace
+
+class TstLiveTvPage : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<VynLibrary> m_library;
+    VynTestStreamFaults m_streams;
+    qint64 m_nowUs = 0;
+    int m_refreshes = 0;
+
+    QString data() const { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
+    void writeCache(const QJsonArray &categories, const QJsonArray &channels)
+    {
+        QDir().mkpath(data());
+        QFile f(data() + QStringLiteral("/vyn_live_cache.json"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QJsonDocument(QJsonObject{{"categories", categories}, {"channels", channels}}).toJson());
+    }
+    // Alpha and Gamma in Infos; Beta in two bouquets both named Sport (one channel, two categories),
+    // Delta in the first; an empty category and one without a name.
+    void writeStandardCache()
+    {
+        writeCache(QJsonArray{QJsonObject{{"id", "1"}, {"name", "Infos"}}, QJsonObject{{"id", "2"}, {"name", "Sport"}},
+                              QJsonObject{{"id", "3"}, {"name", "Vide"}}, QJsonObject{{"id", "4"}},
+                              QJsonObject{{"id", "5"}, {"name", "Sport"}}},
+                   QJsonArray{channel("1", "Alpha TV", "1", m_streams.url(QStringLiteral("/a.ts"))),
+                              channel("2", "Beta TV", "2", m_streams.url(QStringLiteral("/b.ts"))),
+                              channel("3", "Beta TV", "5", m_streams.url(QStringLiteral("/b2.ts"))),
+                              channel("4", "Gamma TV", "1", m_streams.url(QStringLiteral("/c.ts"))),
+                              channel("5", "Delta TV", "2", m_streams.url(QStringLiteral("/d.ts")))});
+    }
+    std::unique_ptr<VynLiveTvPageState> page()
+    {
+        auto refresh = [this]() -> QCoro::Task<QStringList> {
+            ++m_refreshes;
+            throw std::runtime_error("no server");
+            co_return QStringList();
+        };
+        auto state = std::make_unique<VynLiveTvPageState>(m_library.get(), refresh, [this] { return m_nowUs; });
+        QSignalSpy loaded(state.get(), &VynLiveTvPageState::loaded);
+        state->start();
+        [&] { QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 10000); }();
+        return state;
+    }
+    VynMedia mediaOf(VynLiveTvPageState &state, int row)
+    {
+        auto *model = static_cast<VynChannelListModel *>(state.channels());
+        return vynChannelMedia(model->channelAt(row));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        vynMediaTestInit();
+        const QString live = vynStream(VynTestStreams::Kind::Live360p);
+        const int ms = VynTestStreams::durationMs(VynTestStreams::Kind::Live360p);
+        for (const auto *path : {"/a.ts", "/b.ts", "/b2.ts", "/c.ts", "/d.ts"})
+            m_streams.addStream(QString::fromLatin1(path), Mode::Live, live, ms);
+        QVERIFY(m_streams.listen());
+    }
+    void init()
+    {
+        QDir(data()).removeRecursively();
+        QDir().mkpath(data()); // the application's data folder exists once its preferences are open
+        VynSourcePolicy::resetHealthTable();
+        m_library = std::make_unique<VynLibrary>(m_dir.filePath(QUuid::createUuid().toString() + QStringLiteral(".sqlite")),
+                                                 QStringLiteral("VYN test ") + QUuid::createUuid().toString());
+        vynWaitFor(m_library->init());
+        m_nowUs = 0;
+        m_refreshes = 0;
+    }
+    void cleanup() { m_library.reset(); }
+    void cleanupTestCase() { vynMediaTestCleanup(); }
+
+    void columnsFromTheLiveCache()
+    {
+        writeStandardCache();
+        auto state = page();
+        QVERIFY(state->hasLiveData());
+        QCOMPARE(m_refreshes, 0);
+        // Beta counts in both of its categories; a category without a name and one without channels are listed.
+        QCOMPARE(names(state->categoryEntries()), (QStringList{"Toutes les chaînes=4", "Favoris=0", "Infos=2", "Sport=2",
+                                                               "Vide=0", "Sans catégorie=0", "Sport=1"}));
+        state->selectCategory(6);
+        QCOMPARE(state->visibleCount(), 1);
+        QCOMPARE(state->currentName(), QStringLiteral("Beta TV"));
+        state->selectCategory(3);
+        QCOMPARE(state->visibleCount(), 2);
+        QCOMPARE(state->currentName(), QStringLiteral("Beta TV")); // listed once though two of its sources are there
+        state->selectCategory(4);
+        QCOMPARE(state->visibleCount(), 0);
+        QCOMPARE(state->currentName(), QStringLiteral("Aucune chaîne"));
+        QCOMPARE(state->currentChannelTitle(), QStringLiteral("VYN PLAYER"));
+        vynWaitFor(state->onChannelOk(0)); // nothing to play
+        QVERIFY(!state->session()->controller());
+    }
+
+    void noCacheAndAFailingRefreshStaysEmpty()
+    {
+        auto state = page();
+        QCOMPARE(m_refreshes, 1);
+        QVERIFY(!state->hasLiveData());
+        QCOMPARE(names(state->categoryEntries()), (QStringList{"Toutes les chaînes=0", "Favoris=0"}));
+        QCOMPARE(state->statusText(), QStringLiteral("Aucune playlist chargée"));
+    }
+
+    void legacyLists_data()
+    {
+        QTest::addColumn<QString>("channels");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<bool>("keysRemoved");
+        QTest::newRow("a list moves into the cache")
+            << "[{\"name\":\"Alpha TV\",\"stream_id\":\"1\",\"category_id\":\"1\",\"url\":\"http:\/\/127.0.0.1:9\/a.ts\"},7]"
+            << 1 << true;
+        QTest::newRow("not JSON stays where it is") << "[{oops" << 0 << false;
+        QTest::newRow("not a list stays where it is") << "{\"name\":\"Alpha TV\"}" << 0 << false;
+    }
+    void legacyLists()
+    {
+        QFETCH(QString, channels);
+        QFETCH(int, shown);
+        QFETCH(bool, keysRemoved);
+        m_library->setValue(QStringLiteral("vyn_live_categories"), QStringLiteral("[{\"id\":\"1\",\"name\":\"Infos\"}]"));
+        m_library->setValue(QStringLiteral("vyn_live_channels"), channels);
+        auto state = page();
+        QCOMPARE(state->visibleCount(), shown);
+        QCOMPARE(!m_library->stringValue(QStringLiteral("vyn_live_channels")).has_value(), keysRemoved);
+        QCOMPARE(!m_library->stringValue(QStringLiteral("vyn_live_categories")).has_value(), keysRemoved);
+        QCOMPARE(QFile::exists(data() + QStringLiteral("/vyn_live_cache.json")), keysRemoved);
+        if (keysRemoved)
+            QCOMPARE(names(state->categoryEntries()), (QStringList{"Toutes les chaînes=1", "Favoris=0", "Infos=1"}));
+    }
+
+    void favouritesFollowTheLibrary()
+    {
+        writeStandardCache();
+        auto state = page();
+        vynWaitFor(m_library->toggleFavorite(mediaOf(*state, 1)));
+        QCOMPARE(state->categoryEntries()[1].count, 1);
+        state->selectCategory(1);
+        QCOMPARE(state->visibleCount(), 1);
+        QCOMPARE(state->currentName(), QStringLiteral("Beta TV"));
+        QVERIFY(state->currentFavorite());
+        // Removing the last favourite empties the list at once.
+        state->toggleFavorite();
+        QTRY_COMPARE(state->visibleCount(), 0);
+        QCOMPARE(state->selectedChannel(), 0);
+        QCOMPARE(state->categoryEntries()[1].count, 0);
+    }
+
+    void doubleOkAndZapping()
+    {
+        writeStandardCache();
+        auto state = page();
+        QSignalSpy fullscreen(state.get(), &VynLiveTvPageState::fullscreenRequested);
+
+        vynWait(state->onChannelOk(0), 30000);
+        QVERIFY(state->previewShown());
+        QCOMPARE(state->statusText(), QStringLiteral("EN DIRECT"));
+        PlayerController *first = state->previewController();
+        QTRY_COMPARE(m_library->history().size(), 1);
+        QCOMPARE(m_library->history().first().id, state->previewChannelId());
+
+        // 1.2 s later: the preview goes on, nothing opens.
+        m_nowUs += 1'200'000;
+        vynWait(state->onChannelOk(0));
+        QCOMPARE(fullscreen.size(), 0);
+        // 1.0 s after that: the full screen opens, on the same player.
+        m_nowUs += 1'000'000;
+        vynWait(state->onChannelOk(0));
+        QCOMPARE(fullscreen.size(), 1);
+        QCOMPARE(fullscreen.first().first().value<PlayerController *>(), first);
+        QCOMPARE(state->previewController(), first);
+        // A third quick OK does not open it again.
+        m_nowUs += 300'000;
+        vynWait(state->onChannelOk(0));
+        QCOMPARE(fullscreen.size(), 1);
+
+        // Backwards from the first channel goes to the last; forwards from the last to the first.
+        PlayerController *last = vynWait(state->zapAndReturnController(-1), 30000);
+        QCOMPARE(state->selectedChannel(), 3);
+        QCOMPARE(state->session()->channelName(), QStringLiteral("Delta TV"));
+        QCOMPARE(last, state->previewController());
+        QVERIFY(last != first);
+        vynWait(state->zapAndReturnController(+1), 30000);
+        QCOMPARE(state->selectedChannel(), 0);
+        QCOMPARE(state->session()->channelName(), QStringLiteral("Alpha TV"));
+        QTRY_COMPARE(m_library->history().size(), 2); // Alpha again moves to the front; Delta stays
+
+        // Another category: the channel keeps playing, the preview waits for it to be current again.
+        state->selectCategory(3); // Sport: Beta, Delta
+        QVERIFY(!state->previewShown());
+        QCOMPARE(state->statusText(), QStringLiteral("OK sur une chaîne pour lancer la preview"));
+        QVERIFY(state->session()->controller()->status().playing);
+        state->selectCategory(0);
+        QVERIFY(state->previewShown());
+    }
+};
+
+QTEST_MAIN(TstLiveTvPage)
+#include "tst_live_tv_page.moc"
