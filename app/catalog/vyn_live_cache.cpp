@@ -6,6 +6,7 @@
 #include "vyn_error.h"
 #include "vyn_json_writer.h"
 #include "vyn_library.h"
+#include "vyn_m3u.h"
 #include "vyn_text.h"
 
 #include <QCoroFuture>
@@ -126,6 +127,31 @@ QCoro::Task<> vynWriteLiveCacheText(QByteArray categoriesJson, QByteArray channe
 QCoro::Task<> vynWriteLiveCache(QJsonArray categories, QJsonArray channels)
 {
     co_await vynWriteLiveCacheText(compact(categories), compact(channels));
+}
+
+VynM3uLiveLists vynM3uLiveLists(const QByteArray &body, const QByteArray &contentType)
+{
+    VynM3uLiveLists out;
+    try {
+        const VynM3uPlaylist playlist = vynParseM3uBody(body, contentType);
+        out.channelCount = playlist.channels.size();
+        out.categoryCount = playlist.categories.size();
+        VynJsonWriter categories;
+        categories.beginArray();
+        for (const QString &g : playlist.categories)
+            categories.beginObject().member(u"id", g).member(u"name", g).endObject();
+        categories.endArray();
+        out.categories = categories.take();
+        VynJsonWriter channels(playlist.channels.size() * 256);
+        channels.beginArray();
+        for (const auto &c : playlist.channels)
+            c.writeJson(channels);
+        channels.endArray();
+        out.channels = channels.take();
+    } catch (const VynError &e) {
+        out.error = e.message();
+    }
+    return out;
 }
 
 std::optional<QJsonObject> vynDecodeLiveCache(const QByteArray &text)

@@ -20,6 +20,18 @@ QCoro::Task<> vynWriteLiveCache(QJsonArray categories, QJsonArray channels);
 // The same from ready JSON texts of the two arrays (UTF-8), as the refresh produces them.
 QCoro::Task<> vynWriteLiveCacheText(QByteArray categoriesJson, QByteArray channelsJson);
 
+// The live cache's two lists made from an M3U playlist's bytes, as compact JSON texts; pure, so it
+// runs on a worker. `error` holds the parser's message when the bytes are not a playlist.
+struct VynM3uLiveLists
+{
+    QByteArray categories;
+    QByteArray channels;
+    qsizetype channelCount = 0;
+    qsizetype categoryCount = 0;
+    QString error;
+};
+VynM3uLiveLists vynM3uLiveLists(const QByteArray &body, const QByteArray &contentType);
+
 // `_decodeVynLiveCache`: the object when the text is a JSON object, else nothing.
 std::optional<QJsonObject> vynDecodeLiveCache(const QByteArray &text);
 

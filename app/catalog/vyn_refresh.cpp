@@ -7,7 +7,6 @@
 #include "vyn_json_writer.h"
 #include "vyn_library.h"
 #include "vyn_live_cache.h"
-#include "vyn_m3u.h"
 #include "vyn_shared_task.h"
 #include "vyn_xtream.h"
 
@@ -29,38 +28,6 @@ QString textOrNull(const QJsonValue &value)
 {
     const QString s = vynJsonText(value);
     return s.isNull() ? QStringLiteral("null") : s;
-}
-
-struct M3uOut
-{
-    QByteArray categories;
-    QByteArray channels;
-    qsizetype count = 0;
-    QString error;
-};
-
-M3uOut parseM3u(const QByteArray &body, const QByteArray &contentType)
-{
-    M3uOut out;
-    try {
-        const VynM3uPlaylist playlist = vynParseM3uBody(body, contentType);
-        out.count = playlist.channels.size();
-        VynJsonWriter categories;
-        categories.beginArray();
-        for (const QString &g : playlist.categories)
-            categories.beginObject().member(u"id", g).member(u"name", g).endObject();
-        categories.endArray();
-        out.categories = categories.take();
-        VynJsonWriter channels(playlist.channels.size() * 256);
-        channels.beginArray();
-        for (const auto &c : playlist.channels)
-            c.writeJson(channels);
-        channels.endArray();
-        out.channels = channels.take();
-    } catch (const VynError &e) {
-        out.error = e.message();
-    }
-    return out;
 }
 
 struct LiveOut
@@ -105,10 +72,10 @@ QCoro::Task<> refreshM3u(VynLibrary *library, QString key)
     const VynHttpResponse response = co_await vynHttpGet(address, kVynM3uTimeout);
     if (response.status != 200)
         throw VynHttpStatusError(response.status, QStringLiteral("Serveur HTTP ") + QString::number(response.status));
-    const M3uOut parsed = co_await QtConcurrent::run(parseM3u, response.body, response.contentType);
+    const VynM3uLiveLists parsed = co_await QtConcurrent::run(vynM3uLiveLists, response.body, response.contentType);
     if (!parsed.error.isEmpty())
         throw VynFormatError(parsed.error);
-    if (parsed.count == 0)
+    if (parsed.channelCount == 0)
         throw VynFormatError(QStringLiteral("Playlist M3U vide"));
     if (currentKey(VynCatalogEnv::library()) != key)
         throw VynStateError(QStringLiteral("Playlist modifiée"));

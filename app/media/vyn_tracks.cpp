@@ -39,7 +39,11 @@ qint64 VynTracks::playerId() const { return m_controller ? m_controller->playerI
 void VynTracks::attach()
 {
     m_active = true;
-    attached().insert(playerId(), this);
+    // A page showing the player receives its subtitle cues; tracks without a cue handler (the live
+    // session's) must not take that place from it.
+    VynTracks *current = attached().value(playerId());
+    if (!(current && current != this && current->m_active && current->m_onCue && !m_onCue))
+        attached().insert(playerId(), this);
     if (!VynHostChannel::subtitles().hasMethodCallHandler())
         VynHostChannel::subtitles().setMethodCallHandler(&VynTracks::dispatch);
 }

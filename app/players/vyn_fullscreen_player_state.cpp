@@ -254,11 +254,6 @@ void VynFullscreenPlayerState::sourceChanged()
 
 void VynFullscreenPlayerState::videoTick()
 {
-    // After a switch the session registers tracks of its own, without a cue handler, for the same
-    // player; the page's must stay the ones that receive the subtitle cues.
-    if (m_tracks && m_tracks->isActive() && m_controller
-        && VynTracks::attachedFor(m_controller->playerId()) != m_tracks)
-        m_tracks->attach();
     if (m_controlsVisible)
         emit playingChanged();
 }

@@ -134,6 +134,9 @@ VynSectionBackScope {
                         required property int index
                         required property string name
                         required property int count
+                        required property string categoryId
+                        // The two entries of the page translate; the server's category names are shown as sent.
+                        readonly property bool fixed: categoryId === "" || categoryId === "__favorites__"
                         objectName: "tv-category-" + index
                         width: ListView.view.width
                         height: 43
@@ -144,7 +147,7 @@ VynSectionBackScope {
                         Text {
                             width: parent.width - countText.width - 12
                             anchors.verticalCenter: parent.verticalCenter
-                            text: VynLibrary.settingsRevision, VynLibrary.label(categoryTile.name)
+                            text: VynLibrary.settingsRevision, categoryTile.fixed ? VynLibrary.label(categoryTile.name) : categoryTile.name
                             elide: Text.ElideRight
                             color: categoryTile.selected || categoryTile.focused ? "white" : "#C8CBD0"
                             font.pixelSize: 15

@@ -7,10 +7,8 @@
 #include "vyn_dialogs.h"
 #include "vyn_error.h"
 #include "vyn_http.h"
-#include "vyn_json_writer.h"
 #include "vyn_library.h"
 #include "vyn_live_cache.h"
-#include "vyn_m3u.h"
 #include "vyn_playlist_url.h"
 #include "vyn_xtream.h"
 
@@ -88,41 +86,6 @@ QCoro::Task<QJsonValue> fetchJson(QString address, std::chrono::milliseconds lim
         throw VynHttpStatusError(response.status, QString::fromUtf8("serveur ") + QString::number(response.status));
     const VynJsonPayload payload = co_await vynDecodeJsonBodyAsync(response.body, response.contentType);
     co_return payload.value;
-}
-
-struct M3uLists
-{
-    QByteArray categories;
-    QByteArray channels;
-    qsizetype channelCount = 0;
-    qsizetype categoryCount = 0;
-    QString error;
-};
-
-// Runs on a background worker with its own copy of the body.
-M3uLists parseM3uLists(const QByteArray &body, const QByteArray &contentType)
-{
-    M3uLists out;
-    try {
-        const VynM3uPlaylist playlist = vynParseM3uBody(body, contentType);
-        out.channelCount = playlist.channels.size();
-        out.categoryCount = playlist.categories.size();
-        VynJsonWriter categories;
-        categories.beginArray();
-        for (const QString &g : playlist.categories)
-            categories.beginObject().member(u"id", g).member(u"name", g).endObject();
-        categories.endArray();
-        out.categories = categories.take();
-        VynJsonWriter channels(playlist.channels.size() * 256);
-        channels.beginArray();
-        for (const auto &c : playlist.channels)
-            c.writeJson(channels);
-        channels.endArray();
-        out.channels = channels.take();
-    } catch (const VynError &e) {
-        out.error = e.message();
-    }
-    return out;
 }
 } // namespace
 
@@ -469,7 +432,7 @@ QCoro::Task<VynPlaylistPageState::Loaded> VynPlaylistPageState::loadM3uChannels(
     const VynHttpResponse answer = co_await vynHttpGet(address, 20s);
     if (answer.status != 200)
         throw VynHttpStatusError(answer.status, QString::fromUtf8("serveur ") + QString::number(answer.status));
-    const M3uLists lists = co_await QtConcurrent::run(parseM3uLists, answer.body, answer.contentType);
+    const VynM3uLiveLists lists = co_await QtConcurrent::run(vynM3uLiveLists, answer.body, answer.contentType);
     if (!lists.error.isEmpty())
         throw VynFormatError(lists.error);
     if (lists.channelCount == 0)
