@@ -66,7 +66,7 @@ icon lock "roundrectangle 70,170 314,340 24,24 path 'M 120,170 L 120,120 A 72,72
 icon up "path 'M 100,250 L 192,150 L 284,250'"
 icon down "path 'M 100,140 L 192,240 L 284,140'"
 icon check "path 'M 80,200 L 160,280 L 310,110'"
-# Filled icons (a play mark, a heart), for the buttons that show a state.
+# Filled icons (a play mark, pause bars, a heart), for the buttons that show a state.
 filled() { # name, draw commands on a 384x384 canvas
   convert -size 384x384 xc:none -fill white -stroke white -strokewidth 20 \
     -draw "stroke-linejoin round $2" -resize 96x96 "$out/icon-$1.png"
@@ -74,23 +74,5 @@ filled() { # name, draw commands on a 384x384 canvas
 filled play "polygon 110,60 110,324 318,192"
 filled pause "roundrectangle 92,64 160,320 10,10 roundrectangle 224,64 292,320 10,10"
 filled heart "path 'M 192,320 C 40,220 30,150 60,110 C 100,60 170,70 192,120 C 214,70 284,60 324,110 C 354,150 344,220 192,320 Z'"
-filled dot "circle 192,192 192,92"
 icon fullscreen "path 'M 60,150 L 60,60 L 150,60' path 'M 234,60 L 324,60 L 324,150' path 'M 324,234 L 324,324 L 234,324' path 'M 150,324 L 60,324 L 60,234'"
 icon cloud-check "path 'M 110,300 C 40,300 30,210 96,196 C 96,120 200,100 226,160 C 260,120 340,150 326,220 C 370,236 360,300 300,300 Z' path 'M 150,236 L 184,268 L 244,204'"
-icon back "path 'M 220,80 L 110,192 L 220,304' line 110,192 320,192"
-icon replay "path 'M 86,192 A 106,106 0 1 0 130,106' path 'M 96,52 L 130,106 L 70,126' line 176,160 176,240 path 'M 214,160 L 254,160 L 254,240 L 214,240 Z'"
-icon forward "path 'M 298,192 A 106,106 0 1 1 254,106' path 'M 288,52 L 254,106 L 314,126' line 140,160 140,240 path 'M 178,160 L 218,160 L 218,240 L 178,240 Z'"
-icon subtitles "roundrectangle 40,80 344,304 24,24 line 90,220 190,220 line 220,220 294,220 line 90,260 150,260 line 180,260 294,260"
-icon subtitles-off "roundrectangle 40,80 344,304 24,24 line 90,240 294,240 line 60,60 324,324"
-icon cc "roundrectangle 40,80 344,304 24,24 path 'M 170,150 A 46,46 0 1 0 170,234' path 'M 290,150 A 46,46 0 1 0 290,234'"
-icon audio "path 'M 60,150 L 130,150 L 210,80 L 210,304 L 130,234 L 60,234 Z' path 'M 260,140 A 70,70 0 0 1 260,244' path 'M 300,100 A 120,120 0 0 1 300,284'"
-icon chevron "path 'M 150,90 L 250,192 L 150,294'"
-icon check-circle "circle 192,192 192,40 path 'M 120,196 L 172,246 L 268,144'"
-icon eye "path 'M 30,192 C 100,80 284,80 354,192 C 284,304 100,304 30,192 Z' circle 192,192 192,140"
-icon eye-off "path 'M 30,192 C 100,80 284,80 354,192 C 284,304 100,304 30,192 Z' circle 192,192 192,140 line 60,60 324,324"
-icon link "path 'M 170,214 L 214,170' path 'M 150,150 L 200,100 A 60,60 0 0 1 284,184 L 234,234' path 'M 234,234' path 'M 150,150 L 100,200 A 60,60 0 0 0 184,284 L 234,234'"
-icon server "roundrectangle 50,60 334,170 18,18 roundrectangle 50,214 334,324 18,18 line 100,115 101,115 line 100,269 101,269 line 160,115 280,115 line 160,269 280,269"
-icon user "circle 192,130 192,60 path 'M 60,340 C 60,230 324,230 324,340'"
-icon key "circle 120,192 120,122 line 190,192 340,192 line 290,192 290,250 line 330,192 330,236"
-icon trash "line 60,90 324,90 path 'M 150,90 L 150,50 L 234,50 L 234,90' path 'M 90,90 L 110,340 L 274,340 L 294,90' line 160,150 160,290 line 224,150 224,290"
-icon save "path 'M 60,60 L 270,60 L 324,114 L 324,324 L 60,324 Z' path 'M 120,60 L 120,140 L 250,140 L 250,60' roundrectangle 110,210 274,324 8,8"

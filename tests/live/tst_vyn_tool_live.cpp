@@ -90,7 +90,9 @@ private slots:
         const Run r = runTool({"live", "--seconds", "2", server.url("/live/u/p/missing.ts")});
         QCOMPARE(r.code, 1);
         QCOMPARE(kinds(r), (QStringList{"attempt", "failed", "retry", "end"}));
-        QCOMPARE(r.events.at(2).value("delay_ms").toInteger(), 30000);
+        // The 30 s cool-down counts from the failure, a millisecond or so before the retry is planned.
+        const qint64 delay = r.events.at(2).value("delay_ms").toInteger();
+        QVERIFY2(delay > 29000 && delay <= 30000, qPrintable(QString::number(delay)));
         QVERIFY(r.events.last().value("url").isNull());
         QCOMPARE(r.events.last().value("info").toString(), QString());
     }

@@ -84,8 +84,9 @@ private slots:
         QVERIFY(goldPixels(m_window.grabWindow()) > 500);
 
         QTRY_VERIFY_WITH_TIMEOUT(!vynFindItem(m_window.contentItem(), QStringLiteral("splash-page")), 10000);
-        // 1.2 s of progress, 180 ms with the home beneath, 320 ms of fade.
-        QVERIFY2(splash.elapsed() >= 1200 + 180 + 320 - 50, qPrintable(QString::number(splash.elapsed())));
+        // 1.2 s of progress, 180 ms with the home beneath, 320 ms of fade; this clock starts when the
+        // test first sees the splash, which on a busy machine can be a few frames after it began.
+        QVERIFY2(splash.elapsed() >= 1200 + 180 + 320 - 200, qPrintable(QString::number(splash.elapsed())));
         auto *welcome = vynFindItem(m_window.contentItem(), QStringLiteral("home-welcome"));
         QVERIFY(welcome);
         QCOMPARE(welcome->property("text").toString(), QStringLiteral("BIENVENUE"));
