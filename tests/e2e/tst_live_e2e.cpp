@@ -201,9 +201,20 @@ class TstLiveE2e : public QObject
         QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("vyn-toast-box")), 5000);
         shoot(QStringLiteral("live-tv-page-") + source);
 
-        // OK on the playing channel keeps it; a second OK within 1.1 s opens the full screen.
         QObject *controller = liveState()->property("previewController").value<QObject *>();
-        press({Qt::Key_Return, Qt::Key_Return});
+        if (source == QLatin1String("xtream")) {
+            // OK on the playing channel keeps it; a second OK within 1.1 s opens the full screen.
+            press({Qt::Key_Return, Qt::Key_Return});
+        } else {
+            // The preview's own buttons: favourite, then full screen.
+            press({Qt::Key_Right});
+            QVERIFY2(focused().startsWith(QStringLiteral("tv-preview-")), qPrintable(focused()));
+            QVERIFY(walkTo(Qt::Key_Right, QStringLiteral("tv-preview-favorite"), 3));
+            press({Qt::Key_Return});
+            QTRY_VERIFY(liveState()->property("currentFavorite").toBool());
+            QVERIFY(walkTo(Qt::Key_Right, QStringLiteral("tv-preview-fullscreen"), 3));
+            press({Qt::Key_Return});
+        }
         QTRY_COMPARE_WITH_TIMEOUT(topName(), QStringLiteral("fullscreen-player"), 10000);
         QCOMPARE(liveState()->property("previewController").value<QObject *>(), controller); // not restarted
         QTRY_VERIFY(settled());
@@ -226,6 +237,11 @@ class TstLiveE2e : public QObject
         press({Qt::Key_Escape});
         QTRY_COMPARE(topName(), QStringLiteral("live-tv-page"));
         QTRY_COMPARE(focused(), QStringLiteral("tv-channel-%1").arg((beta + 1) % 4));
+        if (source != QLatin1String("xtream")) {
+            // The favourite made from the preview counts in its entry.
+            auto *categories = liveState()->property("categories").value<QAbstractItemModel *>();
+            QCOMPARE(categories->index(1, 0).data(categories->roleNames().key("count")).toInt(), 1);
+        }
         QTRY_VERIFY_WITH_TIMEOUT(liveState()->property("previewShown").toBool(), kPlayMs);
     }
 
@@ -238,14 +254,15 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
 
-        const QString live = VynTestStreams::path(VynTestStreams::Kind::Live360p);
+        const QString live = VynTestStreams::path(VynTestStreams::Kind::LiveLong);
         const QString film = VynTestStreams::path(VynTestStreams::Kind::FilmTwoLanguages);
         QVERIFY(!live.isEmpty() && !film.isEmpty());
         m_server.setAccount(QStringLiteral("lea"), QStringLiteral("s3cret pass"));
         for (const auto *name : {"101.ts", "202.ts", "301.ts"})
             m_server.addStreamFile(QStringLiteral("live"), QString::fromLatin1(name), live);
-        m_server.addStreamFile(QStringLiteral("live"), QStringLiteral("401.ts"), film);
-        m_server.setLiveDurationMs(VynTestStreams::durationMs(VynTestStreams::Kind::Live360p));
+        m_server.addStreamFile(QStringLiteral("live"), QStringLiteral("401.ts"), film,
+                               VynTestStreams::durationMs(VynTestStreams::Kind::FilmTwoLanguages));
+        m_server.setLiveDurationMs(VynTestStreams::durationMs(VynTestStreams::Kind::LiveLong));
         m_server.setCatalog(QStringLiteral("get_live_categories"),
                             QJsonArray{QJsonObject{{"category_id", "1"}, {"category_name", "Infos"}},
                                        QJsonObject{{"category_id", "2"}, {"category_name", "Cinéma"}}});
@@ -343,9 +360,12 @@ private slots:
     void m3uSource()
     {
         openPlaylistPage();
+        type(QStringLiteral("Salon"));
+        press({Qt::Key_Return});
+        QVERIFY(focused().startsWith(QStringLiteral("playlist-type-")));
+        if (focused() == QLatin1String("playlist-type-xtream"))
+            press({Qt::Key_Right});
         press({Qt::Key_Down});
-        QCOMPARE(focused(), QStringLiteral("playlist-type-xtream"));
-        press({Qt::Key_Right, Qt::Key_Down});
         QCOMPARE(focused(), QStringLiteral("playlist-m3u"));
         type(m_server.base() + QStringLiteral("/movie/lea/s3cret%20pass/list.m3u"));
         press({Qt::Key_Return});

@@ -46,6 +46,11 @@ Recipe recipe(VynTestStreams::Kind kind, const QString &dir)
                 QStringList{"-f", "lavfi", "-i", "testsrc2=size=640x360:rate=25", "-f", "lavfi", "-i",
                             "sine=frequency=440:sample_rate=48000", "-t", "12"}
                     + x264 + QStringList{"-c:a", "aac", "-b:a", "96k", "-f", "mpegts"}};
+    case K::LiveLong:
+        return {"livelong.ts", 120000,
+                QStringList{"-f", "lavfi", "-i", "testsrc2=size=640x360:rate=25", "-f", "lavfi", "-i",
+                            "sine=frequency=440:sample_rate=48000", "-t", "120"}
+                    + x264 + QStringList{"-c:a", "aac", "-b:a", "96k", "-f", "mpegts"}};
     case K::AudioFile:
         return {"audio.m4a", 3000,
                 {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100", "-t", "3", "-c:a", "aac", "-b:a",

@@ -7,6 +7,7 @@ namespace VynTestStreams {
 enum class Kind {
     Video720p,   // 4 s, 1280x720 25 fps H.264 + AAC, MPEG-TS
     Live360p,    // 12 s, 640x360 25 fps H.264 + AAC, MPEG-TS (served at real-time pace as a live stream)
+    LiveLong,    // 120 s of the same: a live feed that does not wrap round (and jump back in time) within a test
     AudioFile,   // 3 s AAC in MP4: audio only, with a duration
     RadioAac,    // 12 s raw ADTS AAC (a radio stream when served without a length)
     RadioMp3,    // 12 s MP3

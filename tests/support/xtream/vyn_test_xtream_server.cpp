@@ -162,8 +162,10 @@ void VynTestXtreamServer::setStreamDir(const QString &dir)
     m_streamDir = dir;
 }
 
-void VynTestXtreamServer::addStreamFile(const QString &kind, const QString &name, const QString &path)
+void VynTestXtreamServer::addStreamFile(const QString &kind, const QString &name, const QString &path, qint64 liveDurationMs)
 {
+    if (liveDurationMs > 0)
+        m_streamDurations.insert(kind + u'/' + name, liveDurationMs);
     m_streamFiles.insert(kind + u'/' + name, path);
 }
 
@@ -360,9 +362,10 @@ void VynTestXtreamServer::sendStream(QTcpSocket *socket, const QString &kind, co
         : path.endsWith(QLatin1String(".aac"))                  ? "audio/aac"
                                                                 : "video/mp4";
     QByteArray data = file.readAll();
-    if (kind == QLatin1String("live") && m_liveDurationMs > 0) {
+    const qint64 liveMs = m_streamDurations.value(kind + u'/' + name, m_liveDurationMs);
+    if (kind == QLatin1String("live") && liveMs > 0) {
         socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + type + "\r\nConnection: close\r\n\r\n");
-        const qint64 pace = data.size() * 1000 / m_liveDurationMs;
+        const qint64 pace = data.size() * 1000 / liveMs;
         new LiveFeed(socket, std::move(data), pace);
         return;
     }

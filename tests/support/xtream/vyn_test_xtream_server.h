@@ -56,7 +56,8 @@ public:
     // Stream routes /live|movie|series/USER/PASS/NAME serve DIR/NAME (404 when missing).
     void setStreamDir(const QString &dir);
     // One stream file under a name of its own (several names may share one file).
-    void addStreamFile(const QString &kind, const QString &name, const QString &path);
+    // `liveDurationMs` paces this one file as a live stream (0: the server-wide pace below).
+    void addStreamFile(const QString &kind, const QString &name, const QString &path, qint64 liveDurationMs = 0);
     // Live streams are sent in a loop, each file at the pace of this playing time (0: the file
     // once, at once).
     void setLiveDurationMs(qint64 ms) { m_liveDurationMs = ms; }
@@ -102,6 +103,7 @@ private:
     QString m_streamDir;
     qint64 m_liveDurationMs = 0;
     QHash<QString, QString> m_streamFiles; // kind + "/" + name -> path
+    QHash<QString, qint64> m_streamDurations; // kind + "/" + name -> playing time of its own
     QString m_imageDir;
     QHash<QString, Fault> m_faults;
     QHash<QString, int> m_counts;
