@@ -18,7 +18,13 @@
 using namespace std::chrono_literals;
 
 namespace {
-const QString kModule = QStringLiteral("qrc:/qt/qml/Vyn/design/");
+const QString kModule = QStringLiteral("qrc:/qt/qml/Vyn/");
+
+// "VynPinDialog.qml" is a view of this folder; "players/VynTrackDialog.qml" one of another subsystem.
+QUrl viewUrl(const QString &file)
+{
+    return QUrl(kModule + (file.contains(u'/') ? file : QStringLiteral("design/") + file));
+}
 
 // `shared`: the object outlives the page it was opened from (its bindings must not die with the
 // page's context), so it is made in the engine's root context.
@@ -28,7 +34,7 @@ QObject *create(QQuickItem *context, const QString &file, QVariantMap properties
     if (!engine || !context->window())
         return nullptr;
     QQmlComponent component(engine);
-    component.loadUrl(QUrl(kModule + file), QQmlComponent::PreferSynchronous);
+    component.loadUrl(viewUrl(file), QQmlComponent::PreferSynchronous);
     if (!component.isReady()) {
         qWarning("dialog %s (status %d): %s", qPrintable(file), int(component.status()),
                  qPrintable(component.errorString()));

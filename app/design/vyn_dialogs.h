@@ -12,8 +12,9 @@
 class QQuickItem;
 class VynLibrary;
 
-// Shows a dialog of the module ("design/VynPinDialog.qml") over `context`'s window and answers what it
-// closed with (null when dismissed or when the view went away).
+// Shows a dialog of the module over `context`'s window and answers what it closed with (null when
+// dismissed or when the view went away). `file` is a view of this folder ("VynPinDialog.qml") or a
+// path in the module ("players/VynTrackDialog.qml").
 QCoro::Task<QVariant> vynShowDialog(QQuickItem *context, QString file, QVariantMap properties);
 
 // The PIN dialog: the entered PIN, or none when cancelled.

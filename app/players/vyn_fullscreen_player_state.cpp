@@ -2,6 +2,7 @@
 
 #include "vyn_async.h"
 #include "vyn_live_preferences.h"
+#include "vyn_dialogs.h"
 #include "vyn_track_dialogs.h"
 #include "vyn_translations.h"
 
@@ -393,7 +394,7 @@ QCoro::Task<> VynFullscreenPlayerState::settings()
                       vynTranslate(QString::fromUtf8("Format de l’image"), QString::fromUtf8("Picture format")));
     properties.insert(QString::fromUtf8("titles"), titles);
     properties.insert(QString::fromUtf8("selectedIndex"), int(m_fit));
-    const QVariant chosen = co_await vynShowPlayerDialog(m_view, QString::fromUtf8("VynPictureFormatDialog.qml"), properties);
+    const QVariant chosen = co_await vynShowDialog(m_view, QString::fromUtf8("players/VynPictureFormatDialog.qml"), properties);
     if (!guard)
         co_return;
     --m_ownDialogs;

@@ -29,27 +29,6 @@ QString titleFrom(const QString &rawLabel, const QString &language, const QStrin
         return name;
     return fallback + QLatin1Char(' ') + QString::number(index + 1);
 }
-
-QObject *create(QQuickItem *context, const QString &file, QVariantMap properties)
-{
-    QQmlEngine *engine = context ? qmlEngine(context) : nullptr;
-    if (!engine || !context->window())
-        return nullptr;
-    QQmlComponent component(engine);
-    component.loadUrl(QUrl(QString::fromUtf8("qrc:/qt/qml/Vyn/players/") + file), QQmlComponent::PreferSynchronous);
-    if (!component.isReady()) {
-        qWarning("dialog %s: %s", qPrintable(file), qPrintable(component.errorString()));
-        return nullptr;
-    }
-    properties.insert(QString::fromUtf8("parent"), QVariant::fromValue(context->window()->contentItem()));
-    QObject *object = component.createWithInitialProperties(properties, qmlContext(context));
-    if (!object) {
-        qWarning("dialog %s: %s", qPrintable(file), qPrintable(component.errorString()));
-        return nullptr;
-    }
-    QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
-    return object;
-}
 } // namespace
 
 QString vynAudioTrackTitle(const VynAudioTrack &track, int index)
@@ -81,22 +60,6 @@ bool vynSubtitleIsSelected(const VynSubtitleEntry &entry)
     }
 }
 
-QCoro::Task<QVariant> vynShowPlayerDialog(QQuickItem *context, QString file, QVariantMap properties)
-{
-    auto relay = std::make_unique<VynDialogAnswer>();
-    properties.insert(QString::fromUtf8("answer"), QVariant::fromValue(relay.get()));
-    QPointer<QObject> dialog = create(context, file, properties);
-    if (!dialog)
-        co_return QVariant();
-    // The window or the view going away ends the dialog like a dismissal.
-    QObject::connect(dialog, &QObject::destroyed, relay.get(), [r = relay.get()] { r->answer(QVariant()); });
-    QObject::connect(context, &QObject::destroyed, relay.get(), [r = relay.get()] { r->answer(QVariant()); });
-    QMetaObject::invokeMethod(dialog, "open");
-    const QVariant value = co_await qCoro(relay.get(), &VynDialogAnswer::answeredWith);
-    if (dialog)
-        dialog->deleteLater();
-    co_return value;
-}
 
 void vynTrackError(QQuickItem *context)
 {
@@ -126,7 +89,7 @@ QCoro::Task<> vynAudioDialog(QQuickItem *context, VynTracks *tracks)
         QVariantMap properties;
         properties.insert(QString::fromUtf8("titles"), titles);
         properties.insert(QString::fromUtf8("selectedIndex"), selected);
-        const QVariant chosen = co_await vynShowPlayerDialog(view, QString::fromUtf8("VynTrackDialog.qml"), properties);
+        const QVariant chosen = co_await vynShowDialog(view, QString::fromUtf8("players/VynTrackDialog.qml"), properties);
         bool ok = false;
         const int index = chosen.toInt(&ok);
         if (!chosen.isValid() || chosen.isNull() || !ok || index < 0 || index >= list.size())
@@ -161,7 +124,7 @@ QCoro::Task<> vynSubtitleDialog(QQuickItem *context, VynTracks *tracks)
         QVariantMap properties;
         properties.insert(QString::fromUtf8("titles"), titles);
         properties.insert(QString::fromUtf8("selectedFlags"), selected);
-        const QVariant chosen = co_await vynShowPlayerDialog(view, QString::fromUtf8("VynSubtitleDialog.qml"), properties);
+        const QVariant chosen = co_await vynShowDialog(view, QString::fromUtf8("players/VynSubtitleDialog.qml"), properties);
         bool ok = false;
         const int index = chosen.toInt(&ok);
         if (!chosen.isValid() || chosen.isNull() || !ok || index < -1 || index >= entries.size())

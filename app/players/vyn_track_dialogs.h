@@ -24,6 +24,3 @@ QCoro::Task<> vynSubtitleDialog(QQuickItem *context, VynTracks *tracks);
 // "Pistes indisponibles pour ce flux" at the bottom of the window.
 void vynTrackError(QQuickItem *context);
 
-// Shows a dialog of this folder ("players/<file>") over `context`'s window and answers what it closed
-// with (null when dismissed or when the view went away).
-QCoro::Task<QVariant> vynShowPlayerDialog(QQuickItem *context, QString file, QVariantMap properties);

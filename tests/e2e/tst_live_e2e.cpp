@@ -50,20 +50,9 @@ class TstLiveE2e : public QObject
         return pages ? pages->property("currentItem").value<QQuickItem *>() : nullptr;
     }
     QString topName() { return topPage() ? topPage()->objectName() : QString(); }
-    QString focused()
-    {
-        auto *f = m_window.activeFocusItem();
-        return f ? f->objectName() : QString();
-    }
+    QString focused() { return vynFocusedName(m_window); }
     bool settled() { return stack() && !stack()->property("busy").toBool(); }
-    QVariant evaluate(QQuickItem *scope, const QString &expression)
-    {
-        QQmlExpression e(qmlContext(scope), scope, expression);
-        const QVariant v = e.evaluate();
-        if (e.hasError())
-            qWarning() << e.error().toString();
-        return v;
-    }
+    QVariant evaluate(QQuickItem *scope, const QString &expression) { return vynEvaluate(scope, expression); }
     void press(const QList<int> &keys)
     {
         for (int k : keys) {

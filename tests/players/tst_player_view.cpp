@@ -25,14 +25,7 @@ class TstPlayerView : public QObject
     {
         return m_window.activeFocusItem() ? m_window.activeFocusItem()->objectName() : QString();
     }
-    QVariant evaluate(QQuickItem *scope, const QString &expression)
-    {
-        QQmlExpression e(qmlContext(scope), scope, expression);
-        const QVariant v = e.evaluate();
-        if (e.hasError())
-            qWarning() << e.error().toString();
-        return v;
-    }
+    QVariant evaluate(QQuickItem *scope, const QString &expression) { return vynEvaluate(scope, expression); }
     void key(int k) { QTest::keyClick(&m_window, Qt::Key(k)); }
     void shoot(const QString &name)
     {

@@ -41,22 +41,11 @@ class TstHomeKeys : public QObject
     QQuickItem *item(const QString &name) { return vynFindItem(m_window.contentItem(), name); }
     QQuickItem *stack() { return item(QStringLiteral("page-stack")); }
     QQuickItem *home() { return item(QStringLiteral("home-page")); }
-    QString focused()
-    {
-        auto *f = m_window.activeFocusItem();
-        return f ? f->objectName() : QString();
-    }
+    QString focused() { return vynFocusedName(m_window); }
     QString topPage() { return stack()->property("currentItem").value<QQuickItem *>()->objectName(); }
     int depth() { return stack()->property("depth").toInt(); }
 
-    QVariant evaluate(QQuickItem *scope, const QString &expression)
-    {
-        QQmlExpression e(qmlContext(scope), scope, expression);
-        const QVariant v = e.evaluate();
-        if (e.hasError())
-            qWarning() << e.error().toString();
-        return v;
-    }
+    QVariant evaluate(QQuickItem *scope, const QString &expression) { return vynEvaluate(scope, expression); }
     void press(const Keys &keys)
     {
         for (int k : keys) {

@@ -25,21 +25,10 @@ class TstPlaylistPageKeys : public QObject
     QQuickItem *item(const QString &name) { return vynFindItem(m_window.contentItem(), name); }
     QQuickItem *stack() { return item(QStringLiteral("page-stack")); }
     QQuickItem *page() { return item(QStringLiteral("playlist-page")); }
-    QString focused()
-    {
-        auto *f = m_window.activeFocusItem();
-        return f ? f->objectName() : QString();
-    }
+    QString focused() { return vynFocusedName(m_window); }
     QString topPage() { return stack()->property("currentItem").value<QQuickItem *>()->objectName(); }
 
-    QVariant evaluate(QQuickItem *scope, const QString &expression)
-    {
-        QQmlExpression e(qmlContext(scope), scope, expression);
-        const QVariant v = e.evaluate();
-        if (e.hasError())
-            qWarning() << e.error().toString();
-        return v;
-    }
+    QVariant evaluate(QQuickItem *scope, const QString &expression) { return vynEvaluate(scope, expression); }
     QVariant pageState(const QString &property) { return evaluate(page(), QStringLiteral("pageState.") + property); }
     void press(const Keys &keys)
     {

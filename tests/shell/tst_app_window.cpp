@@ -35,14 +35,7 @@ class TstAppWindow : public QObject
     QQuickWindow m_window;
     QString m_shots = QStringLiteral(VYN_BINARY_DIR "/screenshots");
 
-    QVariant evaluate(QQuickItem *scope, const QString &expression)
-    {
-        QQmlExpression e(qmlContext(scope), scope, expression);
-        const QVariant v = e.evaluate();
-        if (e.hasError())
-            qWarning() << e.error().toString();
-        return v;
-    }
+    QVariant evaluate(QQuickItem *scope, const QString &expression) { return vynEvaluate(scope, expression); }
 
     void shoot(const QString &name)
     {

@@ -1,7 +1,13 @@
 #pragma once
-// Finding the views of the real module in a test window, by the label they carry as objectName.
+// Finding and reading the views of the real module in a test window, by the label they carry as
+// objectName, as the window tests do.
 
+#include <QDebug>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 // The first visible item named `name` under `root`, depth first; null when there is none.
 inline QQuickItem *vynFindItem(QQuickItem *root, const QString &name)
@@ -15,4 +21,21 @@ inline QQuickItem *vynFindItem(QQuickItem *root, const QString &name)
         if (auto *found = vynFindItem(child, name))
             return found;
     return nullptr;
+}
+
+// A QML expression evaluated in the scope of a view (errors are printed and give an invalid value).
+inline QVariant vynEvaluate(QQuickItem *scope, const QString &expression)
+{
+    QQmlExpression e(qmlContext(scope), scope, expression);
+    const QVariant v = e.evaluate();
+    if (e.hasError())
+        qWarning() << e.error().toString();
+    return v;
+}
+
+// The label of the item that has the keyboard focus, or "".
+inline QString vynFocusedName(const QQuickWindow &window)
+{
+    auto *f = window.activeFocusItem();
+    return f ? f->objectName() : QString();
 }
