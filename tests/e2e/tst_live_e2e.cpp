@@ -21,7 +21,8 @@
 #include <QTest>
 
 namespace {
-constexpr int kPlayMs = 30000; // starting a stream: verification over a loaded machine
+// Starting a stream; on a loaded machine one start may fail and the session retries after 30 s.
+constexpr int kPlayMs = 60000;
 
 // The guide id is what makes two offers of one channel merge.
 QString epgId(const QString &name) { return name.section(u' ', 0, 0).toLower() + QStringLiteral(".fr"); }
@@ -360,6 +361,13 @@ private slots:
         press({Qt::Key_Return});
         validateAndLoad(QStringLiteral("m3u"));
         watchWithFailover(QStringLiteral("m3u"));
+
+        // In English the page's own texts change at once; the channel and category names do not.
+        evaluate(stack(), QStringLiteral("VynLibrary.set('vyn_app_language', 'en')"));
+        QTRY_COMPARE(item(QStringLiteral("tv-preview-status"))->property("text").toString(), QStringLiteral("LIVE"));
+        shoot(QStringLiteral("live-tv-page-en"));
+        evaluate(stack(), QStringLiteral("VynLibrary.set('vyn_app_language', 'fr')"));
+        QTRY_COMPARE(item(QStringLiteral("tv-preview-status"))->property("text").toString(), QStringLiteral("EN DIRECT"));
     }
 
     void cleanupTestCase()
