@@ -112,9 +112,9 @@ int VynLiveTvPageState::selectedCategoryCount() const
 
 std::optional<int> VynLiveTvPageState::currentIndex() const
 {
-    if (m_visible.isEmpty())
+    if (m_visibleModel->isEmpty())
         return std::nullopt;
-    return std::clamp(m_selectedChannel, 0, int(m_visible.size()) - 1);
+    return std::clamp(m_selectedChannel, 0, m_visibleModel->size() - 1);
 }
 
 bool VynLiveTvPageState::previewReady() const
@@ -187,7 +187,6 @@ QList<int> VynLiveTvPageState::favoriteRows(const QSet<QString> &favorites) cons
 
 void VynLiveTvPageState::setVisible(QList<int> rows)
 {
-    m_visible = rows;
     m_visibleModel->reset(m_channels, std::move(rows));
 }
 
@@ -359,9 +358,17 @@ void VynLiveTvPageState::libraryChanged()
 void VynLiveTvPageState::watchController()
 {
     QObject::disconnect(m_controllerConnection);
-    if (m_previewController)
-        m_controllerConnection = connect(m_previewController, &PlayerController::statusChanged, this,
-                                         &VynLiveTvPageState::changed);
+    if (!m_previewController)
+        return;
+    // The position ticks ten times a second; the page only shows whether it plays and its size.
+    m_controllerConnection = connect(m_previewController, &PlayerController::statusChanged, this, [this] {
+        const PlayerStatus &s = m_previewController->status();
+        const std::tuple shown{s.initialized, s.playing, s.size};
+        if (shown == m_shownStatus)
+            return;
+        m_shownStatus = shown;
+        emit changed();
+    });
 }
 
 void VynLiveTvPageState::sourceChanged()
@@ -389,10 +396,10 @@ void VynLiveTvPageState::channelOk(int index)
 
 QCoro::Task<> VynLiveTvPageState::onChannelOk(int index)
 {
-    if (m_visible.isEmpty())
+    if (m_visibleModel->isEmpty())
         co_return;
     QPointer guard(this);
-    index = std::clamp(index, 0, int(m_visible.size()) - 1);
+    index = std::clamp(index, 0, m_visibleModel->size() - 1);
     const qint64 now = m_now();
     const bool doubleOk = index == m_lastOkIndex && m_lastOkAt && now - *m_lastOkAt <= doubleOkUs;
     m_lastOkIndex = index;
@@ -415,13 +422,13 @@ QCoro::Task<> VynLiveTvPageState::onChannelOk(int index)
 
 QCoro::Task<> VynLiveTvPageState::playChannel(int index)
 {
-    if (m_visible.isEmpty())
+    if (m_visibleModel->isEmpty())
         co_return;
     QPointer guard(this);
     const bool granted = co_await vynUnlock(m_view, false, m_library);
-    if (!guard || !granted || m_visible.isEmpty())
+    if (!guard || !granted || m_visibleModel->isEmpty())
         co_return;
-    index = std::clamp(index, 0, int(m_visible.size()) - 1);
+    index = std::clamp(index, 0, m_visibleModel->size() - 1);
     m_selectedChannel = index;
     emit changed();
     co_await m_session->play(m_visibleModel->channelAt(index));
@@ -430,11 +437,11 @@ QCoro::Task<> VynLiveTvPageState::playChannel(int index)
 QCoro::Task<PlayerController *> VynLiveTvPageState::zapAndReturnController(int delta)
 {
     QPointer guard(this);
-    if (!m_visible.isEmpty()) {
+    if (!m_visibleModel->isEmpty()) {
         int target = m_selectedChannel + delta;
         if (target < 0)
-            target = int(m_visible.size()) - 1;
-        else if (target >= m_visible.size())
+            target = m_visibleModel->size() - 1;
+        else if (target >= m_visibleModel->size())
             target = 0;
         co_await playChannel(target);
         if (!guard)

@@ -13,6 +13,7 @@
 #include <QSet>
 #include <functional>
 #include <optional>
+#include <tuple>
 #include <qqmlintegration.h>
 
 #include "vyn_live_session.h"
@@ -66,7 +67,7 @@ public:
     int selectedCategory() const { return m_selectedCategory; }
     int selectedChannel() const { return m_selectedChannel; }
     int selectedCategoryCount() const;
-    int visibleCount() const { return m_visible.size(); }
+    int visibleCount() const { return m_visibleModel->size(); }
     bool hasLiveData() const { return m_hasLiveData; }
     PlayerController *previewController() const { return m_previewController; }
     bool previewLoading() const { return m_previewLoading; }
@@ -126,13 +127,13 @@ private:
     bool m_started = false;
 
     VynChannelListModel::Channels m_channels;
-    QList<int> m_visible; // rows of m_channels
     QHash<QString, QList<int>> m_channelsByCategory;
     int m_selectedCategory = 0;
     int m_selectedChannel = 0;
     bool m_hasLiveData = false;
     QPointer<PlayerController> m_previewController;
     QMetaObject::Connection m_controllerConnection;
+    std::tuple<bool, bool, QSize> m_shownStatus; // what the page last showed of the preview's status
     bool m_previewLoading = false;
     QString m_previewError;
     QString m_previewChannelId;

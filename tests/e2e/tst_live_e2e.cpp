@@ -277,13 +277,8 @@ private slots:
         m3u.close();
         m_server.addStreamFile(QStringLiteral("movie"), QStringLiteral("list.m3u"), m3u.fileName());
 
-        QVERIFY2(m_module.load(), qPrintable(m_module.errorString()));
-        auto start = reinterpret_cast<int (*)(QQuickWindow *)>(m_module.resolve("vynAppStart"));
-        QVERIFY(start);
-        m_window.resize(1280, 720);
-        QCOMPARE(start(&m_window), 0);
-        m_window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&m_window));
+        const QString failure = vynStartModuleWindow(m_module, m_window);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
         QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("home-page")) && topName() == QLatin1String("home-page"), 15000);
         QTRY_VERIFY(settled());
     }

@@ -40,13 +40,8 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QFile::remove(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
                       + QStringLiteral("/vyn_preferences.sqlite"));
-        QVERIFY2(m_module.load(), qPrintable(m_module.errorString()));
-        auto start = reinterpret_cast<int (*)(QQuickWindow *)>(m_module.resolve("vynAppStart"));
-        QVERIFY(start);
-        m_window.resize(1280, 720);
-        QCOMPARE(start(&m_window), 0);
-        m_window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&m_window));
+        const QString failure = vynStartModuleWindow(m_module, m_window);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
         m_window.requestActivate();
         QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("home-page")) && !item(QStringLiteral("splash-page")), 15000);
         // The home settles its focus first; the player is opened over a home at rest.

@@ -86,13 +86,8 @@ private slots:
         const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         for (const auto &suffix : {"", "-wal", "-shm"})
             QFile::remove(data + QStringLiteral("/vyn_preferences.sqlite") + QString::fromLatin1(suffix));
-        QVERIFY2(m_module.load(), qPrintable(m_module.errorString()));
-        auto start = reinterpret_cast<int (*)(QQuickWindow *)>(m_module.resolve("vynAppStart"));
-        QVERIFY(start);
-        m_window.resize(1280, 720);
-        QCOMPARE(start(&m_window), 0);
-        m_window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&m_window));
+        const QString failure = vynStartModuleWindow(m_module, m_window);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
         QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("home-page")), 15000);
     }
 

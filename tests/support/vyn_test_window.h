@@ -3,11 +3,13 @@
 // objectName, as the window tests do.
 
 #include <QDebug>
+#include <QLibrary>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 // The first visible item named `name` under `root`, depth first; null when there is none.
 inline QQuickItem *vynFindItem(QQuickItem *root, const QString &name)
@@ -38,4 +40,22 @@ inline QString vynFocusedName(const QQuickWindow &window)
 {
     auto *f = window.activeFocusItem();
     return f ? f->objectName() : QString();
+}
+
+// Loads the real module as the host does, starts it in `window` (1280 x 720) and shows the window.
+// Answers what went wrong, or "" when the window is up.
+inline QString vynStartModuleWindow(QLibrary &module, QQuickWindow &window)
+{
+    if (!module.load())
+        return module.errorString();
+    auto start = reinterpret_cast<int (*)(QQuickWindow *)>(module.resolve("vynAppStart"));
+    if (!start)
+        return QStringLiteral("no vynAppStart in the module");
+    window.resize(1280, 720);
+    if (start(&window) != 0)
+        return QStringLiteral("vynAppStart failed");
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return QStringLiteral("the window was never exposed");
+    return QString();
 }
