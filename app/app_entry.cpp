@@ -9,7 +9,10 @@
 #include <QQuickWindow>
 #include <clocale>
 
+#include "vyn_audio_output_notice.h"
+#include "vyn_dialogs.h"
 #include "vyn_media_engine.h"
+#include "vyn_translations.h"
 #include "vyn_windows_video.h"
 
 Q_LOGGING_CATEGORY(lcShell, "vyn.shell", QtWarningMsg)
@@ -50,5 +53,9 @@ extern "C" Q_DECL_EXPORT int vynAppStart(QQuickWindow *window)
     root->setParentItem(window->contentItem());
     QQmlProperty(root, QStringLiteral("anchors.fill")).write(QVariant::fromValue(window->contentItem()));
     root->forceActiveFocus();
+    // A machine without sound still shows every picture; the user hears why there is nothing, once.
+    QObject::connect(VynAudioOutputNotice::instance(), &VynAudioOutputNotice::unavailable, root, [root] {
+        vynShowMessage(root, vynTranslate(QStringLiteral("Pas de sortie audio"), QStringLiteral("No audio output")));
+    });
     return 0;
 }

@@ -390,7 +390,7 @@ void VynLiveSession::watchdog(int g)
         if (!m_streamEnded) // the controller's jump to the end of an ended stream is not playback
             m_lastProgressAt = t;
     }
-    // A live stream that reached its end was paused by its controller, not by the user: it stalls.
+    // A live stream that reached its end was paused by its controller, not by the user.
     if (!status.playing && !status.hasError() && !status.buffering && !m_streamEnded) {
         m_lastProgressAt = t;
         m_lastDisturbanceAt = t;
@@ -405,13 +405,20 @@ void VynLiveSession::watchdog(int g)
         m_lastDisturbanceAt = t;
     }
     m_bufferingMarks.removeIf([t](qint64 mark) { return t - mark > bufferingWindowUs; });
+    // A live stream has no end: reaching one means the server closed it, or the engine's network
+    // time-out gave up on a silent source. Nothing more will come, so waiting out the stall rule
+    // would only freeze the picture.
+    const bool ended = m_streamEnded;
     const bool stalled = m_lastProgressAt && t - *m_lastProgressAt > stallUs;
     const VynTvQuality q = quality();
-    if (status.hasError() || stalled || m_bufferingMarks.size() >= vynTvQualityBufferingTolerance(q)) {
+    if (status.hasError() || ended || stalled || m_bufferingMarks.size() >= vynTvQualityBufferingTolerance(q)) {
         m_policy.health(*m_source).fail(t);
         m_lastSwitchAt = t;
         const QString url = m_source->url;
-        const QString reason = status.hasError() ? QStringLiteral("error") : stalled ? QStringLiteral("stall") : QStringLiteral("buffering");
+        const QString reason = status.hasError() ? QStringLiteral("error")
+            : ended                              ? QStringLiteral("ended")
+            : stalled                            ? QStringLiteral("stall")
+                                                 : QStringLiteral("buffering");
         qCDebug(lcLive) << "fail-over" << vynRedactUrl(url) << reason;
         emit switchStarted(url, reason);
         vynDetach(attempt(g, {url}));

@@ -98,7 +98,8 @@ signals:
     void attemptFailed(const QString &url, const QString &reason);
     void startVerified(const QString &url, qint64 startupMs, int height);
     void retryScheduled(qint64 delayMs);
-    void switchStarted(const QString &fromUrl, const QString &reason); // watchdog fail-over or upgrade
+    // Watchdog fail-over ("error", "ended", "stall", "buffering") or "upgrade".
+    void switchStarted(const QString &fromUrl, const QString &reason);
 
 private:
     bool isValid(int generation) const { return !m_disposed && m_generation == generation; }

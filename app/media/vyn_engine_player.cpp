@@ -202,6 +202,7 @@ void VynEnginePlayer::drain()
     QPointer guard(this);
     quint32 changed = 0;
     QStringList errors;
+    bool noAudioOutput = false;
     QList<quint64> finished;
     QList<QPair<int, int>> ends;
     for (int i = 0; i < 10000; ++i) { // bounded: mpv's queue holds far fewer events
@@ -221,6 +222,8 @@ void VynEnginePlayer::drain()
             // can be attributed to this player only while it is the only instance.
             const bool attributable = prefix != QLatin1String("ffmpeg") || VynMediaEngine::liveInstances() == 1;
             if (msg->log_level <= MPV_LOG_LEVEL_ERROR && attributable) {
+                if (isAudioOutputFailure(prefix, text))
+                    noAudioOutput = true;
                 const QString error = errorTextFor(prefix, text);
                 if (!error.isEmpty())
                     errors.append(error);
@@ -265,6 +268,8 @@ void VynEnginePlayer::drain()
         emit rateChanged(m_state.rate);
     if ((changed & ChSubtitle) && alive())
         emit subtitleTextChanged(m_state.subtitleText);
+    if (noAudioOutput && alive())
+        emit audioOutputFailed();
     for (const QString &error : std::as_const(errors)) {
         if (!alive())
             return;
@@ -410,11 +415,20 @@ QString VynEnginePlayer::errorTextFor(const QString &prefix, const QString &text
     static const QStringList modules = {QString::fromUtf8("file"), QString::fromUtf8("vd"), QString::fromUtf8("ad"),
                                         QString::fromUtf8("cplayer"), QString::fromUtf8("stream")};
     const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
+    if (trimmed.isEmpty() || isAudioOutputFailure(prefix, trimmed))
         return {};
     if (modules.contains(prefix) || (prefix == QLatin1String("ffmpeg") && trimmed.startsWith(QLatin1String("tcp:"))))
         return redactAddresses(trimmed);
     return {};
+}
+
+bool VynEnginePlayer::isAudioOutputFailure(const QString &prefix, const QString &text)
+{
+    // The player's summary once every audio driver failed: "Could not open/initialize audio device ->
+    // no sound.". The drivers' own lines ("ao/alsa", ...) come while others may still succeed.
+    return prefix == QLatin1String("cplayer")
+        && (text.contains(QLatin1String("audio device"), Qt::CaseInsensitive)
+            || text.contains(QLatin1String("audio output"), Qt::CaseInsensitive));
 }
 
 QCoro::Task<> VynEnginePlayer::awaitToken(quint64 token)

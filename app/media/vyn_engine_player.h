@@ -88,7 +88,10 @@ public:
     static void setExtraOptions(const QList<QPair<QByteArray, QByteArray>> &options);
 
     // The text that reaches the application for one mpv log line of level "error", or an empty text.
+    // Lines of the audio output are never errors: without sound the video plays on.
     static QString errorTextFor(const QString &prefix, const QString &text);
+    // Whether an mpv log line of level "error" says that no audio output could be opened.
+    static bool isAudioOutputFailure(const QString &prefix, const QString &text);
 
 signals:
     void playingChanged(bool playing);
@@ -103,6 +106,8 @@ signals:
     void volumeChanged(double volume);
     void rateChanged(double rate);
     void fileEnded(int reason, int mpvError); // mpv's end-file reason and error code
+    // No audio output could be opened (no sound card, sound server stopped); the video plays on, silent.
+    void audioOutputFailed();
 
 private:
     void scheduleDrain();

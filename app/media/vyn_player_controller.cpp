@@ -1,6 +1,7 @@
 #include "vyn_player_controller.h"
 
 #include "vyn_async.h"
+#include "vyn_audio_output_notice.h"
 #include "vyn_error.h"
 
 #include <QCoroSignal>
@@ -137,6 +138,10 @@ void PlayerController::onEvent(const VynPlayerEvent &event)
         s.playing = event.playing;
         if (event.playing)
             s.completed = false;
+        break;
+    case VynPlayerEvent::Kind::AudioOutputUnavailable:
+        s.audioOutputUnavailable = true;
+        VynAudioOutputNotice::instance()->report();
         break;
     case VynPlayerEvent::Kind::Error:
         m_positionTimer.stop();

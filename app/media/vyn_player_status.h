@@ -22,6 +22,7 @@ struct PlayerStatus
     Q_PROPERTY(QString errorDescription READ errorText)
     Q_PROPERTY(double playbackSpeed MEMBER playbackSpeed)
     Q_PROPERTY(double volume MEMBER volume)
+    Q_PROPERTY(bool audioOutputUnavailable MEMBER audioOutputUnavailable)
 
 public:
     bool initialized = false;
@@ -35,6 +36,7 @@ public:
     std::optional<QString> errorDescription;
     double playbackSpeed = 1.0;
     double volume = 1.0;
+    bool audioOutputUnavailable = false; // the stream plays without sound: no audio output could be opened
 
     bool hasError() const { return errorDescription.has_value(); }
     QString errorText() const { return errorDescription.value_or(QString()); }

@@ -28,7 +28,16 @@ struct VynDataSource
 
 struct VynPlayerEvent
 {
-    enum class Kind { Initialized, BufferedRange, BufferingStart, BufferingEnd, Completed, PlayingState, Error };
+    enum class Kind {
+        Initialized,
+        BufferedRange,
+        BufferingStart,
+        BufferingEnd,
+        Completed,
+        PlayingState,
+        Error,
+        AudioOutputUnavailable, // no sound can be played; the picture goes on
+    };
     Kind kind = Kind::Initialized;
     qint64 durationMs = 0;    // Initialized
     QSize size;               // Initialized (0 x 0 for audio-only media)

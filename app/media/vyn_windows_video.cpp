@@ -145,6 +145,12 @@ void VynWindowsVideo::startObservation(qint64 id)
         e.bufferedEndMs = bufferMs;
         sendAfterInitialised(id, e);
     });
+    subs << connect(player, &VynEnginePlayer::audioOutputFailed, this, [this, id] {
+        // Not held back either: it says nothing about the stream, only about this machine.
+        auto *channel = m_channels.value(id);
+        if (channel && !channel->isClosed())
+            channel->send(VynPlayerEvent::of(VynPlayerEvent::Kind::AudioOutputUnavailable));
+    });
     subs << connect(player, &VynEnginePlayer::errorOccurred, this, [this, id](const QString &text) {
         // Errors do not wait for initialisation.
         auto *channel = m_channels.value(id);

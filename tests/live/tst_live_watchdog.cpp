@@ -1,4 +1,4 @@
-// The watchdog's time rules (stall, buffering marks, user pause, upgrade and its spacing) driven
+// The watchdog's time rules (end, stall, buffering marks, user pause, upgrade and its spacing) driven
 // tick by tick on a moved clock, over real player controllers on a scripted backend.
 #include "vyn_async.h"
 #include "vyn_clock.h"
@@ -126,8 +126,9 @@ private slots:
         QTest::newRow("frozen position") << "freeze" << 13 << "stall";
         QTest::newRow("user pause never fails") << "pause" << 0 << "";
         QTest::newRow("engine error fails at once") << "error" << 1 << "error";
-        // The end of a live stream is no pause, and the controller's jump to its end is no progress.
-        QTest::newRow("ended stream stalls") << "end" << 13 << "stall";
+        // A live stream has no end: reaching one (server closed, network time-out) fails at once,
+        // and the controller's pause at the end is no user pause.
+        QTest::newRow("ended stream fails at the next tick") << "end" << 1 << "ended";
     }
     void stallRules()
     {

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QStandardPaths>
+#include <QTime>
 #include <QUrl>
 #include <cstdio>
 
@@ -25,8 +26,17 @@ int main(int argc, char **argv)
     const QCommandLineOption passwordOption(QStringLiteral("password"), QStringLiteral("Mot de passe du compte de démonstration"), QStringLiteral("password"), QStringLiteral("vyn-demo"));
     const QCommandLineOption mediaOption(QStringLiteral("media-dir"), QStringLiteral("Dossier des flux générés"), QStringLiteral("dir"),
                                          QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
-    parser.addOptions({portOption, userOption, passwordOption, mediaOption});
+    const QCommandLineOption faultOption(QStringLiteral("fault-after"),
+                                         QStringLiteral("Secondes avant la panne des chaînes « Panne » (coupure, silence)"),
+                                         QStringLiteral("seconds"), QStringLiteral("3"));
+    parser.addOptions({portOption, userOption, passwordOption, mediaOption, faultOption});
     parser.process(app);
+    bool faultOk = false;
+    const double faultAfter = parser.value(faultOption).toDouble(&faultOk);
+    if (!faultOk || faultAfter < 0 || faultAfter > 3600) {
+        std::fprintf(stderr, "--fault-after : un nombre de secondes entre 0 et 3600\n");
+        return 2;
+    }
 
     const QString mediaDir = QDir(parser.value(mediaOption)).absolutePath();
     std::fprintf(stderr, "Préparation des flux dans %s (la première fois prend une minute ou deux)…\n", qPrintable(mediaDir));
@@ -42,17 +52,34 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "Impossible d’écouter sur 127.0.0.1\n");
         return 1;
     }
-    VynDemo::install(server, mediaDir);
+    VynDemo::install(server, mediaDir, int(faultAfter * 1000));
     const QString base = server.base();
+    // When a fault source stops, with the time, so fail-over can be timed from the other side.
+    QObject::connect(&server, &VynTestXtreamServer::liveCutDone, &app, [](const QString &stream, VynTestXtreamServer::LiveCut cut) {
+        std::printf("%s %s: %s\n", qPrintable(QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz"))), qPrintable(stream),
+                    cut == VynTestXtreamServer::LiveCut::Close ? "connection closed" : "last byte sent, connection left open");
+        std::fflush(stdout);
+    });
+    QString faultLines;
+    const QString streamBase = base + QStringLiteral("/live/") + QString::fromUtf8(QUrl::toPercentEncoding(parser.value(userOption))) + u'/'
+        + QString::fromUtf8(QUrl::toPercentEncoding(parser.value(passwordOption))) + u'/';
+    for (const VynDemo::FaultChannel &c : VynDemo::faultChannels())
+        faultLines += QStringLiteral("    %1 (%2): %3%4.ts %3%5.ts\n")
+                          .arg(QString::fromUtf8(c.name), QString::fromUtf8(c.fault), streamBase)
+                          .arg(c.faultyId)
+                          .arg(c.goodId);
     std::printf("VYN demo server ready.\n"
                 "  Serveur / server:           %s\n"
                 "  Utilisateur / user name:    %s\n"
                 "  Mot de passe / password:    %s\n"
                 "  M3U: %s/get.php?username=%s&password=%s&type=m3u_plus&output=ts\n"
+                "  Pannes / faults (first source, then a good one), after %g s:\n"
+                "%s"
                 "Ctrl+C pour arrêter / to stop.\n",
                 qPrintable(base), qPrintable(parser.value(userOption)), qPrintable(parser.value(passwordOption)),
                 qPrintable(base), qPrintable(QString::fromUtf8(QUrl::toPercentEncoding(parser.value(userOption)))),
-                qPrintable(QString::fromUtf8(QUrl::toPercentEncoding(parser.value(passwordOption)))));
+                qPrintable(QString::fromUtf8(QUrl::toPercentEncoding(parser.value(passwordOption)))), faultAfter,
+                qPrintable(faultLines));
     std::fflush(stdout);
     return app.exec();
 }

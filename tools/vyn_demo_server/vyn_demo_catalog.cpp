@@ -41,6 +41,7 @@ struct Series
 const QList<QPair<QString, QString>> kLiveCategories = {
     {"1", "FR | Infos"}, {"2", "FR | Sport"}, {"3", "FR | Cinéma"}, {"4", "FR | Documentaires"},
     {"5", "FR | Jeunesse"}, {"6", "FR | Divertissement"}, {"7", "UK | News"}, {"8", "Radio FM"}, {"9", "Musique"},
+    {"90", "Démo | Pannes"},
 };
 
 const QList<Channel> &channels()
@@ -300,7 +301,17 @@ bool VynDemo::prepareMedia(const QString &mediaDir, QString *error)
     return true;
 }
 
-void VynDemo::install(VynTestXtreamServer &server, const QString &mediaDir)
+const QList<VynDemo::FaultChannel> &VynDemo::faultChannels()
+{
+    static const QList<FaultChannel> list = {
+        {"Panne Coupure", 9001, 9002, "close"},
+        {"Panne Silence", 9003, 9004, "silence"},
+        {"Panne Refus", 9005, 9006, "404"},
+    };
+    return list;
+}
+
+void VynDemo::install(VynTestXtreamServer &server, const QString &mediaDir, int faultAfterMs)
 {
     const QString images = server.base() + QStringLiteral("/images/");
     server.setImageDir(mediaDir + QStringLiteral("/images"));
@@ -325,6 +336,28 @@ void VynDemo::install(VynTestXtreamServer &server, const QString &mediaDir)
                                 {"epg_channel_id", QString::fromUtf8(c.epg)}, {"added", "1700000000"},
                                 {"category_id", QString::fromUtf8(c.category)}, {"tv_archive", 0}};
         }
+    }
+    // The fault channels: the taller first source fails, the second one plays.
+    const QString faultFile = liveFile(mediaDir, channels().first());
+    for (const FaultChannel &c : faultChannels()) {
+        const QString name = QString::fromUtf8(c.name);
+        const QString faulty = QString::number(c.faultyId) + QStringLiteral(".ts");
+        const QString fault = QString::fromUtf8(c.fault);
+        if (fault == QLatin1String("close"))
+            server.setLiveCut(QStringLiteral("live"), faulty, VynTestXtreamServer::LiveCut::Close, faultAfterMs);
+        else if (fault == QLatin1String("silence"))
+            server.setLiveCut(QStringLiteral("live"), faulty, VynTestXtreamServer::LiveCut::Silence, faultAfterMs);
+        if (fault != QLatin1String("404")) // a 404 source has no stream behind it
+            server.addStreamFile(QStringLiteral("live"), faulty, faultFile);
+        server.addStreamFile(QStringLiteral("live"), QString::number(c.goodId) + QStringLiteral(".ts"), faultFile);
+        ++number;
+        live << QJsonObject{{"num", number}, {"name", QStringLiteral("FR: ") + name + QStringLiteral(" FHD")}, {"stream_type", "live"},
+                            {"stream_id", c.faultyId}, {"stream_icon", ""}, {"epg_channel_id", slug(name) + QStringLiteral(".demo")},
+                            {"added", "1700000000"}, {"category_id", "90"}, {"tv_archive", 0}};
+        ++number;
+        live << QJsonObject{{"num", number}, {"name", QStringLiteral("FR: ") + name + QStringLiteral(" HD")}, {"stream_type", "live"},
+                            {"stream_id", c.goodId}, {"stream_icon", ""}, {"epg_channel_id", slug(name) + QStringLiteral(".demo")},
+                            {"added", "1700000000"}, {"category_id", "90"}, {"tv_archive", 0}};
     }
     server.setCatalog(QStringLiteral("get_live_categories"), liveCategories);
     server.setCatalog(QStringLiteral("get_live_streams"), live);

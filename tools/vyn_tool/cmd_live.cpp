@@ -14,7 +14,10 @@
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPointer>
+#include <QTime>
 #include <QTimer>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -80,18 +83,45 @@ static int runLive(const QStringList &args)
     QElapsedTimer clock;
     clock.start();
     const auto t = [&clock] { return QJsonValue(clock.elapsed()); };
+    // Wall-clock time too, to set against what a server reports (vyn-demo-server prints its faults).
+    const auto wall = [] { return QJsonValue(QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz"))); };
+    // When the stream on screen reached its end, and whether a verified start followed it yet.
+    std::optional<qint64> endedAt;
     QObject::connect(&session, &VynLiveSession::attemptStarted, [&](const QString &url) {
-        vynToolOut(jsonLine({{"t_ms", t()}, {"event", "attempt"}, {"url", vynRedactUrl(url)}}));
+        vynToolOut(jsonLine({{"t_ms", t()}, {"clock", wall()}, {"event", "attempt"}, {"url", vynRedactUrl(url)}}));
     });
     QObject::connect(&session, &VynLiveSession::attemptFailed, [&](const QString &url, const QString &reason) {
-        vynToolOut(jsonLine({{"t_ms", t()}, {"event", "failed"}, {"url", vynRedactUrl(url)}, {"reason", reason}}));
+        vynToolOut(jsonLine({{"t_ms", t()}, {"clock", wall()}, {"event", "failed"}, {"url", vynRedactUrl(url)}, {"reason", reason}}));
     });
     QObject::connect(&session, &VynLiveSession::startVerified, [&](const QString &url, qint64 startupMs, int height) {
-        vynToolOut(jsonLine({{"t_ms", t()}, {"event", "verified"}, {"url", vynRedactUrl(url)},
-                             {"startup_ms", startupMs}, {"height", height}}));
+        if (endedAt) {
+            vynToolOut(jsonLine({{"t_ms", t()}, {"clock", wall()}, {"event", "verified"}, {"url", vynRedactUrl(url)},
+                                 {"startup_ms", startupMs}, {"height", height}, {"after_end_ms", clock.elapsed() - *endedAt}}));
+            endedAt.reset();
+        } else {
+            vynToolOut(jsonLine({{"t_ms", t()}, {"clock", wall()}, {"event", "verified"}, {"url", vynRedactUrl(url)},
+                                 {"startup_ms", startupMs}, {"height", height}}));
+        }
     });
     QObject::connect(&session, &VynLiveSession::retryScheduled, [&](qint64 delayMs) {
-        vynToolOut(jsonLine({{"t_ms", t()}, {"event", "retry"}, {"delay_ms", delayMs}}));
+        vynToolOut(jsonLine({{"t_ms", t()}, {"clock", wall()}, {"event", "retry"}, {"delay_ms", delayMs}}));
+    });
+    QObject::connect(&session, &VynLiveSession::switchStarted, [&](const QString &url, const QString &reason) {
+        vynToolOut(jsonLine({{"t_ms", t()}, {"clock", wall()}, {"event", "switch"}, {"url", vynRedactUrl(url)}, {"reason", reason}}));
+    });
+    // The stream on screen reaching its end (a live stream should never): the player's own report.
+    QPointer<PlayerController> watched;
+    QObject::connect(&session, &VynLiveSession::changed, [&] {
+        PlayerController *c = session.controller();
+        if (!c || c == watched)
+            return;
+        watched = c;
+        QObject::connect(c, &PlayerController::statusChanged, &session, [&, c] {
+            if (c != session.controller() || !c->status().completed || endedAt)
+                return;
+            endedAt = clock.elapsed();
+            vynToolOut(jsonLine({{"t_ms", t()}, {"clock", wall()}, {"event", "stream_end"}, {"url", vynRedactUrl(c->url())}}));
+        });
     });
 
     QEventLoop loop;
@@ -102,7 +132,7 @@ static int runLive(const QStringList &args)
     const bool playing = session.controller() && session.source() && !session.controller()->status().hasError()
         && session.errorText().isEmpty();
     const QJsonValue current = session.source() ? QJsonValue(vynRedactUrl(session.source()->url)) : QJsonValue();
-    vynToolOut(jsonLine({{"t_ms", t()}, {"event", "end"}, {"url", current}, {"info", session.technicalInfo()}}));
+    vynToolOut(jsonLine({{"t_ms", t()}, {"clock", wall()}, {"event", "end"}, {"url", current}, {"info", session.technicalInfo()}}));
 
     // Teardown: every player released, then the mpv instances gone before the process exits.
     session.dispose();

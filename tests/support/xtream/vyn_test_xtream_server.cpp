@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QUrl>
+#include <functional>
 
 namespace {
 QByteArray reason(int status)
@@ -70,15 +71,32 @@ QString textOf(const QJsonValue &v)
 class LiveFeed : public QObject
 {
 public:
-    LiveFeed(QTcpSocket *socket, QByteArray data, qint64 pace) : QObject(socket), m_socket(socket), m_data(std::move(data)), m_pace(pace)
+    // `cutAfterMs` >= 0: after that long the feed stops and `onCut` runs (the caller closes or not).
+    LiveFeed(QTcpSocket *socket, QByteArray data, qint64 pace, qint64 cutAfterMs = -1, std::function<void()> onCut = {})
+        : QObject(socket), m_socket(socket), m_data(std::move(data)), m_pace(pace), m_cutAfterMs(cutAfterMs),
+          m_onCut(std::move(onCut))
     {
         connect(&m_timer, &QTimer::timeout, this, &LiveFeed::tick);
         m_clock.start();
         m_timer.start(50);
+        if (m_cutAfterMs >= 0) {
+            m_cutTimer.setSingleShot(true);
+            m_cutTimer.setTimerType(Qt::PreciseTimer);
+            connect(&m_cutTimer, &QTimer::timeout, this, &LiveFeed::cut);
+            m_cutTimer.start(int(m_cutAfterMs));
+        }
         tick();
     }
 
 private:
+    void cut()
+    {
+        tick(); // everything due until now goes out first
+        m_timer.stop();
+        m_data.clear();
+        if (m_onCut)
+            m_onCut();
+    }
     void tick()
     {
         if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState || m_data.isEmpty()) {
@@ -103,8 +121,11 @@ private:
     qint64 m_pace;
     qint64 m_offset = 0;
     qint64 m_sent = 0;
+    qint64 m_cutAfterMs;
+    std::function<void()> m_onCut;
     QElapsedTimer m_clock;
     QTimer m_timer;
+    QTimer m_cutTimer;
 };
 } // namespace
 
@@ -167,6 +188,11 @@ void VynTestXtreamServer::addStreamFile(const QString &kind, const QString &name
     if (liveDurationMs > 0)
         m_streamDurations.insert(kind + u'/' + name, liveDurationMs);
     m_streamFiles.insert(kind + u'/' + name, path);
+}
+
+void VynTestXtreamServer::setLiveCut(const QString &kind, const QString &name, LiveCut cut, int afterMs)
+{
+    m_liveCuts.insert(kind + u'/' + name, {cut, afterMs});
 }
 
 void VynTestXtreamServer::setFault(const QString &route, const Fault &fault)
@@ -366,7 +392,19 @@ void VynTestXtreamServer::sendStream(QTcpSocket *socket, const QString &kind, co
     if (kind == QLatin1String("live") && liveMs > 0) {
         socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + type + "\r\nConnection: close\r\n\r\n");
         const qint64 pace = data.size() * 1000 / liveMs;
-        new LiveFeed(socket, std::move(data), pace);
+        const QString key = kind + u'/' + name;
+        const auto cut = m_liveCuts.constFind(key);
+        if (cut == m_liveCuts.cend()) {
+            new LiveFeed(socket, std::move(data), pace);
+            return;
+        }
+        const LiveCut how = cut->first;
+        QPointer<QTcpSocket> guard(socket);
+        new LiveFeed(socket, std::move(data), pace, cut->second, [this, guard, how, key] {
+            if (how == LiveCut::Close && guard)
+                guard->disconnectFromHost(); // what is still queued goes out, then the connection ends
+            emit liveCutDone(key, how);
+        });
         return;
     }
     qint64 from = 0;

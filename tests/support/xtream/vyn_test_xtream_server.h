@@ -61,6 +61,10 @@ public:
     // Live streams are sent in a loop, each file at the pace of this playing time (0: the file
     // once, at once).
     void setLiveDurationMs(qint64 ms) { m_liveDurationMs = ms; }
+    // How a paced live stream stops `afterMs` after its request: its connection closed, or kept
+    // open with nothing more sent. Streams without a cut run until the player hangs up.
+    enum class LiveCut { Close, Silence };
+    void setLiveCut(const QString &kind, const QString &name, LiveCut cut, int afterMs);
     // Pictures served at /images/NAME from this folder.
     void setImageDir(const QString &dir) { m_imageDir = dir; }
 
@@ -76,6 +80,8 @@ public:
 
 signals:
     void requested(const QString &route);
+    // A live stream's cut happened (its last byte has just been written): "live/NAME".
+    void liveCutDone(const QString &stream, VynTestXtreamServer::LiveCut cut);
 
 protected:
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
@@ -104,6 +110,7 @@ private:
     qint64 m_liveDurationMs = 0;
     QHash<QString, QString> m_streamFiles; // kind + "/" + name -> path
     QHash<QString, qint64> m_streamDurations; // kind + "/" + name -> playing time of its own
+    QHash<QString, QPair<LiveCut, int>> m_liveCuts; // kind + "/" + name -> cut, after ms
     QString m_imageDir;
     QHash<QString, Fault> m_faults;
     QHash<QString, int> m_counts;
