@@ -24,7 +24,8 @@ FocusScope {
             root.back()
             return
         }
-        if (VynFocus.move(event.key, root))
+        // Page Up / Page Down scroll the focused list by a page; they start nothing.
+        if (VynFocus.move(event.key, root) || VynFocus.movePage(event.key, root))
             event.accepted = true
     }
 }

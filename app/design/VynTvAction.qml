@@ -19,7 +19,8 @@ Item {
     implicitHeight: holder.childrenRect.height
     Component.onCompleted: if (autofocus && enabled) forceActiveFocus()
 
-    function trigger() { if (root.action) root.action() }
+    // A hidden frame keeps no say: OK on it must not act.
+    function trigger() { if (root.action && root.visible) root.action() }
 
     VynFocusHalo { anchors.fill: parent; shown: root.focused; radius: root.radius
                    color: root.danger ? Qt.rgba(1, 0.62, 0.59, 0.18) : VynColors.haloColor }

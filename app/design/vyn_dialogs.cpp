@@ -1,6 +1,7 @@
 #include "vyn_dialogs.h"
 
 #include "vyn_async.h"
+#include "vyn_focus_navigator.h"
 #include "vyn_library.h"
 #include "vyn_translations.h"
 
@@ -13,6 +14,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
 #include <memory>
 
 using namespace std::chrono_literals;
@@ -67,6 +69,70 @@ QVariantMap quitProperties()
             {QStringLiteral("danger"), true}};
 }
 
+// The control that had the focus when a dialog opened, and the page or dialog it belongs to. The popup
+// hands the focus to the window's root when it closes: without this the keys would reach nothing.
+struct FocusReturn
+{
+    QPointer<QQuickItem> opener;
+    QPointer<QQuickItem> scope;
+
+    static FocusReturn take(QQuickItem *context)
+    {
+        FocusReturn r;
+        QQuickWindow *window = context ? context->window() : nullptr;
+        r.opener = window ? window->activeFocusItem() : nullptr;
+        for (QQuickItem *p = r.opener ? r.opener.data() : context; p; p = p->parentItem())
+            if (p->property("vynFocusRoot").toBool()) {
+                r.scope = p;
+                break;
+            }
+        return r;
+    }
+    static bool usable(const QQuickItem *item)
+    {
+        if (!item || !item->window() || !item->isEnabled())
+            return false;
+        for (const QQuickItem *p = item; p; p = p->parentItem())
+            if (!p->isVisible())
+                return false;
+        return true;
+    }
+    // Whether the keys would reach nothing useful: no focus, a hidden one, or one outside the page.
+    bool lost() const
+    {
+        QQuickWindow *window = scope ? scope->window() : opener ? opener->window() : nullptr;
+        QQuickItem *focused = window ? window->activeFocusItem() : nullptr;
+        if (!usable(focused) || focused == window->contentItem())
+            return true;
+        for (QQuickItem *p = focused; p; p = p->parentItem())
+            if (p->property("vynFocusRoot").toBool())
+                return false;
+        return true;
+    }
+    // Back to the opener while it is still shown; else to the page's first control. `onlyIfLost`
+    // leaves alone a focus that the caller has put somewhere on purpose.
+    void restore(bool onlyIfLost = false) const
+    {
+        if (onlyIfLost && !lost())
+            return;
+        if (usable(opener) && (!scope || opener->window() == scope->window())) {
+            if (!opener->hasActiveFocus())
+                opener->forceActiveFocus(Qt::PopupFocusReason);
+            return;
+        }
+        if (!usable(scope))
+            return;
+        QQuickItem *focused = scope->window()->activeFocusItem();
+        for (QQuickItem *p = focused; p; p = p->parentItem())
+            if (p == scope && focused != scope && usable(focused))
+                return; // the page already put it somewhere of its own
+        if (scope->metaObject()->indexOfMethod("focusFirst()") >= 0)
+            QMetaObject::invokeMethod(scope, "focusFirst");
+        if (scope->window()->activeFocusItem() == scope || !VynFocusNavigator::focusFirstStop(scope))
+            scope->forceActiveFocus(Qt::PopupFocusReason);
+    }
+};
+
 QHash<QQuickWindow *, QPointer<QObject>> &toasts()
 {
     static QHash<QQuickWindow *, QPointer<QObject>> byWindow;
@@ -86,6 +152,7 @@ QCoro::Task<QVariant> vynShowDialog(QQuickItem *context, QString file, QVariantM
 {
     auto relay = std::make_unique<VynDialogAnswer>();
     properties.insert(QString::fromUtf8("answer"), QVariant::fromValue(relay.get()));
+    const FocusReturn focus = FocusReturn::take(context);
     QPointer<QObject> dialog = create(context, file, properties);
     if (!dialog)
         co_return QVariant();
@@ -100,6 +167,9 @@ QCoro::Task<QVariant> vynShowDialog(QQuickItem *context, QString file, QVariantM
     }
     if (dialog)
         dialog->deleteLater();
+    focus.restore();
+    // The popup's own closing may settle the focus after the answer: once more on the next turn.
+    QTimer::singleShot(0, [focus] { focus.restore(true); });
     co_return value;
 }
 
@@ -153,11 +223,15 @@ QCoro::Task<std::optional<QString>> vynShowLanguagePicker(QQuickItem *context, V
 {
     if (!library)
         library = VynLibrary::instance();
+    const FocusReturn focus = FocusReturn::take(context);
     const QVariant v = co_await vynShowDialog(context, QString::fromUtf8("VynLanguagePicker.qml"), QVariantMap());
     if (v.typeId() != QMetaType::QString || v.toString().isEmpty())
         co_return std::nullopt;
     const QString code = v.toString();
     co_await library->setValue(QString::fromUtf8("vyn_app_language"), code);
+    // The new language lays the page out again (mirrored for Arabic): the focus stays with the opener.
+    focus.restore();
+    QTimer::singleShot(0, [focus] { focus.restore(true); });
     co_return code;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -34,13 +35,36 @@ bool isItemView(const QQuickItem *item)
     return item->inherits("QQuickItemView") || item->inherits("QQuickPathView");
 }
 
+bool takesFocusSomewhere(QQuickItem *item)
+{
+    for (QQuickItem *child : item->childItems()) {
+        if (!child->isVisible() || !child->isEnabled())
+            continue;
+        if (child->activeFocusOnTab() || takesFocusSomewhere(child))
+            return true;
+    }
+    return false;
+}
+
+// A list or grid is one stop when it has rows and they take the focus (or it says it does): a list
+// that the arrows could not enter would trap the focus on one side of it.
+bool isListStop(QQuickItem *view)
+{
+    if (view->property("count").toInt() <= 0)
+        return false;
+    if (view->activeFocusOnTab())
+        return true;
+    auto *current = view->property("currentItem").value<QQuickItem *>();
+    return current ? (current->activeFocusOnTab() || takesFocusSomewhere(current)) : takesFocusSomewhere(view);
+}
+
 void collect(QQuickItem *item, QList<QQuickItem *> &out)
 {
     for (QQuickItem *child : item->childItems()) {
         if (!child->isVisible() || !child->isEnabled() || child->opacity() <= 0.0)
             continue;
         if (isItemView(child)) {
-            if (child->activeFocusOnTab())
+            if (isListStop(child))
                 out.append(child);
             continue;
         }
@@ -130,6 +154,66 @@ bool VynFocusNavigator::move(int key, QQuickItem *scope)
     const int pick = vynPickDirectional(sceneRect(focused), rects, direction);
     if (pick < 0)
         return false;
-    stops.at(pick)->forceActiveFocus(Qt::OtherFocusReason);
+    focusStop(stops.at(pick));
+    return true;
+}
+
+void VynFocusNavigator::focusStop(QQuickItem *stop)
+{
+    if (!stop)
+        return;
+    stop->forceActiveFocus(Qt::OtherFocusReason);
+    if (!isItemView(stop))
+        return;
+    // A list hands the focus to its current row (the first one when none is current yet).
+    if (stop->property("currentIndex").toInt() < 0 && stop->property("count").toInt() > 0)
+        stop->setProperty("currentIndex", 0);
+    if (auto *current = stop->property("currentItem").value<QQuickItem *>(); current && !current->hasActiveFocus())
+        current->forceActiveFocus(Qt::OtherFocusReason);
+}
+
+bool VynFocusNavigator::focusFirstStop(QQuickItem *scope)
+{
+    const auto stops = focusStops(scope);
+    if (stops.isEmpty())
+        return false;
+    focusStop(stops.first());
+    return true;
+}
+
+bool VynFocusNavigator::movePage(int key, QQuickItem *scope)
+{
+    if ((key != Qt::Key_PageUp && key != Qt::Key_PageDown) || !scope || !scope->window())
+        return false;
+    QQuickItem *focused = scope->window()->activeFocusItem();
+    if (!focused || !isAncestorOrSelf(scope, focused))
+        return false;
+    QQuickItem *view = focused;
+    while (view && view != scope && !isItemView(view))
+        view = view->parentItem();
+    if (!view || view == scope || !view->inherits("QQuickItemView"))
+        return false;
+    const int count = view->property("count").toInt();
+    if (count <= 0)
+        return true; // an empty list: nothing to move, and the key goes no further
+    auto *current = view->property("currentItem").value<QQuickItem *>();
+    const bool horizontal = view->property("orientation").toInt() == Qt::Horizontal
+        || view->property("flow").toInt() == 1; // a grid that flows top to bottom pages sideways
+    const double extent = horizontal ? view->width() : view->height();
+    double row = current ? (horizontal ? current->width() : current->height()) : 0;
+    row += std::max(0.0, view->property("spacing").toDouble());
+    if (view->inherits("QQuickGridView"))
+        row = horizontal ? view->property("cellWidth").toDouble() : view->property("cellHeight").toDouble();
+    int step = row > 0 ? std::max(1, int(extent / row)) : 1;
+    if (view->inherits("QQuickGridView")) {
+        const double cell = horizontal ? view->property("cellHeight").toDouble() : view->property("cellWidth").toDouble();
+        const double across = horizontal ? view->height() : view->width();
+        step *= cell > 0 ? std::max(1, int(across / cell)) : 1;
+    }
+    const int from = std::max(0, view->property("currentIndex").toInt());
+    const int to = std::clamp(key == Qt::Key_PageDown ? from + step : from - step, 0, count - 1);
+    view->setProperty("currentIndex", to);
+    QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, to), Q_ARG(int, 4 /* ItemView.Contain */));
+    focusStop(view);
     return true;
 }

@@ -27,7 +27,15 @@ public:
     // Moves the focus of `scope`'s window from its focused item for an arrow key (Qt.Key_*), searching
     // the focus stops under `scope` only (a page or a dialog). True when the focus moved.
     Q_INVOKABLE bool move(int key, QQuickItem *scope);
-    // The focus stops under `scope` in scene coordinates: visible, enabled items that take focus by
-    // keyboard (activeFocusOnTab), lists and grids counted as one.
+    // Page Up / Page Down in the list or grid that holds the focused item under `scope`: the focus moves
+    // one page of rows, nothing is activated. True when the key was for a list.
+    Q_INVOKABLE bool movePage(int key, QQuickItem *scope);
+    // Gives the focus to the first focus stop under `scope`; false when there is none.
+    Q_INVOKABLE bool focusFirst(QQuickItem *scope) { return focusFirstStop(scope); }
+    static bool focusFirstStop(QQuickItem *scope);
+    // The focus stops under `scope` in scene coordinates, in tree order: visible, enabled items that take
+    // focus by keyboard (activeFocusOnTab), lists and grids whose rows do counted as one.
     static QList<QQuickItem *> focusStops(QQuickItem *scope);
+    // Gives the focus to a stop; a list or grid passes it on to its current row.
+    static void focusStop(QQuickItem *stop);
 };

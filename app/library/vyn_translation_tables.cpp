@@ -1025,6 +1025,8 @@ const QHash<QString, QString> &vynEnglishLabels()
          u"VYN Player does not supply playlists or media content."_s},
         {u"Aucune playlist configurée"_s, u"No playlist configured"_s},
         {u"Retour"_s, u"Back"_s},
+        // The full-screen player's zapping hint; a keyboard zaps with Page Up and Page Down.
+        {u"CH+ / CH−  ou  Page ↑ / Page ↓  Changer de chaîne"_s, u"CH+ / CH−  or  Page Up / Page Down  Change channel"_s},
     };
     return labels;
 }

@@ -265,6 +265,15 @@ FocusScope {
                 Text { text: "DIRECT"; color: Qt.rgba(1, 1, 1, 0.75); font.pixelSize: 14; font.bold: true }
             }
 
+            Text {
+                objectName: "player-hint"
+                Layout.alignment: Qt.AlignHCenter
+                text: VynLibrary.settingsRevision, VynLibrary.label("CH+ / CH−  ou  Page ↑ / Page ↓  Changer de chaîne")
+                color: Qt.rgba(1, 1, 1, 0.38)
+                font.pixelSize: 12
+                font.letterSpacing: VynLibrary.isRtl ? 0 : 0.3
+            }
+
             RowLayout {
                 objectName: "player-control-row"
                 Layout.fillWidth: true

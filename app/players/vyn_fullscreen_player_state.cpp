@@ -455,11 +455,12 @@ VynFullscreenPlayerState::KeyResult VynFullscreenPlayerState::handleKey(int key,
         showControls();
         return {true, QStringLiteral("player-play-pause")};
     }
-    if (key == Qt::Key_ChannelUp || labelSays(key, text, "channel up", "program up")) {
+    // A desktop keyboard has no channel keys: Page Up and Page Down zap too.
+    if (key == Qt::Key_ChannelUp || key == Qt::Key_PageUp || labelSays(key, text, "channel up", "program up")) {
         requestZap(+1);
         return {true, {}};
     }
-    if (key == Qt::Key_ChannelDown || labelSays(key, text, "channel down", "program down")) {
+    if (key == Qt::Key_ChannelDown || key == Qt::Key_PageDown || labelSays(key, text, "channel down", "program down")) {
         requestZap(-1);
         return {true, {}};
     }

@@ -55,6 +55,25 @@ VynSectionBackScope {
             channelList.currentIndex = 0
         channelList.forceActiveFocus()
     }
+    function holdsFocus(item) {
+        for (let f = root.Window.activeFocusItem; f; f = f.parent)
+            if (f === item)
+                return true
+        return false
+    }
+    // The channels when there are any, else the selected category.
+    function focusList() {
+        if (channelList.count > 0)
+            root.focusChannels()
+        else
+            root.focusSelectedCategory()
+    }
+    // Where the focus goes when the control that had it is gone (after a dialog or a new layout).
+    function focusFirst() {
+        if (categoryList.activeFocus || channelList.activeFocus)
+            return
+        root.focusSelectedCategory()
+    }
     function pushFullscreen(controller, title) {
         if (!root.StackView.view || root.fullscreenOpen)
             return
@@ -122,6 +141,7 @@ VynSectionBackScope {
                 ListView {
                     id: categoryList
                     objectName: "tv-categories"
+                    activeFocusOnTab: true
                     width: parent.width
                     height: parent.height - categoryTitle.height - parent.spacing
                     clip: true
@@ -193,6 +213,7 @@ VynSectionBackScope {
                     ListView {
                         id: channelList
                         objectName: "tv-channels"
+                        activeFocusOnTab: true
                         anchors.fill: parent
                         clip: true
                         spacing: 6
@@ -292,9 +313,12 @@ VynSectionBackScope {
                         styleColor: "#CC000000"
                     }
                     Row {
+                        id: miniButtons
                         visible: live.previewShown
                         anchors { right: parent.right; bottom: parent.bottom; margins: 12 }
                         spacing: 8
+                        // The buttons go with the preview: the focus goes back to the lists.
+                        onVisibleChanged: if (!visible && root.holdsFocus(miniButtons)) root.focusList()
                         VynMiniPlayerButton {
                             objectName: "tv-preview-playpause"
                             icon: live.previewPlaying ? "pause" : "play"

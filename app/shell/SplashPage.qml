@@ -22,11 +22,17 @@ Item {
     // Decoded now so the home logo is ready when the splash fades.
     Image { id: logoPreload; visible: false; asynchronous: true }
 
+    // Keys and clicks during the fade would act on this home, which the real one then replaces: it is
+    // only a picture of the home, and the splash keeps the keys until the hand-over.
     Loader {
+        objectName: "splash-home"
         anchors.fill: parent
         active: splash.homeShown
+        enabled: false
         sourceComponent: VynTvHome {}
     }
+    focus: true
+    Keys.onPressed: (event) => { event.accepted = true }
 
     Item {
         id: layer

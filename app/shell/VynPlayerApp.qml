@@ -40,7 +40,14 @@ Item {
         palette.text: "white"
         palette.button: "#17191C"
         palette.buttonText: "white"
-        initialItem: SplashPage {
+        // A component, so the stack owns the splash and destroys it (and the home drawn beneath it)
+        // when the home takes its place.
+        initialItem: splashPage
+    }
+
+    Component {
+        id: splashPage
+        SplashPage {
             onFinished: {
                 pages.replace(null, homePage, {}, StackView.Immediate)
                 // A launcher request that came during start-up is carried out once the home is on screen.

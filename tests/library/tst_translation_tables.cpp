@@ -207,6 +207,8 @@ void TstTranslationTables::englishLabels_data()
     QTest::newRow("three dots") << u"Chargement..."_s << u"Loading..."_s;
     QTest::newRow("language button") << u"LANGUE (EN)"_s << u"LANGUAGE (EN)"_s;
     QTest::newRow("last pair") << u"Retour"_s << u"Back"_s;
+    QTest::newRow("zapping hint") << u"CH+ / CH−  ou  Page ↑ / Page ↓  Changer de chaîne"_s
+                                  << u"CH+ / CH−  or  Page Up / Page Down  Change channel"_s;
 }
 
 void TstTranslationTables::englishLabels()
@@ -214,7 +216,7 @@ void TstTranslationTables::englishLabels()
     QFETCH(QString, french);
     QFETCH(QString, english);
 
-    QCOMPARE(vynEnglishLabels().size(), 63);
+    QCOMPARE(vynEnglishLabels().size(), 64); // the 63 pairs and the zapping hint
     QCOMPARE(vynEnglishLabels().value(french), english);
 }
 

@@ -1,0 +1,555 @@
+// The arrows never trap: every page and dialog of the real module is walked with the arrow keys only,
+// in French and in Arabic. From every focus stop each arrow keeps the focus or moves it to a visible,
+// enabled control of the same page or dialog, in the arrow's direction on screen; every stop reached
+// leads back to where the walk started; a dialog gives the focus back to the control that opened it.
+// A new page joins by adding a row to regions().
+#include "../support/vyn_test_window.h"
+#include "vyn_test_streams.h"
+#include "vyn_test_xtream_server.h"
+
+#include <QDir>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLibrary>
+#include <QPointer>
+#include <QQueue>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTest>
+#include <functional>
+
+namespace {
+// Starting a stream; on a loaded machine one start may fail and the session retries after 30 s.
+constexpr int kPlayMs = 60000;
+const QList<int> kArrows{Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+
+QString keyName(int key)
+{
+    switch (key) {
+    case Qt::Key_Left: return QStringLiteral("Left");
+    case Qt::Key_Right: return QStringLiteral("Right");
+    case Qt::Key_Up: return QStringLiteral("Up");
+    case Qt::Key_Down: return QStringLiteral("Down");
+    }
+    return QString::number(key);
+}
+
+QJsonObject stream(const QString &id, const QString &name, const QString &category)
+{
+    return {{"stream_id", id}, {"name", name}, {"category_id", category}, {"stream_icon", ""},
+            {"epg_channel_id", name.section(u' ', 0, 0).toLower() + QStringLiteral(".fr")}};
+}
+
+bool shown(const QQuickItem *item)
+{
+    for (auto *p = item; p; p = p->parentItem())
+        if (!p->isVisible() || p->opacity() <= 0.0)
+            return false;
+    return item != nullptr;
+}
+
+bool inside(const QQuickItem *item, const QQuickItem *scope)
+{
+    for (auto *p = item; p; p = p->parentItem())
+        if (p == scope)
+            return true;
+    return false;
+}
+
+QPointF centre(const QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+}
+} // namespace
+
+class TstFocusGraph : public QObject
+{
+    Q_OBJECT
+
+    QLibrary m_module{QStringLiteral(VYN_APP_MODULE)};
+    QQuickWindow m_window;
+    VynTestXtreamServer m_server;
+    QString m_shots = QStringLiteral(VYN_BINARY_DIR "/screenshots");
+    QString m_language = QStringLiteral("fr");
+
+    // The focus graph seen so far: node → arrow → the nodes it led to.
+    using Edges = QHash<QString, QHash<int, QSet<QString>>>;
+
+    // A page or dialog to walk: how to reach it from the home with keys, the item the focus must stay
+    // in, where the walk starts, stops it must reach, and how to leave it (with where the focus goes).
+    struct Region
+    {
+        QString name;
+        std::function<void(TstFocusGraph *)> open;
+        QString scope;
+        QString start;
+        QStringList mustReach;
+        int closeKey = Qt::Key_Escape;
+        QString focusAfterClose; // "" when leaving ends on another page
+    };
+
+    QQuickItem *item(const QString &name) { return vynFindItem(m_window.contentItem(), name); }
+    QQuickItem *stack() { return item(QStringLiteral("page-stack")); }
+    QQuickItem *topPage()
+    {
+        auto *pages = stack();
+        return pages ? pages->property("currentItem").value<QQuickItem *>() : nullptr;
+    }
+    QString topName() { return topPage() ? topPage()->objectName() : QString(); }
+    QString focused() { return vynFocusedName(m_window); }
+    bool settled() { return stack() && !stack()->property("busy").toBool(); }
+    QObject *liveState()
+    {
+        auto *page = item(QStringLiteral("live-tv-page"));
+        return page ? page->property("liveState").value<QObject *>() : nullptr;
+    }
+    void press(int key, int waitMs = 40)
+    {
+        QTest::keyClick(&m_window, Qt::Key(key));
+        QTest::qWait(waitMs);
+    }
+    void type(const QString &text)
+    {
+        QTest::keyClick(&m_window, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&m_window, Qt::Key_Backspace);
+        for (QChar c : text)
+            QTest::keyClick(&m_window, c.toLatin1());
+        QTest::qWait(30);
+    }
+    void shoot(const QString &name)
+    {
+        QDir().mkpath(m_shots);
+        QTest::qWait(300); // 120-180 ms animations settle
+        m_window.grabWindow().save(m_shots + u'/' + name + QStringLiteral(".png"));
+    }
+
+    // What is wrong with the focus after a key, or "".
+    QString focusFault(QQuickItem *scope)
+    {
+        QQuickItem *f = m_window.activeFocusItem();
+        if (!f)
+            return QStringLiteral("no item has the focus");
+        if (f->objectName().isEmpty())
+            return QStringLiteral("the focus is on an unnamed %1").arg(QString::fromLatin1(f->metaObject()->className()));
+        if (!shown(f))
+            return f->objectName() + QStringLiteral(" has the focus but is hidden");
+        if (!f->isEnabled())
+            return f->objectName() + QStringLiteral(" has the focus but is disabled");
+        if (!inside(f, scope))
+            return f->objectName() + QStringLiteral(" has the focus outside ") + scope->objectName();
+        return QString();
+    }
+
+    // Presses `key`, checks the focus, records the edge; false (with the reason) on a fault.
+    bool step(Edges &edges, QQuickItem *scope, int key, QString &why)
+    {
+        QQuickItem *from = m_window.activeFocusItem();
+        const QString before = focused();
+        const QPointF was = from ? centre(from) : QPointF();
+        const bool pointLike = from && (from->width() < 1 || from->height() < 1);
+        press(key);
+        if (!scope) {
+            why = QStringLiteral("the page or dialog went away on ") + keyName(key);
+            return false;
+        }
+        const QString fault = focusFault(scope);
+        if (!fault.isEmpty()) {
+            why = QStringLiteral("%1 from %2: %3").arg(keyName(key), before, fault);
+            return false;
+        }
+        const QString after = focused();
+        edges[before][key].insert(after);
+        edges[after];
+        // A move follows the arrow on screen (mirrored layouts included). A focus without a size (a
+        // page's own focus) may send any arrow to its first control.
+        if (after != before && !pointLike) {
+            const QPointF now = centre(m_window.activeFocusItem());
+            const bool ok = key == Qt::Key_Left ? now.x() < was.x() + 1
+                          : key == Qt::Key_Right ? now.x() > was.x() - 1
+                          : key == Qt::Key_Up ? now.y() < was.y() + 1
+                                              : now.y() > was.y() - 1;
+            if (!ok) {
+                why = QStringLiteral("%1 from %2 went to %3, the other way on screen").arg(keyName(key), before, after);
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The first arrow of a shortest known path from `from` to a node that satisfies `wanted`, or 0.
+    static int firstKeyTowards(const Edges &edges, const QString &from, const std::function<bool(const QString &)> &wanted)
+    {
+        QHash<QString, int> firstKey{{from, 0}};
+        QQueue<QString> queue;
+        queue.enqueue(from);
+        while (!queue.isEmpty()) {
+            const QString node = queue.dequeue();
+            if (node != from && wanted(node))
+                return firstKey.value(node);
+            for (auto it = edges.value(node).cbegin(); it != edges.value(node).cend(); ++it)
+                for (const QString &next : it.value())
+                    if (!firstKey.contains(next)) {
+                        firstKey.insert(next, node == from ? it.key() : firstKey.value(node));
+                        queue.enqueue(next);
+                    }
+        }
+        return 0;
+    }
+
+    // Walks the focus graph under `scopeName` with the arrows until every arrow of every stop reached
+    // has been tried (or, with `target`, until the focus is on it). Bounded by `maxKeys`.
+    bool explore(const QString &scopeName, Edges &edges, QString &why, const QString &target = QString(),
+                 int maxKeys = 800)
+    {
+        QPointer<QQuickItem> scope = item(scopeName);
+        if (!scope) {
+            why = scopeName + QStringLiteral(" is not shown");
+            return false;
+        }
+        if (const QString fault = focusFault(scope); !fault.isEmpty()) {
+            why = QStringLiteral("at the start: ") + fault;
+            return false;
+        }
+        edges[focused()];
+        for (int keys = 0; keys < maxKeys; ++keys) {
+            const QString here = focused();
+            if (!target.isEmpty() && here == target)
+                return true;
+            int key = 0;
+            for (int k : kArrows)
+                if (!edges.value(here).contains(k)) {
+                    key = k;
+                    break;
+                }
+            if (!key) {
+                const auto untried = [&edges](const QString &n) { return edges.value(n).size() < kArrows.size(); };
+                key = target.isEmpty() ? firstKeyTowards(edges, here, untried)
+                                       : firstKeyTowards(edges, here, [&](const QString &n) { return n == target; });
+                if (!key && !target.isEmpty())
+                    key = firstKeyTowards(edges, here, untried);
+                if (!key) {
+                    if (target.isEmpty())
+                        return true; // every arrow of every stop reached was tried
+                    why = target + QStringLiteral(" cannot be reached with the arrows");
+                    return false;
+                }
+            }
+            if (!step(edges, scope, key, why))
+                return false;
+        }
+        why = QStringLiteral("the walk did not end within %1 keys").arg(maxKeys);
+        return false;
+    }
+
+    // Every stop reached leads back to `start`; the stops that do not, or "".
+    static QString strandedFrom(const Edges &edges, const QString &start)
+    {
+        QSet<QString> back{start};
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (auto n = edges.cbegin(); n != edges.cend(); ++n) {
+                if (back.contains(n.key()))
+                    continue;
+                for (const auto &targets : n.value())
+                    if (std::any_of(targets.cbegin(), targets.cend(), [&](const QString &t) { return back.contains(t); })) {
+                        back.insert(n.key());
+                        grew = true;
+                        break;
+                    }
+            }
+        }
+        QStringList stranded;
+        for (auto n = edges.cbegin(); n != edges.cend(); ++n)
+            if (!back.contains(n.key()))
+                stranded.append(n.key());
+        stranded.sort();
+        return stranded.join(QStringLiteral(", "));
+    }
+
+    // Moves the focus to `target` under `scopeName` with arrows only.
+    void goTo(const QString &scopeName, const QString &target)
+    {
+        Edges edges;
+        QString why;
+        QVERIFY2(explore(scopeName, edges, why, target), qPrintable(why));
+    }
+
+    void backToHome()
+    {
+        for (int i = 0; i < 6 && (topName() != QLatin1String("home-page") || item(QStringLiteral("dialog-scope"))); ++i) {
+            QTRY_VERIFY(settled());
+            press(Qt::Key_Escape, 250);
+        }
+        QTRY_COMPARE(topName(), QStringLiteral("home-page"));
+        QTRY_VERIFY(settled());
+        QTRY_VERIFY(!focused().isEmpty());
+    }
+    void openFromHome(const QString &control)
+    {
+        backToHome();
+        goTo(QStringLiteral("home-page"), control);
+        press(Qt::Key_Return, 100);
+    }
+    // The live page with the first channel playing in the preview and the focus on it.
+    void openLivePage()
+    {
+        openFromHome(QStringLiteral("TV"));
+        QTRY_COMPARE(topName(), QStringLiteral("live-tv-page"));
+        QTRY_VERIFY_WITH_TIMEOUT(topPage()->property("loadFocused").toBool(), 20000);
+        QTRY_COMPARE(focused(), QStringLiteral("tv-category-0"));
+        goTo(QStringLiteral("live-tv-page"), QStringLiteral("tv-channel-0"));
+        press(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(liveState()->property("previewShown").toBool(), kPlayMs);
+        QTRY_VERIFY(item(QStringLiteral("tv-preview-fullscreen")));
+    }
+    void openFullscreen()
+    {
+        openLivePage();
+        goTo(QStringLiteral("live-tv-page"), QStringLiteral("tv-preview-fullscreen"));
+        press(Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(topName(), QStringLiteral("fullscreen-player"), 10000);
+        QTRY_VERIFY(settled());
+        QTRY_COMPARE(focused(), QStringLiteral("vyn-fullscreen-player"));
+    }
+    void openPlayerDialog(const QString &button, const QString &dialog)
+    {
+        openFullscreen();
+        press(Qt::Key_Down);
+        QCOMPARE(focused(), QStringLiteral("player-play-pause"));
+        goTo(QStringLiteral("fullscreen-player"), button);
+        press(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(item(dialog), 10000);
+    }
+
+    static QList<Region> regions()
+    {
+        return {
+            {QStringLiteral("home"), [](TstFocusGraph *t) { t->backToHome(); },
+             QStringLiteral("home-page"), QStringLiteral("TV"),
+             {"TV", "FILMS", "SÉRIES", "RADIO", "ACTUALISER", "LANGUE", "PLAYLIST", "PARAMÈTRES", "QUITTER"},
+             0, QString()},
+            {QStringLiteral("quit dialog"), [](TstFocusGraph *t) { t->openFromHome(QStringLiteral("QUITTER")); },
+             QStringLiteral("dialog-scope"), QStringLiteral("ANNULER"), {"ANNULER", "QUITTER"},
+             Qt::Key_Escape, QStringLiteral("QUITTER")},
+            {QStringLiteral("language picker"), [](TstFocusGraph *t) { t->openFromHome(QStringLiteral("LANGUE")); },
+             QStringLiteral("dialog-scope"), QStringLiteral("language-fr"),
+             {"language-fr", "language-en", "language-ar", "language-tr"}, Qt::Key_Escape, QStringLiteral("LANGUE")},
+            {QStringLiteral("playlist page"), [](TstFocusGraph *t) {
+                 t->openFromHome(QStringLiteral("PLAYLIST"));
+                 QTRY_COMPARE_WITH_TIMEOUT(t->focused(), QStringLiteral("playlist-name"), 5000);
+             },
+             QStringLiteral("playlist-page"), QStringLiteral("playlist-name"),
+             {"playlist-name", "playlist-type-xtream", "playlist-type-m3u", "playlist-password", "playlist-delete",
+              "playlist-save", "playlist-validate"},
+             Qt::Key_Escape, QString()},
+            {QStringLiteral("delete dialog"), [](TstFocusGraph *t) {
+                 t->openFromHome(QStringLiteral("PLAYLIST"));
+                 QTRY_COMPARE_WITH_TIMEOUT(t->focused(), QStringLiteral("playlist-name"), 5000);
+                 t->goTo(QStringLiteral("playlist-page"), QStringLiteral("playlist-delete"));
+                 t->press(Qt::Key_Return);
+                 QTRY_VERIFY(t->item(QStringLiteral("dialog-scope")));
+             },
+             QStringLiteral("dialog-scope"), QStringLiteral("ANNULER"), {"ANNULER", "SUPPRIMER"},
+             Qt::Key_Escape, QStringLiteral("playlist-delete")},
+            {QStringLiteral("live page"), [](TstFocusGraph *t) { t->openLivePage(); },
+             QStringLiteral("live-tv-page"), QStringLiteral("tv-channel-0"),
+             {"rail-home", "tv-category-0", "tv-category-3", "tv-channel-0", "tv-channel-3", "tv-preview-playpause",
+              "tv-preview-favorite", "tv-preview-fullscreen"},
+             0, QString()},
+            {QStringLiteral("full-screen player"), [](TstFocusGraph *t) { t->openFullscreen(); },
+             QStringLiteral("fullscreen-player"), QStringLiteral("vyn-fullscreen-player"),
+             {"player-back-seek", "player-play-pause", "player-forward-seek", "player-subtitles", "player-audio",
+              "player-settings", "player-back"},
+             0, QString()},
+            {QStringLiteral("subtitle dialog"), [](TstFocusGraph *t) {
+                 t->openPlayerDialog(QStringLiteral("player-subtitles"), QStringLiteral("subtitle-dialog"));
+             },
+             QStringLiteral("subtitle-dialog"), QStringLiteral("VYN Subtitle 0"), {"VYN Subtitle 0"},
+             Qt::Key_Escape, QStringLiteral("player-subtitles")},
+            {QStringLiteral("audio dialog"), [](TstFocusGraph *t) {
+                 t->openPlayerDialog(QStringLiteral("player-audio"), QStringLiteral("audio-dialog"));
+             },
+             QStringLiteral("audio-dialog"), QStringLiteral("VYN Track 0"), {"VYN Track 0"},
+             Qt::Key_Escape, QStringLiteral("player-audio")},
+            {QStringLiteral("picture format dialog"), [](TstFocusGraph *t) {
+                 t->openPlayerDialog(QStringLiteral("player-settings"), QStringLiteral("picture-format-dialog"));
+             },
+             QStringLiteral("picture-format-dialog"), QString(), {"VYN Format 0", "VYN Format 1", "VYN Format 2"},
+             Qt::Key_Escape, QStringLiteral("player-settings")},
+        };
+    }
+
+    // The interface language, chosen with the keys in the picker; the focus comes back to its button.
+    void chooseLanguage(const QString &code)
+    {
+        if (m_language == code)
+            return;
+        openFromHome(QStringLiteral("LANGUE"));
+        QTRY_COMPARE(focused(), QStringLiteral("language-fr"));
+        goTo(QStringLiteral("dialog-scope"), QStringLiteral("language-") + code);
+        press(Qt::Key_Return);
+        QTRY_VERIFY(!item(QStringLiteral("dialog-scope")));
+        QTRY_COMPARE(vynEvaluate(stack(), QStringLiteral("VynLibrary.languageCode")).toString(), code);
+        QTRY_COMPARE(focused(), QStringLiteral("LANGUE"));
+        QTest::qWait(200); // the new layout settles
+        QCOMPARE(focused(), QStringLiteral("LANGUE"));
+        m_language = code;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+
+        const QString live = VynTestStreams::path(VynTestStreams::Kind::LiveLong);
+        const QString film = VynTestStreams::path(VynTestStreams::Kind::FilmTwoLanguages);
+        QVERIFY(!live.isEmpty() && !film.isEmpty());
+        m_server.setAccount(QStringLiteral("lea"), QStringLiteral("pass"));
+        // The first channel has two audio tracks and subtitles, so the track dialogs have rows.
+        m_server.addStreamFile(QStringLiteral("live"), QStringLiteral("101.ts"), film,
+                               VynTestStreams::durationMs(VynTestStreams::Kind::FilmTwoLanguages));
+        for (const auto *name : {"201.ts", "301.ts", "401.ts"})
+            m_server.addStreamFile(QStringLiteral("live"), QString::fromLatin1(name), live);
+        m_server.setLiveDurationMs(VynTestStreams::durationMs(VynTestStreams::Kind::LiveLong));
+        m_server.setCatalog(QStringLiteral("get_live_categories"),
+                            QJsonArray{QJsonObject{{"category_id", "1"}, {"category_name", "Infos"}},
+                                       QJsonObject{{"category_id", "2"}, {"category_name", "Cinéma"}}});
+        m_server.setCatalog(QStringLiteral("get_live_streams"),
+                            QJsonArray{stream("101", "Alpha TV", "1"), stream("201", "Beta TV", "1"),
+                                       stream("301", "Gamma TV", "2"), stream("401", "Delta TV", "2")});
+        QVERIFY(m_server.start());
+
+        const QString failure = vynStartModuleWindow(m_module, m_window);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QTRY_VERIFY_WITH_TIMEOUT(topName() == QLatin1String("home-page"), 15000);
+        QTRY_VERIFY(settled());
+
+        // The source, entered with the keys on the playlist page.
+        openFromHome(QStringLiteral("PLAYLIST"));
+        QTRY_COMPARE_WITH_TIMEOUT(focused(), QStringLiteral("playlist-name"), 5000);
+        type(QStringLiteral("Maison"));
+        press(Qt::Key_Return);
+        press(Qt::Key_Return);
+        QCOMPARE(focused(), QStringLiteral("playlist-server"));
+        type(m_server.base());
+        press(Qt::Key_Return);
+        type(QStringLiteral("lea"));
+        press(Qt::Key_Return);
+        type(QStringLiteral("pass"));
+        press(Qt::Key_Return);
+        QTRY_COMPARE(focused(), QStringLiteral("playlist-save"));
+        press(Qt::Key_Right);
+        press(Qt::Key_Return);
+        auto *page = item(QStringLiteral("playlist-page"));
+        QTRY_VERIFY_WITH_TIMEOUT(vynEvaluate(page, QStringLiteral("pageState.status")).toString().contains(QStringLiteral(" chaînes • ")), 30000);
+    }
+
+    void arrowsNeverTrap_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("region");
+        const auto all = regions();
+        for (const auto *language : {"fr", "ar"})
+            for (int i = 0; i < all.size(); ++i)
+                QTest::newRow(qPrintable(all.at(i).name + u' ' + QString::fromLatin1(language))) << QString::fromLatin1(language) << i;
+    }
+    void arrowsNeverTrap()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, region);
+        const Region r = regions().at(region);
+        chooseLanguage(language);
+        r.open(this);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY(item(r.scope));
+        QTRY_VERIFY(settled());
+        const QString start = r.start.isEmpty() ? focused() : r.start;
+        QTRY_COMPARE(focused(), start);
+
+        Edges edges;
+        QString why;
+        const bool walked = explore(r.scope, edges, why);
+        shoot(QStringLiteral("focus-") + QString(r.name).replace(u' ', u'-') + u'-' + language);
+        QVERIFY2(walked, qPrintable(why));
+        const QString stranded = strandedFrom(edges, start);
+        QVERIFY2(stranded.isEmpty(), qPrintable(QStringLiteral("no arrow leads back to %1 from: %2").arg(start, stranded)));
+        for (const QString &stop : r.mustReach)
+            QVERIFY2(edges.contains(stop), qPrintable(stop + QStringLiteral(" was never reached; reached: ")
+                                                      + QStringList(edges.keys()).join(QStringLiteral(", "))));
+
+        // Leaving a dialog gives the focus back to the control that opened it.
+        if (r.closeKey) {
+            press(r.closeKey, 100);
+            QTRY_VERIFY(!item(r.scope));
+            if (!r.focusAfterClose.isEmpty()) {
+                QTRY_COMPARE(focused(), r.focusAfterClose);
+                QTest::qWait(100);
+                QCOMPARE(focused(), r.focusAfterClose);
+            }
+        }
+    }
+
+    // Page Up and Page Down move the focus a page in the focused list and start nothing; in the full
+    // screen they zap.
+    void pageKeys()
+    {
+        openLivePage();
+        auto *state = liveState();
+        const int selected = state->property("selectedChannel").toInt();
+        QObject *controller = state->property("previewController").value<QObject *>();
+        goTo(QStringLiteral("live-tv-page"), QStringLiteral("tv-channel-0"));
+        press(Qt::Key_PageDown);
+        QCOMPARE(focused(), QStringLiteral("tv-channel-3")); // four rows fit: the last one
+        press(Qt::Key_PageUp);
+        QCOMPARE(focused(), QStringLiteral("tv-channel-0"));
+        press(Qt::Key_Left);
+        press(Qt::Key_PageDown);
+        QCOMPARE(focused(), QStringLiteral("tv-category-3"));
+        QCOMPARE(state->property("selectedChannel").toInt(), selected);
+        QCOMPARE(state->property("selectedCategory").toInt(), 0);
+        QCOMPARE(state->property("previewController").value<QObject *>(), controller);
+
+        openFullscreen();
+        auto *session = liveState()->property("session").value<QObject *>();
+        const QString first = session->property("channelName").toString();
+        press(Qt::Key_PageUp);
+        QTRY_COMPARE_WITH_TIMEOUT(session->property("channelName").toString(), QStringLiteral("Beta TV"), kPlayMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!session->property("opening").toBool(), kPlayMs);
+        QTRY_COMPARE(vynEvaluate(item(QStringLiteral("fullscreen-player")), QStringLiteral("playerState.title")).toString(),
+                     QStringLiteral("Beta TV"));
+        press(Qt::Key_PageDown);
+        QTRY_COMPARE_WITH_TIMEOUT(session->property("channelName").toString(), first, kPlayMs);
+        QVERIFY(item(QStringLiteral("player-hint")));
+        QCOMPARE(item(QStringLiteral("player-hint"))->property("text").toString(),
+                 QString::fromUtf8("CH+ / CH−  ou  Page ↑ / Page ↓  Changer de chaîne"));
+    }
+
+    // The preview's buttons go when the preview stops: the focus goes back to the lists, and OK there
+    // does not act on a hidden button.
+    void hiddenMiniButtonsGiveTheFocusBack()
+    {
+        openLivePage();
+        goTo(QStringLiteral("live-tv-page"), QStringLiteral("tv-preview-playpause"));
+        auto *state = liveState();
+        QVERIFY(vynEvaluate(item(QStringLiteral("live-tv-page")), QStringLiteral("liveState.selectCategory(1), true")).toBool());
+        QTRY_VERIFY(!state->property("previewShown").toBool());
+        QTRY_COMPARE(focused(), QStringLiteral("tv-category-1")); // favourites: no channel, so the category
+        QVERIFY(!item(QStringLiteral("tv-preview-playpause")));
+        const bool playing = state->property("previewPlaying").toBool();
+        press(Qt::Key_Return);
+        QCOMPARE(state->property("previewPlaying").toBool(), playing);
+    }
+
+    void cleanupTestCase()
+    {
+        chooseLanguage(QStringLiteral("fr"));
+    }
+};
+
+QTEST_MAIN(TstFocusGraph)
+#include "tst_focus_graph.moc"
