@@ -274,10 +274,18 @@ QCoro::Task<> VynLiveSession::attempt(int g, QSet<QString> exclude)
         connect(created, &PlayerController::statusChanged, this, [this, c = created.data()] {
             if (c != m_controller)
                 return;
-            if (c->status().completed)
+            if (c->status().completed && !m_streamEnded) {
                 m_streamEnded = true;
-            else if (c->status().playing)
+                // The end is a failure: the watchdog's next tick comes now rather than up to a second
+                // later, with the picture frozen meanwhile.
+                if (m_options.automaticWatchdog && m_watchdogTimer.isActive())
+                    QMetaObject::invokeMethod(this, [this, g = m_watchdogGeneration] {
+                        if (m_watchdogGeneration == g && m_watchdogTimer.isActive())
+                            watchdog(g);
+                    }, Qt::QueuedConnection);
+            } else if (!c->status().completed && c->status().playing) {
                 m_streamEnded = false;
+            }
         });
         m_opening = false;
         m_errorText.clear();

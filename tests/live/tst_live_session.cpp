@@ -1,11 +1,12 @@
 // The live session on real streams: libmpv playing generated MPEG-TS served by a local server that
-// refuses, answers 404, never answers, or stalls part-way.
+// refuses, answers 404, never answers, or closes or goes silent part-way.
 #include "vyn_async.h"
 #include "vyn_clock.h"
 #include "vyn_live_session.h"
 #include "vyn_media_test_setup.h"
 #include "vyn_test_stream_faults.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
@@ -224,43 +225,51 @@ private slots:
         session.dispose();
     }
 
-    void stallMidPlayFailsOver()
+    void endedSourceFailsOver_data()
     {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<qint64>("endToPictureMs"); // the player reaching the end -> next verified picture
+        QTest::addColumn<qint64>("lastByteToPictureMs");
+        // A closed connection: what was buffered plays out, then the end fails over at the next tick.
+        QTest::newRow("server closes") << int(Mode::DropAt) << 2000LL << 4500LL;
+        // A silent connection: the engine's 5 s network time-out ends the stream.
+        QTest::newRow("server goes silent") << int(Mode::StallAt) << 2000LL << 8000LL;
+    }
+    void endedSourceFailsOver()
+    {
+        QFETCH(int, mode);
+        QFETCH(qint64, endToPictureMs);
+        QFETCH(qint64, lastByteToPictureMs);
         VynTestStreamFaults server;
-        server.addStream("/live/stalls.ts", Mode::StallAt, liveFile(), liveMs(), 2000);
+        server.addStream("/live/ends.ts", Mode(mode), liveFile(), liveMs(), 2000);
         server.addStream("/live/steady.ts", Mode::Live, liveFile(), liveMs());
         QVERIFY(server.listen());
-        const QString stalls = server.url("/live/stalls.ts");
+        const QString ends = server.url("/live/ends.ts");
         const QString steady = server.url("/live/steady.ts");
         VynLiveSession session(QStringLiteral("scope"), options());
         QSignalSpy switches(&session, &VynLiveSession::switchStarted);
-        vynWait(session.play(channelOf("tv:1", {src(stalls, "Info FHD"), src(steady, "Info HD")})));
-        QCOMPARE(session.source()->url, stalls);
-        QElapsedTimer clock;
-        clock.start();
-        qint64 lastMoveMs = 0;
-        qint64 lastPosition = session.controller()->status().positionMs;
+        vynWait(session.play(channelOf("tv:1", {src(ends, "Info FHD"), src(steady, "Info HD")})));
+        QCOMPARE(session.source()->url, ends);
         QPointer<PlayerController> first = session.controller();
-        auto moved = QObject::connect(first, &PlayerController::statusChanged, &session, [&] {
-            if (first && first->status().positionMs != lastPosition && first->status().positionMs > 0) {
-                lastPosition = first->status().positionMs;
-                lastMoveMs = clock.elapsed();
-            }
+        qint64 endSeenAt = -1;
+        auto ended = QObject::connect(first, &PlayerController::statusChanged, &session, [&] {
+            if (first && first->status().completed && endSeenAt < 0)
+                endSeenAt = QDateTime::currentMSecsSinceEpoch();
         });
-        QTRY_VERIFY_WITH_TIMEOUT(!switches.isEmpty(), 30000);
-        const qint64 switchMs = clock.elapsed();
-        QObject::disconnect(moved);
-        qInfo("stall: last progress at %lld ms, fail-over at %lld ms", lastMoveMs, switchMs);
-        QCOMPARE(switches.first().at(0).toString(), stalls);
-        QCOMPARE(switches.first().at(1).toString(), QStringLiteral("stall"));
-        // More than 12 s without progress, seen by a 1 s watchdog: never before 12 s after the verified
-        // start, and within a tick (and some slack) of 12 s after the last movement anyone saw.
-        QVERIFY(switchMs > 12000);
-        QVERIFY(switchMs - lastMoveMs < 14500);
         QTRY_VERIFY_WITH_TIMEOUT(session.source() && session.source()->url == steady, 20000);
-        qInfo("stall: second source verified at %lld ms", clock.elapsed());
+        const qint64 pictureAt = QDateTime::currentMSecsSinceEpoch();
+        QObject::disconnect(ended);
+        const qint64 lastByteAt = server.lastByteAtMs("/live/ends.ts");
+        QVERIFY(lastByteAt > 0 && endSeenAt >= lastByteAt);
+        qInfo("last byte -> end of the stream %lld ms, -> next verified picture %lld ms", endSeenAt - lastByteAt,
+              pictureAt - lastByteAt);
+        QCOMPARE(switches.size(), 1);
+        QCOMPARE(switches.first().at(0).toString(), ends);
+        QCOMPARE(switches.first().at(1).toString(), QStringLiteral("ended"));
+        QVERIFY2(pictureAt - endSeenAt <= endToPictureMs, qPrintable(QString::number(pictureAt - endSeenAt)));
+        QVERIFY2(pictureAt - lastByteAt <= lastByteToPictureMs, qPrintable(QString::number(pictureAt - lastByteAt)));
         QVERIFY(session.errorText().isEmpty());
-        QCOMPARE(session.policy().health(stalls).state, VynSourceState::Failed);
+        QCOMPARE(session.policy().health(ends).state, VynSourceState::Failed);
         QTRY_VERIFY_WITH_TIMEOUT(!first, 5000); // released once the other start was verified
         session.dispose();
     }

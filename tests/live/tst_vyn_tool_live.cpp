@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTime>
 #include <QTest>
 
 namespace {
@@ -81,6 +82,29 @@ private slots:
         QVERIFY(!r.events.at(1).value("reason").toString().isEmpty());
         for (const QJsonObject &e : r.events)
             QVERIFY(e.contains("t_ms"));
+    }
+
+    void closedSourceIsTimed()
+    {
+        const QString file = VynTestStreams::path(VynTestStreams::Kind::Live360p);
+        QVERIFY(!file.isEmpty());
+        const int playMs = VynTestStreams::durationMs(VynTestStreams::Kind::Live360p);
+        VynTestStreamFaults server;
+        server.addStream("/live/u/p/1.ts", VynTestStreamFaults::Mode::DropAt, file, playMs, 2000);
+        server.addStream("/live/u/p/2.ts", VynTestStreamFaults::Mode::Live, file, playMs);
+        QVERIFY(server.listen());
+        const Run r = runTool({"live", "--seconds", "8", server.url("/live/u/p/1.ts"), server.url("/live/u/p/2.ts")});
+        QCOMPARE(r.code, 0);
+        // The end of the first source, the fail-over it causes, and how long the picture stayed frozen.
+        QCOMPARE(kinds(r), (QStringList{"attempt", "verified", "stream_end", "switch", "attempt", "verified", "end"}));
+        QVERIFY(r.events.at(2).value("url").toString().endsWith("/live/***/***/1.ts"));
+        QCOMPARE(r.events.at(3).value("reason").toString(), QStringLiteral("ended"));
+        QVERIFY(!r.events.at(1).contains("after_end_ms"));
+        const qint64 frozen = r.events.at(5).value("after_end_ms").toInteger(-1);
+        QVERIFY2(frozen > 0 && frozen == r.events.at(5).value("t_ms").toInteger() - r.events.at(2).value("t_ms").toInteger(),
+                 r.out.constData());
+        for (const QJsonObject &e : r.events)
+            QVERIFY(QTime::fromString(e.value("clock").toString(), QStringLiteral("HH:mm:ss.zzz")).isValid());
     }
 
     void nothingPlays()

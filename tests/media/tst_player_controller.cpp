@@ -44,6 +44,7 @@ private slots:
         QVERIFY(c.status().playing);
         QCOMPARE(engine(c)->propertyDouble("speed"), 2.0);
         QTRY_VERIFY_WITH_TIMEOUT(c.status().positionMs > 200, 3000);
+        QVERIFY(!c.status().audioOutputUnavailable); // the null output always opens
 
         // The end: completed, paused, position at the duration.
         QTRY_VERIFY_WITH_TIMEOUT(c.status().completed, 6000);

@@ -267,19 +267,28 @@ private slots:
         QTest::addColumn<QString>("prefix");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("file module") << "file" << "Cannot open file 'x': No such file\n" << "Cannot open file 'x': No such file";
-        QTest::newRow("stream module") << "stream" << " Failed to open http://h/a?token=abc " << "Failed to open http://h/a?token=***";
-        QTest::newRow("ffmpeg tcp") << "ffmpeg" << "tcp: Connection refused" << "tcp: Connection refused";
-        QTest::newRow("ffmpeg other") << "ffmpeg" << "http: HTTP error 404" << "";
-        QTest::newRow("other module") << "vo/libmpv" << "something" << "";
-        QTest::newRow("decoder") << "vd" << "Could not open codec." << "Could not open codec.";
+        QTest::addColumn<bool>("noAudioOutput");
+        QTest::newRow("file module") << "file" << "Cannot open file 'x': No such file\n" << "Cannot open file 'x': No such file" << false;
+        QTest::newRow("stream module") << "stream" << " Failed to open http://h/a?token=abc " << "Failed to open http://h/a?token=***" << false;
+        QTest::newRow("ffmpeg tcp") << "ffmpeg" << "tcp: Connection refused" << "tcp: Connection refused" << false;
+        QTest::newRow("ffmpeg other") << "ffmpeg" << "http: HTTP error 404" << "" << false;
+        QTest::newRow("other module") << "vo/libmpv" << "something" << "" << false;
+        QTest::newRow("decoder") << "vd" << "Could not open codec." << "Could not open codec." << false;
+        // Without sound the picture plays on: the player's summary is a notice, not an error.
+        QTest::newRow("no audio device") << "cplayer" << "Could not open/initialize audio device -> no sound.\n" << "" << true;
+        QTest::newRow("player error") << "cplayer" << "Failed to recognize file format." << "Failed to recognize file format." << false;
+        // One driver failing says nothing yet: the next one may open.
+        QTest::newRow("audio driver") << "ao/alsa" << "Playback open error: No such file or directory" << "" << false;
+        QTest::newRow("audio drivers") << "ao" << "Failed to initialize audio driver 'sdl'" << "" << false;
     }
     void errorTextRules()
     {
         QFETCH(QString, prefix);
         QFETCH(QString, text);
         QFETCH(QString, expected);
+        QFETCH(bool, noAudioOutput);
         QCOMPARE(VynEnginePlayer::errorTextFor(prefix, text), expected);
+        QCOMPARE(VynEnginePlayer::isAudioOutputFailure(prefix, text.trimmed()), noAudioOutput);
     }
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// Shared start of the playback tests: the backend installed, silent audio, generated streams.
+// Shared start of the playback tests: the backend installed, the sound output chosen, generated streams.
 
 #include "vyn_engine_player.h"
 #include "vyn_media_engine.h"
@@ -14,9 +14,16 @@
 #include <optional>
 #include <stdexcept>
 
-inline void vynMediaTestInit()
+// Where the players' sound goes: mpv's null output (nothing heard, nothing to fail; most tests), or
+// the machine's own devices exactly as the product opens them.
+enum class VynTestSound { NullOutput, Device };
+
+inline void vynMediaTestInit(VynTestSound sound = VynTestSound::NullOutput)
 {
-    VynEnginePlayer::setExtraOptions({{"ao", "null"}});
+    if (sound == VynTestSound::NullOutput)
+        VynEnginePlayer::setExtraOptions({{"ao", "null"}});
+    else
+        VynEnginePlayer::setExtraOptions({});
     VynWindowsVideo::registerWith();
     QVERIFY(VynWindowsVideo::current());
 }

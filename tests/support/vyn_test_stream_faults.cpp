@@ -1,5 +1,6 @@
 #include "vyn_test_stream_faults.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
@@ -93,7 +94,7 @@ void VynTestStreamFaults::serve(QTcpSocket *socket)
         auto *timer = new QTimer(socket);
         timer->setInterval(20);
         const Mode mode = stream.mode;
-        auto pump = [socket, timer, data, bytesPerMs, sent, clock, limit, mode] {
+        auto pump = [this, path, socket, timer, data, bytesPerMs, sent, clock, limit, mode] {
             qint64 due = qint64((clock->elapsed() + 300) * bytesPerMs);
             if (limit >= 0 && due >= limit) {
                 due = limit;
@@ -106,6 +107,8 @@ void VynTestStreamFaults::serve(QTcpSocket *socket)
             }
             if (limit >= 0 && *sent >= limit) {
                 timer->stop();
+                socket->flush();
+                m_lastByteAt.insert(path, QDateTime::currentMSecsSinceEpoch());
                 if (mode == Mode::DropAt)
                     socket->disconnectFromHost();
                 // StallAt: the connection stays open and silent.

@@ -32,6 +32,8 @@ public:
     QString url(const QString &path) const;
     // Requests received for a path.
     int requests(const QString &path) const { return m_requests.value(path); }
+    // When a StallAt or DropAt stream of this path last wrote its last byte (ms since the epoch), or -1.
+    qint64 lastByteAtMs(const QString &path) const { return m_lastByteAt.value(path, -1); }
 
     // An address on 127.0.0.1 where nothing listens (connections are refused).
     static QString refusedUrl(const QString &path);
@@ -49,4 +51,5 @@ private:
     QTcpServer *m_server;
     QHash<QString, Stream> m_streams;
     QHash<QString, int> m_requests;
+    QHash<QString, qint64> m_lastByteAt;
 };

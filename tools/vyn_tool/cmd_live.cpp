@@ -1,5 +1,6 @@
 // vyn-tool live: plays the given addresses as the sources of one merged channel through a live
-// session (no window, silent audio) and prints what the session does, one JSON object per line.
+// session (no window, silent audio) and prints what the session does, one JSON object per line,
+// with the time since the start and the wall-clock time (to set against a server's own log).
 #include "vyn_tool.h"
 
 #if __has_include("vyn_live_session.h")
@@ -95,8 +96,9 @@ static int runLive(const QStringList &args)
     });
     QObject::connect(&session, &VynLiveSession::startVerified, [&](const QString &url, qint64 startupMs, int height) {
         if (endedAt) {
-            vynToolOut(jsonLine({{"t_ms", t()}, {"clock", wall()}, {"event", "verified"}, {"url", vynRedactUrl(url)},
-                                 {"startup_ms", startupMs}, {"height", height}, {"after_end_ms", clock.elapsed() - *endedAt}}));
+            const qint64 now = clock.elapsed();
+            vynToolOut(jsonLine({{"t_ms", now}, {"clock", wall()}, {"event", "verified"}, {"url", vynRedactUrl(url)},
+                                 {"startup_ms", startupMs}, {"height", height}, {"after_end_ms", now - *endedAt}}));
             endedAt.reset();
         } else {
             vynToolOut(jsonLine({{"t_ms", t()}, {"clock", wall()}, {"event", "verified"}, {"url", vynRedactUrl(url)},
@@ -120,7 +122,7 @@ static int runLive(const QStringList &args)
             if (c != session.controller() || !c->status().completed || endedAt)
                 return;
             endedAt = clock.elapsed();
-            vynToolOut(jsonLine({{"t_ms", t()}, {"clock", wall()}, {"event", "stream_end"}, {"url", vynRedactUrl(c->url())}}));
+            vynToolOut(jsonLine({{"t_ms", *endedAt}, {"clock", wall()}, {"event", "stream_end"}, {"url", vynRedactUrl(c->url())}}));
         });
     });
 
