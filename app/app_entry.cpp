@@ -13,6 +13,7 @@
 #include "vyn_dialogs.h"
 #include "vyn_media_engine.h"
 #include "vyn_translations.h"
+#include "vyn_picture_cache.h"
 #include "vyn_windows_video.h"
 
 Q_LOGGING_CATEGORY(lcShell, "vyn.shell", QtWarningMsg)
@@ -38,6 +39,9 @@ extern "C" Q_DECL_EXPORT int vynAppStart(QQuickWindow *window)
     vynRegisterQmlTypes();
 
     auto *engine = new QQmlEngine(window);
+    // Posters and covers are kept in a bounded disk cache of the user's.
+    static VynPictureNetworkFactory pictures;
+    engine->setNetworkAccessManagerFactory(&pictures);
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     QObject::connect(engine, &QQmlEngine::quit, window, &QWindow::close);
     new TeardownGuard(window);

@@ -1,6 +1,7 @@
 #include "vyn_qml_types.h"
 
 #include "vyn_launcher_bridge.h"
+#include "vyn_media_opener.h"
 #include "vyn_library.h"
 #include "vyn_player_app_state.h"
 #include "vyn_splash_state.h"
@@ -41,7 +42,7 @@ void vynRegisterQmlTypes()
         return;
     done = true;
     qmlRegisterSingletonInstance("Vyn", 1, 0, "VynLibrary", VynLibrary::instance());
-    qmlRegisterTypesAndRevisions<VynStartupState, VynPlayerAppState, VynSplashState, VynLauncherBridge>("Vyn", 1);
+    qmlRegisterTypesAndRevisions<VynStartupState, VynPlayerAppState, VynSplashState, VynLauncherBridge, VynMediaOpener>("Vyn", 1);
 #ifdef VYN_HAS_MEDIA_QML
     vynRegisterMediaQmlTypes();
 #endif

@@ -4,6 +4,7 @@
 #include "vyn_content_cache.h"
 #include "vyn_error.h"
 #include "vyn_library.h"
+#include "vyn_picture_cache.h"
 
 #include <filesystem>
 #include <vector>
@@ -43,6 +44,7 @@ QCoro::Task<> vynClearCache()
         co_await library->removeValue(QStringLiteral("vyn_live_channels"));
         co_await library->removeValue(QStringLiteral("vyn_refresh_at"));
     }
-    // Decoded pictures live in Qt Quick's own cache, which has no public way to be emptied and
-    // drops unused pictures by itself.
+    // Downloaded pictures; decoded ones live in Qt Quick's own memory cache, which drops unused
+    // pictures by itself.
+    vynClearPictureCache();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The cache clean-up of the settings and playlist pages: catalog memory, the cache files of the data
-// directory, the saved live lists and the refresh stamp. The playlist, settings, favourites, history
+// directory, the downloaded pictures, the saved live lists and the refresh stamp. The playlist, settings, favourites, history
 // and PIN stay.
 
 #include <QCoroTask>

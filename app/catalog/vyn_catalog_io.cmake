@@ -11,5 +11,9 @@ target_sources(vyn_catalog PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/vyn_cache_cleanup.h ${CMAKE_CURRENT_LIST_DIR}/vyn_cache_cleanup.cpp
     ${CMAKE_CURRENT_LIST_DIR}/vyn_refresh.h ${CMAKE_CURRENT_LIST_DIR}/vyn_refresh.cpp
     ${CMAKE_CURRENT_LIST_DIR}/vyn_media_index.h ${CMAKE_CURRENT_LIST_DIR}/vyn_media_index.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/vyn_vod_catalog.h ${CMAKE_CURRENT_LIST_DIR}/vyn_vod_catalog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/vyn_series_info.h ${CMAKE_CURRENT_LIST_DIR}/vyn_series_info.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/vyn_catalog_log.h
+    ${CMAKE_CURRENT_LIST_DIR}/vyn_picture_cache.h ${CMAKE_CURRENT_LIST_DIR}/vyn_picture_cache.cpp
 )
-target_link_libraries(vyn_catalog PUBLIC vyn_library Qt6::Network Qt6::Concurrent QCoro6::Core QCoro6::Network)
+target_link_libraries(vyn_catalog PUBLIC vyn_library Qt6::Qml Qt6::Network Qt6::Concurrent QCoro6::Core QCoro6::Network)

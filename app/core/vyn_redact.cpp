@@ -1,5 +1,7 @@
 #include "vyn_redact.h"
 
+#include <QRegularExpression>
+
 #include <QUrlQuery>
 
 QString vynRedactUrl(const QString &text)
@@ -31,4 +33,16 @@ QString vynRedactUrl(const QString &text)
     url.setPath(segments.join(u'/'));
     url.setFragment(QString());
     return url.toString(QUrl::FullyEncoded);
+}
+
+QString vynRedactText(const QString &text)
+{
+    static const QRegularExpression address(QStringLiteral(R"([A-Za-z][A-Za-z0-9+.\-]*://\S+)"));
+    QList<QRegularExpressionMatch> matches;
+    for (auto it = address.globalMatch(text); it.hasNext();)
+        matches.prepend(it.next()); // from the end, so earlier offsets stay valid
+    QString out = text;
+    for (const auto &m : matches)
+        out.replace(m.capturedStart(), m.capturedLength(), vynRedactUrl(m.captured()));
+    return out;
 }

@@ -7,3 +7,5 @@
 // Replaces the user info, every query value and the credential path segments of Xtream stream
 // addresses (/live/USER/PASS/…, /movie/…, /series/…, /timeshift/…) with "***".
 QString vynRedactUrl(const QString &url);
+// The same for every address quoted inside a text (an engine or network error message).
+QString vynRedactText(const QString &text);

@@ -2,10 +2,11 @@
 
 #include "vyn_fullscreen_player_state.h"
 #include "vyn_live_zap.h"
+#include "vyn_vod_player_state.h"
 
 #include <QQmlEngine>
 
 void vynRegisterPlayersQmlTypes()
 {
-    qmlRegisterTypesAndRevisions<VynLiveZap, VynFullscreenPlayerState>("Vyn", 1);
+    qmlRegisterTypesAndRevisions<VynLiveZap, VynFullscreenPlayerState, VynVodPlayerState>("Vyn", 1);
 }

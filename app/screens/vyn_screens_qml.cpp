@@ -1,6 +1,10 @@
 #include "vyn_screens_qml.h"
 
+#include "vyn_category_page_state.h"
+#include "vyn_episodes_page_state.h"
+#include "vyn_films_page_state.h"
 #include "vyn_live_clock_state.h"
+#include "vyn_series_page_state.h"
 #include "vyn_playlist_page_state.h"
 #include "vyn_live_tv_page_state.h"
 #include "vyn_tv_home_state.h"
@@ -12,4 +16,5 @@ void vynRegisterScreensQmlTypes()
     qmlRegisterTypesAndRevisions<VynTvHomeState, VynLiveClockState>("Vyn", 1);
     qmlRegisterTypesAndRevisions<VynPlaylistPageState>("Vyn", 1);
     qmlRegisterTypesAndRevisions<VynLiveTvPageState>("Vyn", 1);
+    qmlRegisterTypesAndRevisions<VynCategoryPageState, VynFilmsPageState, VynSeriesPageState, VynEpisodesPageState>("Vyn", 1);
 }

@@ -14,6 +14,7 @@ Item {
     Component.onCompleted: {
         VynSections.stack = pages
         VynLauncher.navigator = pages
+        VynMediaOpener.pusher = function(url, properties) { return pages.push(url, properties) }
     }
     Connections {
         target: VynLauncher

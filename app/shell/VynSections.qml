@@ -14,10 +14,12 @@ QtObject {
     readonly property url homePage: Qt.resolvedUrl("../screens/VynTvHome.qml")
     // Pages of sections not built yet show the empty section frame.
     readonly property url placeholderPage: Qt.resolvedUrl("../screens/VynSectionPlaceholder.qml")
-    // The last record a launcher request asked to open (records open through the players' opening step).
+    // The last record given to openMedia.
     property var lastOpenedMedia: null
 
     readonly property var pages: ({ tv: Qt.resolvedUrl("../screens/VynLiveTvPage.qml"),
+                                    films: Qt.resolvedUrl("../screens/VynFilmsPage.qml"),
+                                    series: Qt.resolvedUrl("../screens/VynSeriesPage.qml"),
                                     playlist: Qt.resolvedUrl("../screens/VynPlaylistPage.qml") })
 
     function pageFor(section) {
@@ -92,12 +94,10 @@ QtObject {
         window.update()
     }
 
-    // Opening a stored record goes through the parental check; the players take it from there once
-    // they exist.
-    function openMedia(context, media) {
-        VynDialogs.unlock(context, false, function(granted) {
-            if (granted)
-                root.lastOpenedMedia = media
-        })
+    // Opens a stored record (the parental check, then the episodes page or the player); done(ok) runs
+    // once the opened page has closed again.
+    function openMedia(context, media, done) {
+        root.lastOpenedMedia = media
+        VynMediaOpener.open(context, media, done || null)
     }
 }

@@ -135,6 +135,10 @@ private slots:
         QTest::newRow("absent gives fallback") << QJsonValue(QJsonValue::Undefined) << "Sans titre" << "Sans titre";
         QTest::newRow("null gives default") << QJsonValue(QJsonValue::Null) << "" << "";
         QTest::newRow("number as text") << QJsonValue(2021) << "" << "2021";
+        QTest::newRow("rating 7.3 in its shortest form") << QJsonValue(7.3) << "" << "7.3";
+        QTest::newRow("rating 7.0 without decimals") << QJsonValue(7.0) << "" << "7";
+        QTest::newRow("small fraction") << QJsonValue(0.1) << "" << "0.1";
+        QTest::newRow("negative fraction") << QJsonValue(-2.5) << "" << "-2.5";
     }
     void text()
     {

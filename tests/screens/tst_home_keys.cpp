@@ -187,12 +187,18 @@ private slots:
     {
         backToCleanHome();
         press({Qt::Key_Right, Qt::Key_Return});
-        QTRY_COMPARE(topPage(), QStringLiteral("section-films"));
+        QTRY_COMPARE(topPage(), QStringLiteral("films-page"));
         QCOMPARE(depth(), 2);
-        QTRY_COMPARE(focused(), QStringLiteral("rail-home"));
+        // Without a playlist: the notice, and the focus on the one category.
+        QTRY_COMPARE(focused(), QStringLiteral("films-category-0"));
         QVERIFY(!item(QStringLiteral("rail-films")));
         QCOMPARE(item(QStringLiteral("header-title"))->property("text").toString(), QStringLiteral("FILMS"));
-        QCOMPARE(item(QStringLiteral("empty-title"))->property("text").toString(), QStringLiteral("Aucun film"));
+        QTRY_COMPARE(item(QStringLiteral("empty-title"))->property("text").toString(), QStringLiteral("Aucun film"));
+        press({Qt::Key_Left});
+        QVERIFY2(focused().startsWith(QStringLiteral("rail-")), qPrintable(focused()));
+        for (int i = 0; i < 10 && focused() != QLatin1String("rail-home"); ++i)
+            press({Qt::Key_Up});
+        QCOMPARE(focused(), QStringLiteral("rail-home"));
         press({Qt::Key_Down});
         QCOMPARE(focused(), QStringLiteral("rail-tv"));
         shoot(QStringLiteral("section-films"));
@@ -200,7 +206,7 @@ private slots:
         press({Qt::Key_Down});
         QCOMPARE(focused(), QStringLiteral("rail-series"));
         press({Qt::Key_Return});
-        QTRY_COMPARE(topPage(), QStringLiteral("section-series"));
+        QTRY_COMPARE(topPage(), QStringLiteral("series-page"));
         QCOMPARE(depth(), 2);
     }
 
@@ -208,16 +214,16 @@ private slots:
     {
         backToCleanHome();
         evaluate(stack(), QStringLiteral("VynSections.pushSection('series')"));
-        QTRY_COMPARE(topPage(), QStringLiteral("section-series"));
+        QTRY_COMPARE(topPage(), QStringLiteral("series-page"));
         QQuickItem *page = stack()->property("currentItem").value<QQuickItem *>();
         QSignalSpy back(page, SIGNAL(back()));
-        QTRY_COMPARE(focused(), QStringLiteral("rail-home"));
+        QTRY_COMPARE(focused(), QStringLiteral("series-category-0"));
         evaluate(page, QStringLiteral("VynSections.openSection(this, 'quit')"));
         QTRY_COMPARE(focused(), QStringLiteral("ANNULER"));
         press({Qt::Key_Escape});
         QTRY_VERIFY(!item(QStringLiteral("dialog-title")));
         QCOMPARE(back.size(), 0);
-        QCOMPARE(topPage(), QStringLiteral("section-series"));
+        QCOMPARE(topPage(), QStringLiteral("series-page"));
         QCOMPARE(depth(), 2);
     }
 
@@ -243,7 +249,7 @@ private slots:
         QTest::addColumn<QString>("request");
         QTest::addColumn<QStringList>("pages"); // the stack afterwards, bottom first
         QTest::newRow("films with settings open: the films frame alone")
-            << "settings" << "{section: 'films'}" << QStringList{"section-films"};
+            << "settings" << "{section: 'films'}" << QStringList{"films-page"};
         QTest::newRow("history: the home stays below") << "settings" << "{section: 'history'}"
                                                        << QStringList{"home-page", "section-history"};
         QTest::newRow("radio is ignored") << "settings" << "{section: 'radio'}"

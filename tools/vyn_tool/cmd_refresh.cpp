@@ -16,19 +16,6 @@
 #include <QJsonArray>
 
 namespace {
-// The password as written in its file, without the line ending an editor adds.
-std::optional<QString> readPassword(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (bytes.endsWith('\n'))
-        bytes.chop(1);
-    if (bytes.endsWith('\r'))
-        bytes.chop(1);
-    return QString::fromUtf8(bytes);
-}
 
 int run(const QStringList &args)
 {
@@ -57,7 +44,7 @@ int run(const QStringList &args)
         return vynToolUsage();
     std::optional<QString> password;
     if (xtream) {
-        password = readPassword(passwordFile);
+        password = vynToolReadPassword(passwordFile);
         if (!password) {
             vynToolErr(QStringLiteral("Fichier du mot de passe illisible"));
             return 1;

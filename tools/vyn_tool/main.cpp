@@ -2,6 +2,7 @@
 #include "vyn_tool.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QMap>
 #include <clocale>
 #include <cstdio>
@@ -32,6 +33,19 @@ void vynToolErr(const QString &line)
     const QByteArray bytes = line.toUtf8();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
     std::fputc('\n', stderr);
+}
+
+std::optional<QString> vynToolReadPassword(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (bytes.endsWith('\n'))
+        bytes.chop(1);
+    if (bytes.endsWith('\r'))
+        bytes.chop(1);
+    return QString::fromUtf8(bytes);
 }
 
 int vynToolUsage()

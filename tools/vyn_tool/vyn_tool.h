@@ -3,6 +3,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 struct VynToolCommand
 {
@@ -21,3 +22,5 @@ void vynToolOut(const QByteArray &line);
 void vynToolErr(const QString &line);
 // Prints the usage text of every subcommand on stderr and returns 2.
 int vynToolUsage();
+// The password as written in its file, without the line ending an editor adds; none when unreadable.
+std::optional<QString> vynToolReadPassword(const QString &path);

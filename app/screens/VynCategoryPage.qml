@@ -1,0 +1,242 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Vyn
+
+// The category page of the films, series and radio sections: the rail, the header, a category column
+// with counts and a lazy poster grid (five per row) with its loading, empty, error and no-playlist
+// states. The page's state object loads and decides; OK on a poster opens through the media opener.
+VynSectionBackScope {
+    id: root
+    // "films" or "series": the rail's section and the prefix of every focus label.
+    property string section
+    property VynCategoryPageState pageState
+    property string title
+    property string emptyText
+    property string noPlaylistTitle
+    property string errorPrefix
+    objectName: section + "-page"
+    // The focus went to the first category once the data arrived.
+    property bool loadFocused: false
+    readonly property alias grid: posterGrid
+    readonly property alias categoryList: categoryList
+
+    function afterNextFrame(f) {
+        const window = root.Window.window
+        if (!window) { Qt.callLater(f); return }
+        let done = false
+        const once = function() {
+            if (done)
+                return
+            done = true
+            window.frameSwapped.disconnect(once)
+            Qt.callLater(f)
+        }
+        window.frameSwapped.connect(once)
+        window.update()
+    }
+    function focusFirstCategory() {
+        if (categoryList.count === 0)
+            return
+        categoryList.currentIndex = 0
+        categoryList.positionViewAtBeginning()
+        categoryList.forceActiveFocus()
+    }
+    // The user may have moved while the catalog loaded: the first category takes the focus only from
+    // the page itself or the initial category.
+    function focusAfterLoad() {
+        const f = root.Window.activeFocusItem
+        if (!f || f === root || f.objectName === root.section + "-category-0" || f === categoryList || !root.activeFocus)
+            root.focusFirstCategory()
+        root.loadFocused = true
+    }
+
+    onBack: VynSections.backToHome(root)
+    Component.onCompleted: { root.pageState.start(); Qt.callLater(root.focusFirstCategory) }
+
+    Connections {
+        target: root.pageState
+        function onLoaded() { root.afterNextFrame(root.focusAfterLoad) }
+        function onSelectionChanged() {
+            if (posterGrid.currentIndex !== root.pageState.selectedItem && root.pageState.selectedItem < posterGrid.count)
+                posterGrid.currentIndex = root.pageState.selectedItem
+        }
+        function onMessage(text) { VynDialogs.message(root, text) }
+        function onOpenRequested(media) {
+            const state = root.pageState
+            VynSections.openMedia(root, media, function(ok) { if (state) state.openFinished(ok) })
+        }
+    }
+
+    VynLandscapeScaffold {
+        anchors.fill: parent
+        VynSharedRail {
+            id: rail
+            anchors { left: parent.left; top: parent.top; leftMargin: 14 }
+            current: root.section
+        }
+        VynSharedHeader {
+            id: header
+            anchors { left: rail.right; right: parent.right; top: parent.top; leftMargin: 18; rightMargin: 24; topMargin: 8 }
+            title: root.title
+        }
+        Rectangle {
+            id: divider
+            anchors { left: header.left; right: header.right; top: header.bottom; topMargin: 8 }
+            height: 1
+            color: "#26FFFFFF"
+        }
+
+        Row {
+            id: columns
+            anchors { left: header.left; right: header.right; top: divider.bottom; bottom: parent.bottom
+                      topMargin: 14; bottomMargin: 12 }
+            spacing: 16
+            readonly property real unit: (width - spacing) / 4
+
+            // Categories
+            Column {
+                width: columns.unit
+                height: parent.height
+                spacing: 10
+                Row {
+                    id: categoryTitle
+                    width: parent.width
+                    height: 24
+                    spacing: 8
+                    VynLabel { french: "Catégories"; color: "white"; font.pixelSize: 16; font.bold: true
+                               anchors.verticalCenter: parent.verticalCenter }
+                    Text { objectName: root.section + "-visible-count"; text: root.pageState.visibleCount
+                           color: "#8A8D93"; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
+                }
+                ListView {
+                    id: categoryList
+                    objectName: root.section + "-categories"
+                    width: parent.width
+                    height: parent.height - categoryTitle.height - parent.spacing
+                    clip: true
+                    spacing: 6
+                    activeFocusOnTab: true
+                    model: root.pageState.categories
+                    highlightMoveDuration: 0
+                    boundsBehavior: Flickable.StopAtBounds
+                    delegate: VynAlignedFocusTile {
+                        id: categoryTile
+                        required property int index
+                        required property string name
+                        required property int count
+                        required property string categoryId
+                        // The page's own entries translate; the server's names are shown as sent.
+                        readonly property bool fixed: categoryId === "" || categoryId === "@recent"
+                                                      || name === "Sans catégorie"
+                        objectName: root.section + "-category-" + index
+                        width: ListView.view.width
+                        height: 43
+                        selected: index === root.pageState.selectedCategory
+                        onActivated: root.pageState.selectCategory(index)
+                        Text {
+                            width: parent.width - countText.width - 12
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: VynLibrary.settingsRevision, !categoryTile.fixed ? categoryTile.name
+                                  : categoryTile.categoryId === "@recent" ? VynLibrary.translate("Nouveautés", "New releases")
+                                  : categoryTile.categoryId === "" ? VynLibrary.label(categoryTile.name)
+                                  : VynLibrary.translate("Sans catégorie", "Uncategorized")
+                            elide: Text.ElideRight
+                            color: categoryTile.selected || categoryTile.focused ? "white" : "#C8CBD0"
+                            font.pixelSize: 15
+                            font.bold: categoryTile.selected
+                        }
+                        Text {
+                            id: countText
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: categoryTile.count
+                            color: "#8A8D93"
+                            font.pixelSize: 13
+                        }
+                    }
+                }
+            }
+
+            // Content
+            Item {
+                id: content
+                width: columns.unit * 3
+                height: parent.height
+                readonly property bool showsGrid: !root.pageState.loading && root.pageState.loadError === ""
+                                                  && root.pageState.visibleCount > 0
+
+                BusyIndicator {
+                    objectName: root.section + "-loading"
+                    anchors.centerIn: parent
+                    running: root.pageState.loading
+                    visible: running
+                }
+                GridView {
+                    id: posterGrid
+                    objectName: root.section + "-grid"
+                    anchors.fill: parent
+                    visible: content.showsGrid
+                    clip: true
+                    activeFocusOnTab: true
+                    model: root.pageState.items
+                    readonly property real tileWidth: Math.floor(width / 5) - 10
+                    cellWidth: width / 5
+                    cellHeight: tileWidth / 0.64 + 10
+                    highlightMoveDuration: 0
+                    reuseItems: true
+                    cacheBuffer: cellHeight
+                    boundsBehavior: Flickable.StopAtBounds
+                    // A scope per cell: the grid focuses the cell, the cell its poster.
+                    delegate: FocusScope {
+                        id: cell
+                        required property int index
+                        required property string title
+                        required property string subtitle
+                        required property string image
+                        width: posterGrid.cellWidth
+                        height: posterGrid.cellHeight
+                        VynNetworkPoster {
+                            objectName: root.section + "-poster-" + cell.index
+                            focus: true
+                            x: 5
+                            y: 5
+                            width: posterGrid.tileWidth
+                            height: posterGrid.cellHeight - 10
+                            title: cell.title
+                            subtitle: cell.subtitle
+                            image: cell.image
+                            selected: cell.index === root.pageState.selectedItem
+                            focusAction: () => { posterGrid.currentIndex = cell.index; root.pageState.focusItem(cell.index) }
+                            okAction: () => root.pageState.activate(cell.index)
+                        }
+                    }
+                }
+                VynLabel {
+                    objectName: root.section + "-empty"
+                    visible: !root.pageState.loading && root.pageState.loadError === "" && root.pageState.visibleCount === 0
+                    anchors { top: parent.top; topMargin: 24; horizontalCenter: parent.horizontalCenter }
+                    french: root.emptyText
+                    color: "#8A8D93"
+                    font.pixelSize: 16
+                }
+                VynNoPlaylistState {
+                    objectName: root.section + "-no-playlist"
+                    visible: !root.pageState.loading && root.pageState.noPlaylist
+                    anchors.centerIn: parent
+                    title: root.noPlaylistTitle
+                }
+                Text {
+                    objectName: root.section + "-error"
+                    visible: !root.pageState.loading && root.pageState.loadError !== "" && !root.pageState.noPlaylist
+                    anchors.centerIn: parent
+                    width: parent.width - 60
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: root.errorPrefix + root.pageState.loadError
+                    color: VynColors.danger
+                    font.pixelSize: 16
+                }
+            }
+        }
+    }
+}

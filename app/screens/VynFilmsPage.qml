@@ -1,0 +1,15 @@
+import QtQuick
+import Vyn
+
+// The films section: film categories and posters; OK plays a film (one opening at a time).
+VynCategoryPage {
+    id: root
+    section: "films"
+    title: "FILMS"
+    emptyText: "Aucun film dans cette catégorie"
+    noPlaylistTitle: "Aucun film"
+    errorPrefix: "Films : "
+    pageState: films
+    readonly property alias filmsState: films
+    VynFilmsPageState { id: films }
+}

@@ -1,0 +1,54 @@
+#pragma once
+// Opening a stored media record: the parental check, then the episodes page for a series and the film
+// and episode player for everything else; a TV record is first matched against the live cache so it
+// plays with the channel's current sources. Pages are pushed through the page stack's pusher, which
+// the section navigator installs; an opening completes when the page it opened is gone again.
+
+#include "vyn_media.h"
+
+#include <QCoroTask>
+#include <QJSValue>
+#include <QObject>
+#include <QVariantMap>
+#include <qqmlintegration.h>
+
+#include <QQuickItem>
+class QQmlEngine;
+class QJSEngine;
+
+// The first channel record that matches `media`: same id, the id among its alternative ids, or one
+// of its live sources at the record's address; `media` itself when none does.
+VynMedia vynMatchChannel(const VynMedia &media, const QList<VynMedia> &channels);
+
+class VynMediaOpener : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(VynMediaOpener)
+    QML_SINGLETON
+    // function(url, properties) -> the pushed page.
+    Q_PROPERTY(QJSValue pusher READ pusher WRITE setPusher NOTIFY pusherChanged)
+
+public:
+    static inline const QString vodPlayerPage = QStringLiteral("qrc:/qt/qml/Vyn/players/VynVodPlayer.qml");
+    static inline const QString episodesPage = QStringLiteral("qrc:/qt/qml/Vyn/screens/VynEpisodesPage.qml");
+
+    using QObject::QObject;
+    static VynMediaOpener *instance();
+    static VynMediaOpener *create(QQmlEngine *, QJSEngine *);
+
+    QJSValue pusher() const { return m_pusher; }
+    void setPusher(const QJSValue &pusher);
+
+    // `_openMedia`. Completes when the opened page has closed, at once when nothing opened. Errors
+    // of the page push are passed on.
+    QCoro::Task<> openMedia(QQuickItem *context, VynMedia media);
+    // For QML: `done(ok)` runs once the opening completed (ok false when it failed).
+    Q_INVOKABLE void open(QQuickItem *context, const QVariantMap &media, const QJSValue &done = QJSValue());
+
+signals:
+    void pusherChanged();
+
+private:
+    QCoro::Task<> pushAndWait(QQuickItem *context, QString url, QVariantMap properties);
+    QJSValue m_pusher;
+};

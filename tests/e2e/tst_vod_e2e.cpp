@@ -1,0 +1,350 @@
+// Films and series as a person uses them with the remote: a film from its category, left after some
+// playback and resumed; the "Nouveautés" order; a series' second season and an episode; a film whose
+// stream is missing. Also the screenshots of these pages in French and Arabic.
+#include "../support/vyn_test_window.h"
+#include "vyn_test_streams.h"
+#include "vyn_test_xtream_server.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLibrary>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+// Starting a stream on a loaded machine may take long.
+constexpr int kPlayMs = 60000;
+
+QJsonObject film(int id, const QString &name, const QString &category, const QString &added)
+{
+    return {{"stream_id", id}, {"name", name}, {"category_id", category}, {"stream_icon", ""},
+            {"rating", 7.3}, {"year", "2020"}, {"added", added}, {"container_extension", "mp4"}};
+}
+
+QJsonObject episode(const QString &id, int number, int season, const QString &title)
+{
+    return {{"id", id}, {"episode_num", number}, {"season", season}, {"title", title}, {"container_extension", "ts"},
+            {"info", QJsonObject{{"duration", "00:02:00"}, {"plot", title + QStringLiteral(": un résumé.")}}}};
+}
+} // namespace
+
+class TstVodE2e : public QObject
+{
+    Q_OBJECT
+
+    QLibrary m_module{QStringLiteral(VYN_APP_MODULE)};
+    QQuickWindow m_window;
+    VynTestXtreamServer m_server;
+    QString m_shots = QStringLiteral(VYN_BINARY_DIR "/screenshots");
+
+    QQuickItem *item(const QString &name) { return vynFindItem(m_window.contentItem(), name); }
+    QQuickItem *stack() { return item(QStringLiteral("page-stack")); }
+    QQuickItem *topPage()
+    {
+        auto *pages = stack();
+        return pages ? pages->property("currentItem").value<QQuickItem *>() : nullptr;
+    }
+    QString topName() { return topPage() ? topPage()->objectName() : QString(); }
+    QString focused() { return vynFocusedName(m_window); }
+    bool settled() { return stack() && !stack()->property("busy").toBool(); }
+    QVariant evaluate(QQuickItem *scope, const QString &expression) { return vynEvaluate(scope, expression); }
+    void press(const QList<int> &keys)
+    {
+        for (int k : keys) {
+            QTest::keyClick(&m_window, Qt::Key(k));
+            QTest::qWait(40);
+        }
+    }
+    void shoot(const QString &name)
+    {
+        QDir().mkpath(m_shots);
+        QTest::qWait(400); // 120-180 ms animations settle
+        m_window.grabWindow().save(m_shots + u'/' + name + QStringLiteral(".png"));
+    }
+    bool walkTo(int key, const QString &target, int steps = 12)
+    {
+        for (int i = 0; i < steps && focused() != target; ++i)
+            press({key});
+        return focused() == target;
+    }
+    // Share of pixels of an item, as shown in the window, that are not near black.
+    double litShare(QQuickItem *view)
+    {
+        const QImage shot = m_window.grabWindow();
+        const QRectF r = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
+        const QRect area = QRect(r.toRect()).intersected(shot.rect()).adjusted(4, 4, -4, -4);
+        int lit = 0, all = 0;
+        for (int y = area.top(); y < area.bottom(); y += 4)
+            for (int x = area.left(); x < area.right(); x += 4) {
+                const QColor c = shot.pixelColor(x, y);
+                lit += (c.red() + c.green() + c.blue() > 90) ? 1 : 0;
+                ++all;
+            }
+        return all ? double(lit) / all : 0;
+    }
+    QVariant player(const QString &property)
+    {
+        auto *page = item(QStringLiteral("vod-player"));
+        return page ? evaluate(page, QStringLiteral("playerState.") + property) : QVariant();
+    }
+    QString posterTitle(const QString &section, int index)
+    {
+        auto *poster = item(section + QStringLiteral("-poster-%1").arg(index));
+        return poster ? poster->property("title").toString() : QString();
+    }
+
+    void backToHome()
+    {
+        for (int i = 0; i < 5 && topName() != QLatin1String("home-page"); ++i) {
+            QTRY_VERIFY_WITH_TIMEOUT(settled(), 10000);
+            press({Qt::Key_Escape});
+            QTest::qWait(300);
+        }
+        QTRY_COMPARE(topName(), QStringLiteral("home-page"));
+        QTRY_VERIFY(settled());
+        QTRY_COMPARE(focused(), QStringLiteral("TV"));
+    }
+    // From the home, a section card and its page with the first category focused once loaded.
+    void openSection(const QString &card, const QString &section)
+    {
+        backToHome();
+        QVERIFY(walkTo(Qt::Key_Right, card, 4));
+        press({Qt::Key_Return});
+        QTRY_COMPARE(topName(), section + QStringLiteral("-page"));
+        QTRY_VERIFY_WITH_TIMEOUT(topPage()->property("loadFocused").toBool(), 30000);
+        QTRY_VERIFY(settled());
+        QTRY_COMPARE(focused(), section + QStringLiteral("-category-0"));
+    }
+    // OK on the focused poster or episode; the player starts and shows a lit picture.
+    void playFocused()
+    {
+        press({Qt::Key_Return});
+        QTRY_COMPARE_WITH_TIMEOUT(topName(), QStringLiteral("vod-player"), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(player(QStringLiteral("ready")).toBool(),
+                                  qPrintable(player(QStringLiteral("playbackError")).toString()), kPlayMs);
+        auto *video = item(QStringLiteral("vod-video"));
+        QVERIFY(video);
+        QTRY_VERIFY_WITH_TIMEOUT(litShare(video) > 0.2, 15000);
+        QTRY_VERIFY(settled());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+        const QString longFile = VynTestStreams::path(VynTestStreams::Kind::LiveLong); // 120 s
+        QVERIFY(!longFile.isEmpty());
+        m_server.setAccount(QStringLiteral("lea"), QStringLiteral("s3cret pass"));
+        m_server.addStreamFile(QStringLiteral("live"), QStringLiteral("101.ts"), longFile,
+                               VynTestStreams::durationMs(VynTestStreams::Kind::LiveLong));
+        m_server.setCatalog(QStringLiteral("get_live_categories"),
+                            QJsonArray{QJsonObject{{"category_id", "1"}, {"category_name", "Infos"}}});
+        m_server.setCatalog(QStringLiteral("get_live_streams"),
+                            QJsonArray{QJsonObject{{"stream_id", "101"}, {"name", "Alpha TV"}, {"category_id", "1"}}});
+        // Films: the long one plays; "Film Perdu" has no stream (404).
+        m_server.addStreamFile(QStringLiteral("movie"), QStringLiteral("11.mp4"), longFile);
+        m_server.setCatalog(QStringLiteral("get_vod_categories"),
+                            QJsonArray{QJsonObject{{"category_id", "1"}, {"category_name", "Action"}},
+                                       QJsonObject{{"category_id", "2"}, {"category_name", "Drame"}}});
+        m_server.setCatalog(QStringLiteral("get_vod_streams"),
+                            QJsonArray{film(11, "Le Long Voyage FHD", "1", "500"), film(12, "Film Perdu", "1", "50"),
+                                       film(13, "Vieux Classique", "2", "100"), film(14, "Nouvelle Sortie", "2", "900"),
+                                       film(15, "Le Long Voyage SD", "1", "700")});
+        // A series with two seasons, sent as real panels do: a list of season lists and "info": [].
+        m_server.setCatalog(QStringLiteral("get_series_categories"),
+                            QJsonArray{QJsonObject{{"category_id", "5"}, {"category_name", "Policier"}}});
+        m_server.setCatalog(QStringLiteral("get_series"),
+                            QJsonArray{QJsonObject{{"series_id", 30}, {"name", "Les Enquêtes"}, {"category_id", "5"},
+                                                   {"cover", ""}, {"year", "2019"}, {"added", "10"}}});
+        m_server.setSeriesInfo(
+            QStringLiteral("30"),
+            QJsonObject{{"info", QJsonArray{}},
+                        {"episodes", QJsonArray{QJsonArray{episode("311", 1, 1, "Le début"), episode("312", 2, 1, "La suite")},
+                                                QJsonArray{episode("322", 2, 2, "Le retour"), episode("321", 1, 2, "La piste")}}}});
+        for (const auto *id : {"311", "312", "321", "322"})
+            m_server.addStreamFile(QStringLiteral("series"), QString::fromLatin1(id) + QStringLiteral(".ts"), longFile);
+        QVERIFY(m_server.start());
+
+        const QString failure = vynStartModuleWindow(m_module, m_window);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("home-page")) && topName() == QLatin1String("home-page"), 15000);
+        QTRY_VERIFY(settled());
+
+        // The playlist, entered with the keys as on the playlist page.
+        QTRY_COMPARE(focused(), QStringLiteral("TV"));
+        press({Qt::Key_Down});
+        QVERIFY(walkTo(Qt::Key_Right, QStringLiteral("PLAYLIST")));
+        press({Qt::Key_Return});
+        QTRY_COMPARE(topName(), QStringLiteral("playlist-page"));
+        QTRY_COMPARE_WITH_TIMEOUT(focused(), QStringLiteral("playlist-name"), 5000);
+        const auto type = [this](const QString &text) {
+            QTest::keyClick(&m_window, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(&m_window, Qt::Key_Backspace);
+            for (QChar c : text)
+                QTest::keyClick(&m_window, c.toLatin1());
+            press({Qt::Key_Return});
+        };
+        type(QStringLiteral("Maison"));
+        press({Qt::Key_Return}); // the Xtream type
+        QCOMPARE(focused(), QStringLiteral("playlist-server"));
+        type(m_server.base());
+        type(QStringLiteral("lea"));
+        type(QStringLiteral("s3cret pass"));
+        QTRY_COMPARE(focused(), QStringLiteral("playlist-save"));
+        press({Qt::Key_Right, Qt::Key_Return});
+        auto *page = item(QStringLiteral("playlist-page"));
+        QTRY_VERIFY_WITH_TIMEOUT(evaluate(page, QStringLiteral("pageState.status")).toString().contains(QStringLiteral(" chaînes • ")), 30000);
+    }
+
+    void filmPlaysAndResumes()
+    {
+        openSection(QStringLiteral("FILMS"), QStringLiteral("films"));
+        // Two versions of "Le Long Voyage" are one film; four films in all.
+        QCOMPARE(item(QStringLiteral("films-visible-count"))->property("text").toString(), QStringLiteral("4"));
+        shoot(QStringLiteral("films-page-fr"));
+
+        // "Action" (the third entry), then its first poster.
+        press({Qt::Key_Down, Qt::Key_Down});
+        QCOMPARE(focused(), QStringLiteral("films-category-2"));
+        press({Qt::Key_Return});
+        QTRY_COMPARE(item(QStringLiteral("films-visible-count"))->property("text").toString(), QStringLiteral("2"));
+        press({Qt::Key_Right});
+        QTRY_COMPARE(focused(), QStringLiteral("films-poster-0"));
+        QCOMPARE(posterTitle(QStringLiteral("films"), 0), QStringLiteral("Le Long Voyage FHD"));
+        QCOMPARE(item(QStringLiteral("films-poster-0"))->property("subtitle").toString(), QString::fromUtf8("2020  •  7.3"));
+        shoot(QStringLiteral("films-poster-selected-fr"));
+
+        playFocused();
+        // The controls after a key, then left alone after 20 s of playback.
+        press({Qt::Key_Down});
+        QCOMPARE(focused(), QStringLiteral("VYN VOD Play"));
+        shoot(QStringLiteral("film-player-controls-fr"));
+        QTRY_VERIFY_WITH_TIMEOUT(player(QStringLiteral("positionMs")).toLongLong() >= 20000, 60000);
+        press({Qt::Key_Escape});
+        QTRY_COMPARE(topName(), QStringLiteral("films-page"));
+        QTRY_COMPARE(focused(), QStringLiteral("films-poster-0"));
+
+        // Opened again, it resumes near where it was left.
+        playFocused();
+        const qint64 at = player(QStringLiteral("positionMs")).toLongLong();
+        QVERIFY2(at >= 18000 && at < 60000, qPrintable(QString::number(at)));
+        // Back twice quickly closes the player once.
+        QTest::keyClick(&m_window, Qt::Key_Escape);
+        QTest::keyClick(&m_window, Qt::Key_Escape);
+        QTRY_COMPARE(topName(), QStringLiteral("films-page"));
+        QTRY_VERIFY(settled());
+        QCOMPARE(topName(), QStringLiteral("films-page"));
+    }
+
+    void missingStreamShowsPlaybackFailed()
+    {
+        QCOMPARE(topName(), QStringLiteral("films-page"));
+        QTRY_COMPARE(focused(), QStringLiteral("films-poster-0"));
+        press({Qt::Key_Right});
+        QCOMPARE(focused(), QStringLiteral("films-poster-1"));
+        QCOMPARE(posterTitle(QStringLiteral("films"), 1), QStringLiteral("Film Perdu"));
+        press({Qt::Key_Return});
+        QTRY_COMPARE_WITH_TIMEOUT(topName(), QStringLiteral("vod-player"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("vod-error")), kPlayMs);
+        QVERIFY(item(QStringLiteral("vod-error"))->property("text").toString().startsWith(QStringLiteral("Lecture impossible\n")));
+        QTRY_VERIFY(settled());
+        press({Qt::Key_Escape});
+        QTRY_COMPARE(topName(), QStringLiteral("films-page"));
+        QTRY_COMPARE(focused(), QStringLiteral("films-poster-1"));
+    }
+
+    void newReleasesNewestFirst()
+    {
+        QCOMPARE(topName(), QStringLiteral("films-page"));
+        for (int i = 0; i < 3 && !focused().startsWith(QStringLiteral("films-category-")); ++i)
+            press({Qt::Key_Left});
+        QVERIFY(walkTo(Qt::Key_Up, QStringLiteral("films-category-0"), 6));
+        press({Qt::Key_Down, Qt::Key_Return});
+        QCOMPARE(focused(), QStringLiteral("films-category-1"));
+        QTRY_COMPARE(posterTitle(QStringLiteral("films"), 0), QStringLiteral("Nouvelle Sortie"));
+        // 900, then the merged film with the newer of its two dates (700), 100, 50.
+        QCOMPARE(posterTitle(QStringLiteral("films"), 1), QStringLiteral("Le Long Voyage FHD"));
+        QCOMPARE(posterTitle(QStringLiteral("films"), 2), QStringLiteral("Vieux Classique"));
+        QCOMPARE(posterTitle(QStringLiteral("films"), 3), QStringLiteral("Film Perdu"));
+    }
+
+    void episodeOfTheSecondSeason()
+    {
+        openSection(QString::fromUtf8("SÉRIES"), QStringLiteral("series"));
+        press({Qt::Key_Right});
+        QTRY_COMPARE(focused(), QStringLiteral("series-poster-0"));
+        shoot(QStringLiteral("series-page-fr"));
+        press({Qt::Key_Return});
+        QTRY_COMPARE_WITH_TIMEOUT(topName(), QStringLiteral("episodes-page"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(topPage()->property("loadFocused").toBool(), 30000);
+        QTRY_COMPARE(focused(), QStringLiteral("VYN Saison 0"));
+        press({Qt::Key_Down});
+        QCOMPARE(focused(), QStringLiteral("VYN Saison 1"));
+        press({Qt::Key_Return});
+        QTRY_COMPARE(focused(), QStringLiteral("VYN Episode 0"));
+        QCOMPARE(item(QStringLiteral("episodes-preview-meta"))->property("text").toString(), QString::fromUtf8("S02E01  •  00:02:00"));
+        press({Qt::Key_Down});
+        QCOMPARE(focused(), QStringLiteral("VYN Episode 1"));
+        shoot(QStringLiteral("episodes-page-fr"));
+        playFocused();
+        QCOMPARE(player(QStringLiteral("title")).toString(), QString::fromUtf8("Les Enquêtes • Le retour"));
+        press({Qt::Key_Escape});
+        QTRY_COMPARE(topName(), QStringLiteral("episodes-page"));
+        QTRY_COMPARE(focused(), QStringLiteral("VYN Episode 1"));
+        QCOMPARE(item(QStringLiteral("episodes-preview-title"))->property("text").toString(), QStringLiteral("Le retour"));
+    }
+
+    void arabicMirrorsThePages()
+    {
+        evaluate(stack(), QStringLiteral("VynLibrary.set('vyn_app_language', 'ar')"));
+        openSection(QStringLiteral("FILMS"), QStringLiteral("films"));
+        // The grid lies left of the categories: Left goes into it, and Right comes back.
+        press({Qt::Key_Left});
+        QTRY_COMPARE(focused(), QStringLiteral("films-poster-0"));
+        press({Qt::Key_Left});
+        QCOMPARE(focused(), QStringLiteral("films-poster-1"));
+        shoot(QStringLiteral("films-poster-selected-ar"));
+        press({Qt::Key_Right, Qt::Key_Right});
+        QVERIFY(focused().startsWith(QStringLiteral("films-category-")));
+        shoot(QStringLiteral("films-page-ar"));
+        press({Qt::Key_Left});
+        QTRY_COMPARE(focused(), QStringLiteral("films-poster-0"));
+        playFocused();
+        press({Qt::Key_Down});
+        QCOMPARE(focused(), QStringLiteral("VYN VOD Play"));
+        press({Qt::Key_Left}); // mirrored row: Left goes on to +30
+        QCOMPARE(focused(), QStringLiteral("VYN VOD +30"));
+        shoot(QStringLiteral("film-player-controls-ar"));
+        press({Qt::Key_Escape});
+        QTRY_COMPARE(topName(), QStringLiteral("films-page"));
+
+        openSection(QString::fromUtf8("SÉRIES"), QStringLiteral("series"));
+        shoot(QStringLiteral("series-page-ar"));
+        press({Qt::Key_Left});
+        QTRY_COMPARE(focused(), QStringLiteral("series-poster-0"));
+        press({Qt::Key_Return});
+        QTRY_COMPARE_WITH_TIMEOUT(topName(), QStringLiteral("episodes-page"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(topPage()->property("loadFocused").toBool(), 30000);
+        QTRY_COMPARE(focused(), QStringLiteral("VYN Saison 0"));
+        press({Qt::Key_Left}); // the episodes lie left of the seasons
+        QTRY_COMPARE(focused(), QStringLiteral("VYN Episode 0"));
+        shoot(QStringLiteral("episodes-page-ar"));
+        press({Qt::Key_Right});
+        QTRY_COMPARE(focused(), QStringLiteral("VYN Saison 0"));
+        evaluate(stack(), QStringLiteral("VynLibrary.set('vyn_app_language', 'fr')"));
+    }
+
+    void cleanupTestCase()
+    {
+        evaluate(stack(), QStringLiteral("VynLibrary.set('vyn_app_language', 'fr')"));
+        backToHome();
+    }
+};
+
+QTEST_MAIN(TstVodE2e)
+#include "tst_vod_e2e.moc"

@@ -1,0 +1,179 @@
+// vyn-tool films / episodes: the films page's data and a series' episodes, loaded from a data folder
+// (as `vyn-tool refresh` leaves it) exactly as the pages load them.
+#include "vyn_tool.h"
+
+#include "vyn_async.h"
+#include "vyn_catalog_env.h"
+#include "vyn_error.h"
+#include "vyn_json_writer.h"
+#include "vyn_library.h"
+#include "vyn_series_info.h"
+#include "vyn_translations.h"
+#include "vyn_vod_catalog.h"
+#include "vyn_xtream.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+double peakRssMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+struct Options
+{
+    QString dataDir;
+    QString passwordFile;
+    QString seriesId;
+    QStringList alternatives;
+    bool stats = false;
+};
+
+// Parses the arguments; false on a wrong one.
+bool parse(const QStringList &args, Options &o, bool episodes)
+{
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        if (a == QLatin1String("--stats") && !episodes) {
+            o.stats = true;
+            continue;
+        }
+        if (i + 1 >= args.size())
+            return false;
+        const QString &v = args[++i];
+        if (a == QLatin1String("--data-dir"))
+            o.dataDir = v;
+        else if (a == QLatin1String("--password-file"))
+            o.passwordFile = v;
+        else if (a == QLatin1String("--series-id") && episodes)
+            o.seriesId = v;
+        else if (a == QLatin1String("--alt") && episodes)
+            o.alternatives << v;
+        else
+            return false;
+    }
+    return !o.dataDir.isEmpty() && (!episodes || !o.seriesId.isEmpty());
+}
+
+// Opens the folder's library, takes the password from the file when the credential store has none,
+// runs `body` and prints its line. Exit 1 on any failure, with its message.
+int withLibrary(const Options &o, const std::function<QByteArray()> &body)
+{
+    if (!QFileInfo(o.dataDir).isDir()) {
+        vynToolErr(QStringLiteral("Dossier de données introuvable"));
+        return 1;
+    }
+    const QString dir = QFileInfo(o.dataDir).absoluteFilePath();
+    VynLibrary library(dir + QStringLiteral("/vyn_preferences.sqlite"), QStringLiteral("VYN Player (vyn-tool ") + dir + u')');
+    VynCatalogEnv::use(&library, dir);
+    try {
+        vynWaitFor(library.init());
+        if (!o.passwordFile.isEmpty() && !library.stringValue(QString::fromLatin1(VynLibrary::kPasswordKey))) {
+            const auto password = vynToolReadPassword(o.passwordFile);
+            if (!password)
+                throw VynError(QStringLiteral("Fichier du mot de passe illisible"));
+            vynWaitFor(library.setValue(QString::fromLatin1(VynLibrary::kPasswordKey), *password));
+            vynWaitFor(library.reloadSource());
+        }
+        if (!vynStoredXtreamCredentials(&library))
+            throw VynStateError(QStringLiteral("Aucune playlist Xtream configurée"));
+        const QByteArray line = body();
+        VynCatalogEnv::use(nullptr, QString());
+        vynToolOut(line);
+        return 0;
+    } catch (const std::exception &e) {
+        VynCatalogEnv::use(nullptr, QString());
+        vynToolErr(vynErrorText(e));
+        return 1;
+    }
+}
+
+int films(const QStringList &args)
+{
+    Options o;
+    if (!parse(args, o, false))
+        return vynToolUsage();
+    return withLibrary(o, [&o] {
+        QElapsedTimer clock;
+        clock.start();
+        const VynVodCatalog catalog = vynWaitFor(vynLoadVodCatalog(VynVodKind::Films));
+        const qint64 loadMs = clock.elapsed();
+        VynJsonWriter out;
+        if (o.stats) {
+            out.beginObject()
+                .key(u"categories").value(qint64(catalog.categories.size()))
+                .key(u"items").value(qint64(catalog.items.size()))
+                .key(u"load_ms").value(loadMs)
+                .key(u"peak_rss_mb").value(qint64(peakRssMb() + 0.5))
+                .endObject();
+            return out.take();
+        }
+        out.beginObject().key(u"categories").beginArray();
+        for (const auto &c : catalog.categories)
+            out.beginObject().key(u"name").value(QStringView(c.name)).key(u"count").value(qint64(c.count))
+                .key(u"id").value(QStringView(c.id)).endObject();
+        out.endArray().key(u"items").beginArray();
+        for (const auto &item : catalog.items)
+            out.beginObject()
+                .key(u"id").value(QStringView(item.id))
+                .key(u"name").value(QStringView(item.name))
+                .key(u"categoryId").value(QStringView(item.categoryId))
+                .key(u"year").value(QStringView(item.year))
+                .key(u"rating").value(QStringView(item.rating))
+                .key(u"extension").value(QStringView(item.extension))
+                .key(u"added").value(item.added)
+                .endObject();
+        out.endArray().key(u"recent").beginArray();
+        for (int i : vynRecentItems(catalog.items))
+            out.value(QStringView(catalog.items[i].id));
+        out.endArray().endObject();
+        return out.take();
+    });
+}
+
+int episodes(const QStringList &args)
+{
+    Options o;
+    if (!parse(args, o, true))
+        return vynToolUsage();
+    return withLibrary(o, [&o] {
+        const auto [id, answer] = vynWaitFor(vynFirstSeriesInfo(QStringList{o.seriesId} + o.alternatives));
+        VynJsonWriter out;
+        out.beginObject().key(u"seriesId").value(QStringView(id)).key(u"seasons").beginArray();
+        for (const VynSeason &season : vynSeriesSeasons(answer.toObject().value(u"episodes"))) {
+            out.beginObject().key(u"key").value(QStringView(season.key)).key(u"episodes").beginArray();
+            for (int i = 0; i < season.episodes.size(); ++i) {
+                const QJsonObject &e = season.episodes[i];
+                const QString episodeId = vynText(e.value(u"id"));
+                const QString title = vynEpisodeTitle(e, i);
+                const QString meta = vynEpisodeMeta(e, i, season.key);
+                out.beginObject().key(u"id").value(QStringView(episodeId)).key(u"title").value(QStringView(title))
+                    .key(u"meta").value(QStringView(meta)).endObject();
+            }
+            out.endArray().endObject();
+        }
+        out.endArray().endObject();
+        return out.take();
+    });
+}
+
+const bool registeredFilms = vynToolRegister({
+    QStringLiteral("films"),
+    QStringLiteral("films --data-dir DIR [--password-file FILE] [--stats]"),
+    films,
+});
+const bool registeredEpisodes = vynToolRegister({
+    QStringLiteral("episodes"),
+    QStringLiteral("episodes --data-dir DIR [--password-file FILE] --series-id ID [--alt ID]..."),
+    episodes,
+});
+} // namespace
