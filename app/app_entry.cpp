@@ -14,6 +14,7 @@
 #include "vyn_media_engine.h"
 #include "vyn_translations.h"
 #include "vyn_picture_cache.h"
+#include "vyn_redact.h"
 #include "vyn_windows_video.h"
 
 Q_LOGGING_CATEGORY(lcShell, "vyn.shell", QtWarningMsg)
@@ -34,6 +35,7 @@ public:
 extern "C" Q_DECL_EXPORT int vynAppStart(QQuickWindow *window)
 {
     std::setlocale(LC_NUMERIC, "C"); // libmpv refuses to start under other numeric locales
+    vynRedactAllLogs();              // no log line of the process may carry a credential
     VynWindowsVideo::registerWith(); // every video player of the program plays through libmpv
     qml_register_types_Vyn();
     vynRegisterQmlTypes();

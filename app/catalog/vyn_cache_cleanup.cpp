@@ -3,6 +3,7 @@
 #include "vyn_catalog_env.h"
 #include "vyn_content_cache.h"
 #include "vyn_error.h"
+#include "vyn_file_turn.h"
 #include "vyn_library.h"
 #include "vyn_picture_cache.h"
 
@@ -27,7 +28,10 @@ QCoro::Task<> vynClearCache()
         if (entries->is_directory(error) || error)
             continue;
         const QString name = QString::fromStdU16String(entries->path().filename().u16string());
-        if (name.startsWith(QLatin1String("vyn_")) && name.endsWith(QLatin1String("_cache.json")))
+        // Temporary files of a write that never finished (a crash, a full disk) go too.
+        if (name.startsWith(QLatin1String("vyn_"))
+            && (name.endsWith(QLatin1String("_cache.json"))
+                || name.endsWith(QLatin1String("_cache.json") + vyn::cachefile::kTempSuffix)))
             doomed.push_back(entries->path());
     }
     if (error)

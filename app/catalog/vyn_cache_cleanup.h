@@ -5,7 +5,7 @@
 
 #include <QCoroTask>
 
-// Empties the catalog memory, deletes every "vyn_*_cache.json" file directly in the data directory,
+// Empties the catalog memory, deletes every "vyn_*_cache.json" file (and its leftover ".tmp") directly in the data directory,
 // removes "vyn_live_categories", "vyn_live_channels" and "vyn_refresh_at". Throws VynError when the
 // directory cannot be listed or a file cannot be deleted; the steps after it are then not run.
 QCoro::Task<> vynClearCache();

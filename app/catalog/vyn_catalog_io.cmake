@@ -3,7 +3,7 @@
 target_sources(vyn_catalog PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/vyn_catalog_env.h ${CMAKE_CURRENT_LIST_DIR}/vyn_catalog_env.cpp
     ${CMAKE_CURRENT_LIST_DIR}/vyn_shared_task.h
-    ${CMAKE_CURRENT_LIST_DIR}/vyn_file_turn.h
+    ${CMAKE_CURRENT_LIST_DIR}/vyn_file_turn.h ${CMAKE_CURRENT_LIST_DIR}/vyn_file_turn.cpp
     ${CMAKE_CURRENT_LIST_DIR}/vyn_http.h ${CMAKE_CURRENT_LIST_DIR}/vyn_http.cpp
     ${CMAKE_CURRENT_LIST_DIR}/vyn_xtream.h ${CMAKE_CURRENT_LIST_DIR}/vyn_xtream.cpp
     ${CMAKE_CURRENT_LIST_DIR}/vyn_content_cache.h ${CMAKE_CURRENT_LIST_DIR}/vyn_content_cache.cpp

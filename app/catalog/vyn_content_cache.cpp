@@ -197,19 +197,6 @@ QByteArray encodeCache(const QString &source, const QString &savedAt, const QJso
     return out;
 }
 
-bool writeFlushed(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        return false;
-#ifdef Q_OS_UNIX
-    if (::fsync(file.handle()) != 0)
-        return false;
-#endif
-    return true;
-}
 } // namespace
 
 QString vynContentCacheFile(const QString &file)
@@ -259,22 +246,15 @@ QCoro::Task<> vynWriteContentCache(QString file, QJsonValue data, QByteArray dat
     const auto turn = co_await VynFileTurn::take(path);
     if (currentKey() != key)
         co_return;
-    const QString tmp = path + QStringLiteral(".tmp");
-    const bool written = co_await QtConcurrent::run(writeFlushed, tmp, std::move(text));
-    if (!written) {
-        QFile::remove(tmp);
+    const bool written = co_await QtConcurrent::run(vyn::cachefile::writeTemp, path, std::move(text));
+    if (!written)
         throw VynError(QStringLiteral("Écriture du cache impossible"));
-    }
-    if (currentKey() != key) {
-        QFile::remove(tmp);
+    if (currentKey() != key) { // the playlist changed meanwhile: this catalog is no longer wanted
+        vyn::cachefile::dropTemp(path);
         co_return;
     }
-    std::error_code error;
-    std::filesystem::rename(tmp.toStdU16String(), path.toStdU16String(), error);
-    if (error) {
-        QFile::remove(tmp);
+    if (!vyn::cachefile::publishTemp(path))
         throw VynError(QStringLiteral("Écriture du cache impossible"));
-    }
     tables().memory.insert(key + u'|' + file, data);
     tables().dates.insert(file, now);
 }

@@ -193,25 +193,51 @@ QString vynContentIdentity(const QString &title)
     Buffer s2;
     QStringView v2 = v1;
     if (v1.contains(u'[') || v1.contains(u'(')) {
+        // Linear on hostile titles (thousands of "("): the next closing bracket of each kind is
+        // looked up once per bracket it closes, and for the ")" in use, the last tag that starts
+        // before it is found by one backward scan over text no earlier scan covered.
+        static const char16_t *const groups[] = {u"4k", u"hd", u"sd", u"vf", u"multi", u"fr", u"en", u"ar"};
+        const auto tagEndingBy = [&v1](qsizetype at, qsizetype close) {
+            for (const char16_t *g : groups) {
+                const QStringView tag(g);
+                if (at + tag.size() <= close && v1.sliced(at, tag.size()) == tag)
+                    return true;
+            }
+            return false;
+        };
+        const auto nextClose = [&v1, n](char16_t bracket, qsizetype from, qsizetype &cached) {
+            if (cached != n && cached < from) {
+                const qsizetype found = v1.indexOf(QChar(bracket), from);
+                cached = found < 0 ? n : found;
+            }
+            return cached;
+        };
+        qsizetype squareClose = -1, roundClose = -1;
+        qsizetype scannedFor = -1, scannedFrom = -1, lastTag = -1; // the backward scan of roundClose
         qsizetype copied = 0, i = 0;
         while (i < n) {
             const char16_t c = v1[i].unicode();
             qsizetype end = -1;
             if (c == u'[') {
-                const qsizetype close = v1.indexOf(u']', i + 1);
-                if (close >= 0)
+                const qsizetype close = nextClose(u']', i + 1, squareClose);
+                if (close < n)
                     end = close + 1;
             } else if (c == u'(') {
-                const qsizetype close = v1.indexOf(u')', i + 1);
-                if (close >= 0) {
-                    const QStringView inner = v1.sliced(i + 1, close - i - 1);
-                    static const char16_t *const groups[] = {u"4k", u"hd", u"sd", u"vf", u"multi", u"fr", u"en", u"ar"};
-                    for (const char16_t *g : groups) {
-                        if (inner.contains(QStringView(g))) {
-                            end = close + 1;
-                            break;
-                        }
+                const qsizetype close = nextClose(u')', i + 1, roundClose);
+                if (close < n) {
+                    if (scannedFor != close) {
+                        scannedFor = close;
+                        scannedFrom = close;
+                        lastTag = -1;
                     }
+                    // Extend the scan down to i + 1 only while no tag was found yet.
+                    while (lastTag < 0 && scannedFrom > i + 1) {
+                        --scannedFrom;
+                        if (tagEndingBy(scannedFrom, close))
+                            lastTag = scannedFrom;
+                    }
+                    if (lastTag >= i + 1)
+                        end = close + 1;
                 }
             }
             if (end < 0) {

@@ -1,8 +1,10 @@
 #pragma once
-// One writer at a time per file: two writes of one cache file (a refresh and a page, say) would
-// otherwise share its temporary file from two worker threads.
+// One writer at a time per file, and the one way a cache file is written: two writes of one cache
+// file (a refresh and a page, say) would otherwise share its temporary file from two worker threads.
 
+#include <QByteArray>
 #include <QHash>
+#include <QLatin1StringView>
 #include <QString>
 #include <QTimer>
 #include <coroutine>
@@ -71,3 +73,18 @@ public:
         return Awaiter{q};
     }
 };
+
+// The one way a cache file is written, so that a crash or a full disk leaves the old file or the new
+// one, never a part: the bytes go to "<path>.tmp" (checked write, fsync), which is then renamed over
+// the file and the folder is synced. Any thread. A failed step removes the temporary file.
+namespace vyn::cachefile {
+constexpr QLatin1StringView kTempSuffix(".tmp");
+// Writes and syncs "<path>.tmp"; false (and no temporary file) when any step fails.
+bool writeTemp(const QString &path, const QByteArray &bytes);
+// Renames "<path>.tmp" over path and syncs the folder; false (temporary file removed) on failure.
+bool publishTemp(const QString &path);
+// Removes "<path>.tmp": the write is no longer wanted.
+void dropTemp(const QString &path);
+// writeTemp then publishTemp.
+bool replace(const QString &path, const QByteArray &bytes);
+} // namespace vyn::cachefile

@@ -120,7 +120,7 @@ DecodeResult decodeBody(const QByteArray &body, const QByteArray &contentType)
 }
 } // namespace
 
-QCoro::Task<VynHttpResponse> vynHttpGet(QString address, std::chrono::milliseconds limit)
+QCoro::Task<VynHttpResponse> vynHttpGet(QString address, std::chrono::milliseconds limit, qint64 maxBody)
 {
     const QUrl url(address, QUrl::TolerantMode);
     const QString scheme = url.scheme().toLower();
@@ -139,6 +139,22 @@ QCoro::Task<VynHttpResponse> vynHttpGet(QString address, std::chrono::millisecon
             reply->abort();
     });
     timer.start(limit);
+    // Refused on the announced length at once, else counted as the bytes arrive.
+    auto tooLarge = std::make_shared<bool>(false);
+    const auto overCap = [reply, tooLarge, maxBody](qint64 bytes) {
+        if (bytes <= maxBody || *tooLarge || !reply)
+            return;
+        *tooLarge = true;
+        reply->abort();
+    };
+    QObject::connect(reply.data(), &QNetworkReply::metaDataChanged, reply.data(), [reply, overCap]() {
+        bool known = false;
+        const qint64 announced = reply ? reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known) : 0;
+        if (known)
+            overCap(announced);
+    });
+    QObject::connect(reply.data(), &QNetworkReply::downloadProgress, reply.data(),
+                     [overCap](qint64 received, qint64) { overCap(received); });
     if (!reply->isFinished())
         co_await qCoro(reply.data()).waitForFinished();
     timer.stop();
@@ -147,6 +163,8 @@ QCoro::Task<VynHttpResponse> vynHttpGet(QString address, std::chrono::millisecon
     reply->deleteLater();
     if (*timedOut)
         throw VynTimeoutError(QStringLiteral("Délai dépassé : le serveur ne répond pas"));
+    if (*tooLarge)
+        throw VynNetworkError(VynNetworkError::Kind::TooLarge, QStringLiteral("Réponse du serveur trop volumineuse"));
 
     const QNetworkReply::NetworkError code = reply->error();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);

@@ -15,7 +15,7 @@
 class VynNetworkError : public VynError
 {
 public:
-    enum class Kind { InvalidAddress, Refused, HostNotFound, Closed, Tls, Unreachable, Proxy, Redirect, Cancelled, Other };
+    enum class Kind { InvalidAddress, Refused, HostNotFound, Closed, Tls, Unreachable, Proxy, Redirect, Cancelled, TooLarge, Other };
     VynNetworkError(Kind kind, QString message) : VynError(std::move(message)), m_kind(kind) {}
     Kind kind() const noexcept { return m_kind; }
 
@@ -30,10 +30,16 @@ struct VynHttpResponse
     QByteArray contentType; // the Content-Type header as sent, may be empty
 };
 
+// The largest body taken: room for the biggest real catalogs (M3U exports of several hundred MB
+// exist) while an endless or absurd answer cannot eat the memory.
+constexpr qint64 kVynHttpMaxBody = qint64(1) << 30;
+
 // GETs the address without extra headers. Any HTTP status is returned (the caller applies its own
 // status rule). Throws VynTimeoutError when the whole exchange takes longer than the limit and
-// VynNetworkError for an invalid address or a transport failure.
-QCoro::Task<VynHttpResponse> vynHttpGet(QString address, std::chrono::milliseconds limit);
+// VynNetworkError for an invalid address or a transport failure, and (kind TooLarge) as soon as the
+// announced length or the bytes received go over maxBody.
+QCoro::Task<VynHttpResponse> vynHttpGet(QString address, std::chrono::milliseconds limit,
+                                        qint64 maxBody = kVynHttpMaxBody);
 
 // A decoded JSON answer and its UTF-8 text, which a cache may store as it is.
 struct VynJsonPayload

@@ -55,31 +55,6 @@ QByteArray encodeLive(const QString &source, const QByteArray &categories, const
     return out;
 }
 
-bool writeReplace(const QString &path, const QByteArray &bytes)
-{
-    const QString tmp = path + QStringLiteral(".tmp");
-    {
-        QFile file(tmp);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return false;
-        if (file.write(bytes) != bytes.size() || !file.flush()) {
-            file.close();
-            QFile::remove(tmp);
-            return false;
-        }
-#ifdef Q_OS_UNIX
-        ::fsync(file.handle());
-#endif
-    }
-    std::error_code error;
-    std::filesystem::rename(tmp.toStdU16String(), path.toStdU16String(), error);
-    if (error) {
-        QFile::remove(tmp);
-        return false;
-    }
-    return true;
-}
-
 struct LiveRead
 {
     std::optional<QJsonObject> object;
@@ -117,7 +92,7 @@ QCoro::Task<> vynWriteLiveCacheText(QByteArray categoriesJson, QByteArray channe
     const auto turn = co_await VynFileTurn::take(path);
     const bool ok = co_await QtConcurrent::run(
         [](QString source, QByteArray categories, QByteArray channels, QString at, QString file) {
-            return writeReplace(file, encodeLive(source, categories, channels, at));
+            return vyn::cachefile::replace(file, encodeLive(source, categories, channels, at));
         },
         key, std::move(categoriesJson), std::move(channelsJson), savedAt, path);
     if (!ok)

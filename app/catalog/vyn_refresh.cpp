@@ -43,7 +43,11 @@ LiveOut buildLive(const QJsonArray &categories, const QJsonArray &streams, const
     LiveOut out;
     VynJsonWriter cats;
     cats.beginArray();
+    // Only objects are elements: a null or a number in a server's list is skipped, never made
+    // into a nameless entry.
     for (const QJsonValue &v : categories) {
+        if (!v.isObject())
+            continue;
         const QJsonObject c = v.toObject();
         cats.beginObject()
             .member(u"id", textOrNull(c.value(u"category_id")))
@@ -55,6 +59,8 @@ LiveOut buildLive(const QJsonArray &categories, const QJsonArray &streams, const
     VynJsonWriter chans(streams.size() * 300);
     chans.beginArray();
     for (const QJsonValue &v : streams) {
+        if (!v.isObject())
+            continue;
         QJsonObject s = v.toObject();
         s.insert(QStringLiteral("url"), vynXtreamLiveAddress(credentials, textOrNull(s.value(u"stream_id"))));
         chans.value(QJsonValue(s));

@@ -158,7 +158,7 @@ QCoro::Task<std::pair<QString, QJsonValue>> vynFirstSeriesInfo(QStringList candi
             qCInfo(lcCatalog) << "series" << id << "answered without episodes";
         } catch (const std::exception &e) {
             lastError = vynErrorText(e);
-            qCWarning(lcCatalog).noquote() << "series" << id << "failed:" << vynRedactText(*lastError);
+            qCWarning(lcCatalog).noquote() << "series" << id << "failed:" << vynRedact(*lastError);
         }
     }
     if (lastError)

@@ -1,9 +1,17 @@
 #pragma once
 // Starting a coroutine that nobody awaits: it runs to its end and its error is dropped on purpose.
 
+#include "vyn_error.h"
+
 #include <QCoroTask>
+#include <QLoggingCategory>
 #include <exception>
 #include <type_traits>
+
+Q_DECLARE_LOGGING_CATEGORY(lcCore)
+
+// Says what a detached task dropped, redacted.
+void vynLogDropped(const char *what);
 
 template<typename T>
 void vynDetach(QCoro::Task<T> task)
@@ -11,8 +19,11 @@ void vynDetach(QCoro::Task<T> task)
     [](QCoro::Task<T> t) -> QCoro::Task<> {
         try {
             co_await std::move(t);
+        } catch (const std::exception &e) {
+            // Detached work is optional by design: its failure must not reach anyone, but it is logged.
+            vynLogDropped(e.what());
         } catch (...) {
-            // Detached work is optional by design: its failure must not reach anyone.
+            vynLogDropped("unknown error");
         }
     }(std::move(task));
 }

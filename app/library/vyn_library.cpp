@@ -3,6 +3,7 @@
 #include "vyn_async.h"
 #include "vyn_error.h"
 #include "vyn_library_log.h"
+#include "vyn_redact.h"
 #include "vyn_translations.h"
 
 #include <QCryptographicHash>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <QCoroTimer>
 
 Q_LOGGING_CATEGORY(lcLibrary, "vyn.library", QtWarningMsg)
 
@@ -40,9 +42,43 @@ VynLibrary *VynLibrary::instance()
 QCoro::Task<> VynLibrary::init()
 {
     if (!m_store.open(m_storePath))
-        throw VynError(QStringLiteral("Préférences indisponibles"));
-    m_password = co_await m_secrets.read(QString::fromLatin1(kPasswordKey));
+        throw VynError(m_store.failureText());
+    co_await readPassword();
     co_await reloadSource();
+}
+
+QCoro::Task<> VynLibrary::readPassword()
+{
+    // Only an Xtream playlist needs the password; then a keyring that is not ready yet (no bus,
+    // still locked) gets two more chances before the user is told.
+    const bool needed = m_store.string(QStringLiteral("vyn_playlist_type")) == QStringLiteral("xtream");
+    const std::chrono::milliseconds pauses[] = {std::chrono::milliseconds(300), std::chrono::milliseconds(1000)};
+    std::optional<QString> read = co_await m_secrets.read(QString::fromLatin1(kPasswordKey));
+    for (const auto pause : pauses) {
+        if (read || !needed)
+            break;
+        co_await QCoro::sleepFor(pause);
+        read = co_await m_secrets.read(QString::fromLatin1(kPasswordKey));
+    }
+    m_password = read.value_or(QString());
+    m_passwordUnreadable = !read && needed;
+    if (m_passwordUnreadable)
+        qCWarning(lcLibrary) << "the password could not be read from the credential store";
+}
+
+QCoro::Task<bool> VynLibrary::writePassword(QString password)
+{
+    // Kept in memory even when the credential store fails: this session still works.
+    m_password = password;
+    m_passwordUnreadable = false;
+    publishSecrets();
+    const QString key = QString::fromLatin1(kPasswordKey);
+    if (co_await m_secrets.write(key, password))
+        co_return true;
+    // The store may still hold the previous password: it must not outlive the new one.
+    co_await m_secrets.remove(key);
+    qCWarning(lcLibrary) << "the password could not be written to the credential store";
+    co_return false;
 }
 
 QString VynLibrary::computeSourceKey(const QStringList &values)
@@ -61,7 +97,13 @@ QCoro::Task<> VynLibrary::reloadSource()
     m_favorites = vynReadMediaList(m_store.string(listKey(QStringLiteral("favorites"))).value_or(QStringLiteral("[]")));
     m_history = vynReadMediaList(m_store.string(listKey(QStringLiteral("history"))).value_or(QStringLiteral("[]")));
     m_unlocked = false;
+    publishSecrets();
     emit changed();
+}
+
+void VynLibrary::publishSecrets() const
+{
+    vynSetRedactedSecrets({m_store.string(QStringLiteral("vyn_xtream_username")).value_or(QString()), m_password});
 }
 
 QString VynLibrary::listKey(const QString &name) const
@@ -145,19 +187,36 @@ QCoro::Task<> VynLibrary::setValue(QString key, QVariant value)
     if (key == QLatin1String(kPasswordKey)) {
         if (type != QMetaType::QString)
             throw VynArgumentError(QStringLiteral("value"), QStringLiteral("Unsupported preference type"));
-        const QString password = value.toString();
-        // Kept in memory even when the credential store is unreachable: this session still works.
-        m_password = password;
-        co_await m_secrets.write(key, password);
+        co_await writePassword(value.toString());
     } else if (type == QMetaType::Bool) {
         m_store.setBool(key, value.toBool());
     } else if (type == QMetaType::QString) {
         m_store.setString(key, value.toString());
+        publishSecrets();
     } else {
         m_store.setDouble(key, value.toDouble());
     }
     bumpRevision();
     emit changed();
+}
+
+QCoro::Task<bool> VynLibrary::setStrings(QList<QPair<QString, QString>> values)
+{
+    const QString passwordKey = QString::fromLatin1(kPasswordKey);
+    std::optional<QString> password;
+    QList<QPair<QString, QString>> stored;
+    for (const auto &entry : values) {
+        if (entry.first == passwordKey)
+            password = entry.second;
+        else
+            stored << entry;
+    }
+    m_store.setStrings(stored);
+    publishSecrets();
+    const bool kept = password ? co_await writePassword(*password) : true;
+    bumpRevision();
+    emit changed();
+    co_return kept;
 }
 
 QCoro::Task<> VynLibrary::removeValue(QString key)
@@ -173,10 +232,13 @@ QCoro::Task<> VynLibrary::removeValue(QString key)
 QCoro::Task<> VynLibrary::reset()
 {
     co_await waitForWrites();
+    QStringList doomed;
     for (const auto &key : m_store.keys())
         if (key.startsWith(QLatin1String("vyn_")))
-            m_store.remove(key);
+            doomed << key;
+    m_store.removeAll(doomed);
     m_password.clear();
+    m_passwordUnreadable = false;
     co_await m_secrets.remove(QString::fromLatin1(kPasswordKey));
     co_await reloadSource();
     bumpRevision();
@@ -203,9 +265,24 @@ QCoro::Task<> VynLibrary::record(VynMedia media)
         if (m.identity() != identity)
             next << m;
     }
-    m_history = next;
+    co_await replaceList(QStringLiteral("history"), std::move(next));
+}
+
+QCoro::Task<> VynLibrary::replaceList(QString name, QList<VynMedia> next)
+{
+    QList<VynMedia> &list = name == QLatin1String("favorites") ? m_favorites : m_history;
+    const QList<VynMedia> before = list;
+    list = std::move(next);
     emit changed();
-    co_await save(QStringLiteral("history"), m_history);
+    try {
+        co_await save(name, list);
+    } catch (const VynError &) {
+        // Not saved: memory goes back to what the file holds, and the user hears of it.
+        list = before;
+        emit changed();
+        emit saveFailed(QStringLiteral("Enregistrement impossible"));
+        throw;
+    }
 }
 
 std::optional<VynMedia> VynLibrary::previous(const VynMedia &media) const
@@ -236,16 +313,12 @@ QCoro::Task<> VynLibrary::toggleFavorite(VynMedia media)
         next = m_favorites;
         next << media;
     }
-    m_favorites = next;
-    emit changed();
-    co_await save(QStringLiteral("favorites"), m_favorites);
+    co_await replaceList(QStringLiteral("favorites"), std::move(next));
 }
 
 QCoro::Task<> VynLibrary::clearHistory()
 {
-    m_history.clear();
-    emit changed();
-    co_await save(QStringLiteral("history"), m_history);
+    co_await replaceList(QStringLiteral("history"), {});
 }
 
 namespace {
@@ -302,13 +375,8 @@ QCoro::Task<> VynLibrary::migrateTv(QList<VynMedia> channels)
     if (vynWriteMediaList(favorites) == vynWriteMediaList(m_favorites)
         && vynWriteMediaList(history) == vynWriteMediaList(m_history))
         co_return;
-    m_favorites = favorites;
-    m_history = history;
-    auto savedFavorites = save(QStringLiteral("favorites"), m_favorites);
-    auto savedHistory = save(QStringLiteral("history"), m_history);
-    co_await std::move(savedFavorites);
-    co_await std::move(savedHistory);
-    emit changed();
+    co_await replaceList(QStringLiteral("favorites"), favorites);
+    co_await replaceList(QStringLiteral("history"), history);
 }
 
 QCoro::Task<> VynLibrary::waitForWrites()
@@ -338,8 +406,7 @@ QCoro::Task<> VynLibrary::setPin(QString pin)
     for (int i = 0; i < 12; ++i)
         parts << QString::number(rng->bounded(256));
     const QString salt = parts.join(u'-');
-    m_store.setString(QStringLiteral("vyn_pin_salt"), salt);
-    m_store.setString(QStringLiteral("vyn_pin_hash"), hashPin(pin, salt));
+    m_store.setStrings({{QStringLiteral("vyn_pin_salt"), salt}, {QStringLiteral("vyn_pin_hash"), hashPin(pin, salt)}});
     m_unlocked = false;
     emit changed();
     co_return;
@@ -347,8 +414,7 @@ QCoro::Task<> VynLibrary::setPin(QString pin)
 
 QCoro::Task<> VynLibrary::removePin()
 {
-    m_store.remove(QStringLiteral("vyn_pin_hash"));
-    m_store.remove(QStringLiteral("vyn_pin_salt"));
+    m_store.removeAll({QStringLiteral("vyn_pin_hash"), QStringLiteral("vyn_pin_salt")});
     m_unlocked = false;
     emit changed();
     co_return;

@@ -34,6 +34,7 @@ class VynLibrary : public QObject
     Q_PROPERTY(QString theme READ theme CONSTANT)
     Q_PROPERTY(bool lightTheme READ lightTheme CONSTANT)
     Q_PROPERTY(bool passwordProtected READ passwordProtected NOTIFY changed)
+    Q_PROPERTY(bool passwordUnreadable READ passwordUnreadable NOTIFY changed)
 
 public:
     static constexpr auto kPasswordKey = "vyn_xtream_password";
@@ -72,6 +73,11 @@ public:
     // Writes one setting: bool, string or double only; anything else throws VynArgumentError
     // ("value", "Unsupported preference type") before anything is written.
     QCoro::Task<> setValue(QString key, QVariant value);
+    // Writes strings that belong together (the playlist's) in one transaction, then the password, if
+    // among them, to the credential store. Throws VynError when the transaction fails (nothing written).
+    // Returns false when the credential store refused the password: it then lasts for this session
+    // only, and no older password is left in the store.
+    QCoro::Task<bool> setStrings(QList<QPair<QString, QString>> values);
     // Removes one key (the password from the credential store).
     QCoro::Task<> removeValue(QString key);
     QCoro::Task<> reset();
@@ -80,6 +86,8 @@ public:
     QString sourceKey() const { return m_sourceKey; }
     // False when no credential store was reachable: the password then lasts for this session only.
     bool passwordProtected() const { return m_secrets.state() != VynSecretStore::State::SessionOnly; }
+    // True when an Xtream playlist is configured but its password could not be read at start.
+    bool passwordUnreadable() const { return m_passwordUnreadable; }
 
     // Lists of the current source; every change goes through the operations.
     const QList<VynMedia> &favorites() const { return m_favorites; }
@@ -122,9 +130,15 @@ public:
 signals:
     void changed();
     void settingsRevisionChanged();
+    // A favourite or history change could not be saved and was undone; the French text to show.
+    void saveFailed(const QString &french);
 
 private:
     void bumpRevision();
+    QCoro::Task<> readPassword();
+    void publishSecrets() const;
+    QCoro::Task<bool> writePassword(QString password);
+    QCoro::Task<> replaceList(QString name, QList<VynMedia> next);
     QString listKey(const QString &name) const;
 
     VynPreferenceStore m_store;
@@ -136,4 +150,5 @@ private:
     QList<VynMedia> m_history;
     int m_settingsRevision = 0;
     bool m_unlocked = false;
+    bool m_passwordUnreadable = false;
 };

@@ -62,13 +62,22 @@ bool VynPreferenceStore::open(const QString &path)
     m_path = path;
     m_values.clear();
     m_movedAside.clear();
+    m_failure.clear();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (openFile() && loadAll()) {
+    Opened opened = openFile();
+    if (opened == Opened::Ok && !loadAll())
+        opened = Opened::Damaged;
+    if (opened == Opened::Ok) {
         m_open = true;
         return true;
     }
     close();
-    // Keep the unreadable file (and its journal) for the user; start from defaults.
+    if (opened == Opened::Unavailable) {
+        // Locked, not allowed, disk full: the file may be fine, so it stays where it is.
+        qCWarning(lcLibrary) << "preference file cannot be opened:" << m_failure;
+        return false;
+    }
+    // Keep the damaged file (and its journal) for the user; start from defaults.
     const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     m_movedAside = path + QStringLiteral(".unreadable-") + stamp;
     QFile::rename(path, m_movedAside);
@@ -77,52 +86,87 @@ bool VynPreferenceStore::open(const QString &path)
         if (QFile::exists(side))
             QFile::rename(side, m_movedAside + QLatin1String(suffix));
     }
-    qCWarning(lcLibrary) << "preference file unreadable, moved aside to" << m_movedAside;
+    qCWarning(lcLibrary) << "preference file damaged, moved aside to" << m_movedAside;
     m_values.clear();
-    if (openFile() && loadAll()) {
+    m_failure.clear();
+    if (openFile() == Opened::Ok && loadAll()) {
         m_open = true;
         return true;
     }
     close();
-    qCWarning(lcLibrary) << "preference file cannot be created at" << path;
+    if (m_failure.isEmpty())
+        m_failure = QStringLiteral("Préférences indisponibles");
+    qCWarning(lcLibrary) << "preference file cannot be created:" << m_failure;
     return false;
 }
 
-bool VynPreferenceStore::openFile()
+VynPreferenceStore::Opened VynPreferenceStore::classify(const QSqlError &error)
+{
+    // SQLite's primary result code is the low byte of an extended one.
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    switch (ok ? code : 0) {
+    case 11: // SQLITE_CORRUPT
+    case 26: // SQLITE_NOTADB
+        return Opened::Damaged;
+    case 5: // SQLITE_BUSY
+    case 6: // SQLITE_LOCKED
+        m_failure = QStringLiteral("Fichier des préférences verrouillé par un autre programme");
+        break;
+    case 13: // SQLITE_FULL
+        m_failure = QStringLiteral("Disque plein : préférences impossibles à enregistrer");
+        break;
+    case 3:  // SQLITE_PERM
+    case 8:  // SQLITE_READONLY
+    case 14: // SQLITE_CANTOPEN
+    case 23: // SQLITE_AUTH
+        m_failure = QStringLiteral("Accès refusé au fichier des préférences");
+        break;
+    default:
+        m_failure = QStringLiteral("Préférences indisponibles");
+    }
+    qCWarning(lcLibrary) << "preference store error" << error.nativeErrorCode() << error.databaseText();
+    return Opened::Unavailable;
+}
+
+VynPreferenceStore::Opened VynPreferenceStore::openFile()
 {
     m_connection = QStringLiteral("vyn_prefs_") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     db.setDatabaseName(m_path);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db.open())
-        return false;
+        return classify(db.lastError());
     QSqlQuery q(db);
     // quick_check reads every page: a damaged file is refused here rather than later.
-    if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next() || q.value(0).toString() != QLatin1String("ok"))
-        return false;
+    if (!q.exec(QStringLiteral("PRAGMA quick_check")))
+        return classify(q.lastError());
+    if (!q.next() || q.value(0).toString() != QLatin1String("ok"))
+        return Opened::Damaged;
     if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
-        return false;
+        return classify(q.lastError());
     q.exec(QStringLiteral("PRAGMA synchronous=FULL"));
     if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
-        return false;
+        return classify(q.lastError());
     const int version = q.value(0).toInt();
     if (version == 0) {
         if (!db.tables().isEmpty())
-            return false; // someone else's database
+            return Opened::Damaged; // someone else's database
         if (!db.transaction())
-            return false;
+            return classify(db.lastError());
         QSqlQuery c(db);
         const bool ok = c.exec(QStringLiteral(
                             "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"))
             && c.exec(QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion));
         if (!ok || !db.commit()) {
+            const QSqlError error = ok ? db.lastError() : c.lastError();
             db.rollback();
-            return false;
+            return classify(error);
         }
     } else if (version != kSchemaVersion) {
-        return false;
+        return Opened::Damaged;
     }
-    return true;
+    return Opened::Ok;
 }
 
 bool VynPreferenceStore::loadAll()
@@ -179,62 +223,89 @@ std::optional<double> VynPreferenceStore::real(const QString &key) const
     return it->toDouble();
 }
 
-void VynPreferenceStore::write(const QString &key, Type type, const QVariant &stored)
+void VynPreferenceStore::write(const QList<Change> &changes)
 {
     if (!m_open)
         throw VynStateError(QStringLiteral("Préférences indisponibles"));
     auto db = QSqlDatabase::database(m_connection, false);
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("INSERT INTO prefs (key, type, value) VALUES (?, ?, ?) "
-                             "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"));
-    q.addBindValue(key);
-    q.addBindValue(int(type));
-    q.addBindValue(stored);
-    if (!q.exec()) {
-        qCWarning(lcLibrary) << "preference write failed for" << key << q.lastError().text();
+    // One transaction: keys that belong together are all written or none is.
+    if (!db.transaction()) {
+        qCWarning(lcLibrary) << "preference write cannot start" << db.lastError().text();
         throw VynError(QStringLiteral("Écriture des préférences impossible"));
+    }
+    for (const Change &change : changes) {
+        QSqlQuery q(db);
+        if (change.remove) {
+            q.prepare(QStringLiteral("DELETE FROM prefs WHERE key = ?"));
+            q.addBindValue(change.key);
+        } else {
+            q.prepare(QStringLiteral("INSERT INTO prefs (key, type, value) VALUES (?, ?, ?) "
+                                     "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"));
+            q.addBindValue(change.key);
+            q.addBindValue(int(change.type));
+            q.addBindValue(change.stored);
+        }
+        if (!q.exec()) {
+            qCWarning(lcLibrary) << "preference write failed for" << change.key << q.lastError().text();
+            db.rollback();
+            throw VynError(QStringLiteral("Écriture des préférences impossible"));
+        }
+    }
+    if (!db.commit()) {
+        qCWarning(lcLibrary) << "preference commit failed" << db.lastError().text();
+        db.rollback();
+        throw VynError(QStringLiteral("Écriture des préférences impossible"));
+    }
+    for (const Change &change : changes) {
+        if (change.remove)
+            m_values.remove(change.key);
+        else
+            m_values.insert(change.key, change.value);
     }
 }
 
 void VynPreferenceStore::setBool(const QString &key, bool value)
 {
-    write(key, Type::Bool, qint64(value ? 1 : 0));
-    m_values.insert(key, value);
+    write({{key, Type::Bool, qint64(value ? 1 : 0), value}});
 }
 
 void VynPreferenceStore::setInt(const QString &key, qint64 value)
 {
-    write(key, Type::Int, value);
-    m_values.insert(key, value);
+    write({{key, Type::Int, value, value}});
 }
 
 void VynPreferenceStore::setDouble(const QString &key, double value)
 {
-    write(key, Type::Double, value);
-    m_values.insert(key, value);
+    write({{key, Type::Double, value, value}});
 }
 
 void VynPreferenceStore::setString(const QString &key, const QString &value)
 {
-    write(key, Type::String, value);
-    m_values.insert(key, value);
+    write({{key, Type::String, value, value}});
+}
+
+void VynPreferenceStore::setStrings(const QList<QPair<QString, QString>> &values)
+{
+    QList<Change> changes;
+    for (const auto &[key, value] : values)
+        changes.append({key, Type::String, value, value});
+    write(changes);
 }
 
 void VynPreferenceStore::setStringList(const QString &key, const QStringList &value)
 {
-    write(key, Type::StringList, encodeList(value));
-    m_values.insert(key, value);
+    write({{key, Type::StringList, encodeList(value), value}});
 }
 
 void VynPreferenceStore::remove(const QString &key)
 {
-    if (!m_open)
-        throw VynStateError(QStringLiteral("Préférences indisponibles"));
-    auto db = QSqlDatabase::database(m_connection, false);
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("DELETE FROM prefs WHERE key = ?"));
-    q.addBindValue(key);
-    if (!q.exec())
-        throw VynError(QStringLiteral("Écriture des préférences impossible"));
-    m_values.remove(key);
+    removeAll({key});
+}
+
+void VynPreferenceStore::removeAll(const QStringList &keys)
+{
+    QList<Change> changes;
+    for (const QString &key : keys)
+        changes.append({key, Type::String, {}, {}, true});
+    write(changes);
 }

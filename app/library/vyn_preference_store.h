@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVariant>
 
+class QSqlError;
+
 // Values are bool, qint64, double, QString or QStringList. Every write is one SQLite
 // transaction in WAL mode, so a crash at any moment leaves each key at its old or new value.
 // All values are also kept in memory: reads never touch the disk.
@@ -17,10 +19,13 @@ public:
 
     ~VynPreferenceStore();
 
-    // Opens (or creates) the file. A file that cannot be read or has an unknown layout is moved
-    // aside as "<name>.unreadable-<time>" and a fresh store is created; nothing is deleted.
-    // Returns false only when not even a fresh file can be created.
+    // Opens (or creates) the file. A damaged file (not a database, fails the quick check, unknown
+    // layout) is moved aside as "<name>.unreadable-<time>" and a fresh store is created; nothing is
+    // deleted. A file that cannot be opened for another reason (locked, not allowed, disk full) is
+    // left alone and false is returned, with failureText() saying why.
     bool open(const QString &path);
+    // Why the last open failed, in words the user may see; "" after a successful open.
+    QString failureText() const { return m_failure; }
     bool isOpen() const { return m_open; }
     QString path() const { return m_path; }
     // The file that was moved aside during open, if any.
@@ -40,16 +45,30 @@ public:
     void setString(const QString &key, const QString &value);
     void setStringList(const QString &key, const QStringList &value);
     void remove(const QString &key);
+    // Keys that belong together, written (or removed) in one transaction: all or none.
+    void setStrings(const QList<QPair<QString, QString>> &values);
+    void removeAll(const QStringList &keys);
 
 private:
-    void write(const QString &key, Type type, const QVariant &value);
-    bool openFile();
+    enum class Opened { Ok, Damaged, Unavailable };
+    struct Change
+    {
+        QString key;
+        Type type;
+        QVariant stored;
+        QVariant value;
+        bool remove = false;
+    };
+    void write(const QList<Change> &changes);
+    Opened openFile();
+    Opened classify(const QSqlError &error);
     bool loadAll();
     void close();
 
     QString m_path;
     QString m_connection;
     QString m_movedAside;
+    QString m_failure;
     bool m_open = false;
     QHash<QString, QVariant> m_values;
 };

@@ -28,7 +28,7 @@ bool unreachable(QKeychain::Error error)
 }
 } // namespace
 
-QCoro::Task<QString> VynSecretStore::read(QString key)
+QCoro::Task<std::optional<QString>> VynSecretStore::read(QString key)
 {
     auto *job = new QKeychain::ReadPasswordJob(m_service);
     job->setKey(key);
@@ -39,7 +39,7 @@ QCoro::Task<QString> VynSecretStore::read(QString key)
     }
     if (unreachable(error))
         m_state = State::SessionOnly;
-    co_return QString();
+    co_return std::nullopt;
 }
 
 QCoro::Task<bool> VynSecretStore::write(QString key, QString secret)

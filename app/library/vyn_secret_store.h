@@ -3,6 +3,7 @@
 
 #include <QCoroTask>
 #include <QString>
+#include <optional>
 
 class VynSecretStore
 {
@@ -15,8 +16,8 @@ public:
 
     explicit VynSecretStore(QString service) : m_service(std::move(service)) {}
 
-    // Reads the secret; "" when none is stored or no store is reachable.
-    QCoro::Task<QString> read(QString key);
+    // Reads the secret; "" when none is stored, nothing when the store could not answer.
+    QCoro::Task<std::optional<QString>> read(QString key);
     // Writes (or, for "", deletes) the secret. Returns false when it could only be kept in memory.
     QCoro::Task<bool> write(QString key, QString secret);
     QCoro::Task<bool> remove(QString key);

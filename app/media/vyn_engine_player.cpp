@@ -75,7 +75,8 @@ const char *const initialOptions[][2] = {
     {"demuxer-max-back-bytes", "67108864"},
     {"demuxer-lavf-o",
      "seg_max_retry=5,strict=experimental,allowed_extensions=ALL,"
-     "protocol_whitelist=[udp,rtp,tcp,tls,data,file,http,https,crypto]"},
+     "protocol_whitelist=[http,https,tcp,tls,crypto]"}, // a remote playlist may not reach local files
+    {"tls-verify", "yes"},
     {"hr-seek", "yes"},
     {"hr-seek-framedrop", "no"},
     {"scale", "bilinear"},

@@ -1,7 +1,16 @@
 #include "vyn_video_backend.h"
 
+#include <QUrl>
+
 namespace {
 VynVideoBackend *installedBackend = nullptr;
+}
+
+bool vynIsPlayableAddress(const QString &uri)
+{
+    const QUrl url(uri, QUrl::TolerantMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
 }
 
 VynVideoBackend *VynVideoBackend::instance() { return installedBackend; }

@@ -26,6 +26,11 @@ struct VynDataSource
     static VynDataSource file(const QString &path) { return {Kind::File, path, {}, {}}; }
 };
 
+// True for the only addresses a network source may play: http or https with a host. Anything
+// else (file, data, udp, a bare path, an engine's own protocol) could make a playlist open local
+// files or devices.
+bool vynIsPlayableAddress(const QString &uri);
+
 struct VynPlayerEvent
 {
     enum class Kind {

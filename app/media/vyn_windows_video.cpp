@@ -63,6 +63,9 @@ QCoro::Task<qint64> VynWindowsVideo::create(VynDataSource source)
         if (!source.uri)
             throw VynArgumentError(QString::fromUtf8("uri"), QString::fromUtf8("uri must not be null"));
         uri = *source.uri;
+        // Addresses from playlists and servers: only the web's two schemes reach the engine.
+        if (source.kind != VynDataSource::Kind::File && !vynIsPlayableAddress(uri))
+            throw VynArgumentError(QString::fromUtf8("uri"), QString::fromUtf8("Adresse de lecture non prise en charge"));
     }
 
     auto *player = new VynEnginePlayer(this);

@@ -19,6 +19,11 @@ VynSectionBackScope {
         onLoaded: root.afterNextFrame(function() { root.focusFirstCategory(); root.loadFocused = true })
         onFullscreenRequested: (controller, title) => root.pushFullscreen(controller, title)
     }
+    // A favourite or history change that could not be saved was undone: say so.
+    Connections {
+        target: VynLibrary
+        function onSaveFailed(french) { VynDialogs.message(root, VynLibrary.label(french), 1500) }
+    }
 
     function afterNextFrame(f) {
         const window = root.Window.window

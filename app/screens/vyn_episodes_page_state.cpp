@@ -136,7 +136,7 @@ QCoro::Task<> VynEpisodesPageState::load()
         if (!guard)
             co_return;
         qCWarning(lcCatalog) << "episodes of series" << m_media.id << "could not be loaded:"
-                             << vynRedactText(QString::fromUtf8(e.what()));
+                             << vynRedact(QString::fromUtf8(e.what()));
         m_loadError = vynTranslate(QString::fromUtf8("Impossible de charger les épisodes"), QString::fromUtf8("Could not load episodes"));
         m_loading = false;
         emit stateChanged();

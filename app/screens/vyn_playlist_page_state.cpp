@@ -37,6 +37,8 @@ const QString kValidate = QStringLiteral("playlist-validate");
 const QString kXtream = QStringLiteral("xtream");
 const QString kM3uType = QStringLiteral("m3u");
 const QString kUntested = QStringLiteral("Non testé");
+const QString kPasswordUnreadable = QStringLiteral("Mot de passe introuvable dans le trousseau");
+const QString kPasswordNotSaved = QStringLiteral("Mot de passe non enregistré dans le trousseau");
 
 // The six configuration keys and everything the deletion removes, in the order they are removed.
 const QStringList kErasedKeys = {
@@ -155,6 +157,8 @@ void VynPlaylistPageState::load()
     m_password = read(VynLibrary::kPasswordKey);
     if (m_closed)
         return;
+    if (m_type == kXtream && m_library->passwordUnreadable())
+        m_status = kPasswordUnreadable;
     m_loading = false;
     emit changed();
     emit focusRequested(kName);
@@ -267,8 +271,9 @@ QCoro::Task<> VynPlaylistPageState::saveTask()
     QPointer guard(this);
     setBusy(true);
     bool stored = true;
+    bool passwordKept = true;
     try {
-        co_await storeBaseConfig(m_library, snapshot());
+        passwordKept = co_await storeBaseConfig(m_library, snapshot());
     } catch (...) {
         stored = false;
     }
@@ -276,10 +281,14 @@ QCoro::Task<> VynPlaylistPageState::saveTask()
         co_return;
     setBusy(false);
     // A failed write must not read as a success.
-    if (stored)
+    if (!stored) {
+        notify(QString::fromUtf8("Enregistrement impossible"));
+    } else if (!passwordKept) {
+        setStatus(kPasswordNotSaved);
+        notify(kPasswordNotSaved);
+    } else {
         notify(QString::fromUtf8("Playlist enregistrée"));
-    else
-        emit message(m_library->translate(QString::fromUtf8("Enregistrement impossible"), QString::fromUtf8("Saving failed")));
+    }
 }
 
 VynPlaylistForm VynPlaylistPageState::snapshot() const
@@ -287,7 +296,7 @@ VynPlaylistForm VynPlaylistPageState::snapshot() const
     return VynPlaylistForm{m_type, m_name, m_server, m_username, m_password, m_m3uUrl};
 }
 
-QCoro::Task<> VynPlaylistPageState::storeBaseConfig(VynLibrary *library, VynPlaylistForm form)
+QCoro::Task<bool> VynPlaylistPageState::storeBaseConfig(VynLibrary *library, VynPlaylistForm form)
 {
     const QString before = library->sourceKey();
     const QList<QPair<QString, QString>> values = {
@@ -298,11 +307,12 @@ QCoro::Task<> VynPlaylistPageState::storeBaseConfig(VynLibrary *library, VynPlay
         {QString::fromLatin1(VynLibrary::kPasswordKey), form.password},
         {QString::fromUtf8("vyn_m3u_url"), form.m3uUrl.trimmed()},
     };
-    for (const auto &[key, value] : values)
-        co_await library->setValue(key, value);
+    // The five stored keys in one transaction, then the password to the credential store.
+    const bool passwordKept = co_await library->setStrings(values);
     co_await library->reloadSource();
     if (library->sourceKey() != before)
         co_await vynClearCache();
+    co_return passwordKept;
 }
 
 QCoro::Task<> VynPlaylistPageState::validateAndLoadTask()
@@ -314,8 +324,9 @@ QCoro::Task<> VynPlaylistPageState::validateAndLoadTask()
     setStatus(QString::fromUtf8("Connexion en cours…"));
     const VynPlaylistForm form = snapshot();
     std::optional<Loaded> loaded;
+    bool passwordKept = true;
     try {
-        co_await storeBaseConfig(m_library, form);
+        passwordKept = co_await storeBaseConfig(m_library, form);
         if (!guard || m_closed)
             co_return;
         if (form.type == kXtream)
@@ -332,6 +343,8 @@ QCoro::Task<> VynPlaylistPageState::validateAndLoadTask()
         setStatus(QString::number(loaded->channels) + QString::fromUtf8(" chaînes • ") + QString::number(loaded->categories)
                   + QString::fromUtf8(" catégories chargées"));
         notify(QString::fromUtf8("Connexion OK : ") + QString::number(loaded->channels) + QString::fromUtf8(" chaînes chargées"));
+        if (!passwordKept) // it works for this session only
+            setStatus(kPasswordNotSaved);
     } else {
         setStatus(QString::fromUtf8("Échec de connexion"));
         notify(QString::fromUtf8("Connexion impossible. Vérifie le serveur et les identifiants."));

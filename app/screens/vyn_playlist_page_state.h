@@ -97,7 +97,7 @@ private:
     void notify(const QString &french);
     // The steps work on the fields as they were when the button was pressed: the user may type meanwhile.
     VynPlaylistForm snapshot() const;
-    static QCoro::Task<> storeBaseConfig(VynLibrary *library, VynPlaylistForm form);
+    static QCoro::Task<bool> storeBaseConfig(VynLibrary *library, VynPlaylistForm form);
     static QCoro::Task<Loaded> loadXtreamChannels(VynLibrary *library, VynPlaylistForm form);
     static QCoro::Task<Loaded> loadM3uChannels(VynLibrary *library, QString address);
 

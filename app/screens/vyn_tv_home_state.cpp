@@ -39,6 +39,8 @@ void VynTvHomeState::loadSavedPlaylist()
     m_playlistName = trimmed.isEmpty() ? QStringLiteral("Aucune playlist") : trimmed;
     if (!type)
         m_sourceLabel = QStringLiteral("Aucune source configurée");
+    else if (*type == QLatin1String("xtream") && m_library->passwordUnreadable())
+        m_sourceLabel = QStringLiteral("Mot de passe introuvable dans le trousseau"); // not an empty password
     else if (*type == QLatin1String("xtream"))
         m_sourceLabel = QStringLiteral("Xtream Codes");
     else

@@ -4,13 +4,20 @@
 #include "vyn_library.h"
 
 #include <QCoroTask>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
 #include <qt6keychain/keychain.h>
+#ifdef Q_OS_LINUX
+#include <sys/fsuid.h>
+#include <unistd.h>
+#endif
 
 namespace {
 template<typename T>
@@ -48,6 +55,47 @@ QString rawValue(const QString &file, const QString &key)
     }
     QSqlDatabase::removeDatabase(name);
     return out;
+}
+
+// Runs statements on the file over a connection of its own (a fault the library must meet).
+bool rawExec(const QString &file, const QStringList &statements)
+{
+    const QString name = QStringLiteral("raw-exec");
+    bool ok = true;
+    {
+        auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        ok = db.open();
+        for (const QString &statement : statements)
+            ok = ok && QSqlQuery(db).exec(statement);
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+// A trigger that refuses every write of the keys matching a LIKE pattern.
+QStringList refuseWrites(const QString &pattern)
+{
+    QStringList out;
+    for (const char *event : {"INSERT", "UPDATE"})
+        out << QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON prefs WHEN NEW.key LIKE '%2' "
+                              "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                   .arg(QLatin1String(event), pattern);
+    return out;
+}
+
+// The library step of a child process, with or without a reachable credential store.
+QString childStep(const QString &store, const QString &service, const QString &step, bool bus)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!bus)
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent/vyn-no-bus"));
+    child.setProcessEnvironment(env);
+    child.start(QStringLiteral(VYN_STORE_CHILD), {store, service, step});
+    if (!child.waitForFinished(60000))
+        return QStringLiteral("timed out");
+    return QString::fromUtf8(child.readAllStandardOutput()).trimmed();
 }
 } // namespace
 
@@ -321,6 +369,184 @@ private slots:
         QVERIFY(library->isOpen());
         QVERIFY(!library->prefs().movedAsidePath().isEmpty());
         QFile::remove(library->prefs().movedAsidePath());
+    }
+
+    void storeThatCannotBeOpenedIsLeftAlone_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("permission denied") << "permission" << "Accès refusé au fichier des préférences";
+        QTest::newRow("locked by another program") << "locked" << "Fichier des préférences verrouillé par un autre programme";
+        QTest::newRow("full disk") << "full" << "Disque plein : préférences impossibles à enregistrer";
+    }
+    void storeThatCannotBeOpenedIsLeftAlone()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, message);
+        {
+            auto library = open();
+            wait(library->setValue(QStringLiteral("vyn_app_language"), QStringLiteral("de")));
+        }
+        QByteArray before;
+        std::optional<QSqlDatabase> holder;
+        const QString holderName = QStringLiteral("holder");
+        if (fault == QLatin1String("full")) {
+            QFile::remove(storePath());
+            QFile::remove(storePath() + QStringLiteral("-wal"));
+            QFile::remove(storePath() + QStringLiteral("-shm"));
+            QVERIFY(QFile::link(QStringLiteral("/dev/full"), storePath()));
+        } else {
+            QFile file(storePath());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            before = file.readAll();
+        }
+        if (fault == QLatin1String("permission"))
+            QVERIFY(QFile::setPermissions(storePath(), {}));
+        if (fault == QLatin1String("locked")) {
+            holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holderName);
+            holder->setDatabaseName(storePath());
+            QVERIFY(holder->open());
+            QSqlQuery q(*holder);
+            QVERIFY(q.exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE")));
+            QVERIFY(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            QVERIFY(q.exec(QStringLiteral("INSERT INTO prefs (key, type, value) VALUES ('vyn_x', 4, 'x')")));
+        }
+        QString failure;
+        {
+#ifdef Q_OS_LINUX
+            // The superuser opens any file: check the access as an ordinary user would have it.
+            const bool asNobody = fault == QLatin1String("permission") && ::geteuid() == 0;
+            if (asNobody)
+                ::setfsuid(65534);
+#endif
+            VynLibrary library(storePath(), m_service);
+            try {
+                wait(library.init());
+            } catch (const VynError &e) {
+                failure = e.message();
+            }
+#ifdef Q_OS_LINUX
+            if (asNobody)
+                ::setfsuid(0);
+#endif
+            QVERIFY(!library.isOpen());
+            QVERIFY(library.prefs().movedAsidePath().isEmpty());
+        }
+        if (holder) {
+            QSqlQuery(*holder).exec(QStringLiteral("ROLLBACK"));
+            holder->close();
+            holder.reset();
+            QSqlDatabase::removeDatabase(holderName);
+        }
+        QFile::setPermissions(storePath(), QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(failure, message);
+        QVERIFY(QDir(m_dir.path()).entryList({QStringLiteral("*unreadable*")}).isEmpty());
+        if (fault == QLatin1String("full")) {
+            QCOMPARE(QFileInfo(storePath()).symLinkTarget(), QStringLiteral("/dev/full"));
+            QFile::remove(storePath());
+            return;
+        }
+        QFile file(storePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        auto library = open(); // once the fault is gone, everything is still there
+        QCOMPARE(library->languageCode(), "de");
+    }
+
+    void groupsAreWrittenWhole_data()
+    {
+        QTest::addColumn<QString>("refusedKey");
+        QTest::newRow("PIN hash refused") << "vyn_pin_hash";
+        QTest::newRow("PIN salt refused") << "vyn_pin_salt";
+        QTest::newRow("playlist address refused") << "vyn_m3u_url";
+    }
+    void groupsAreWrittenWhole()
+    {
+        QFETCH(QString, refusedKey);
+        auto library = open();
+        wait(library->setPin(QStringLiteral("1111")));
+        QVERIFY(wait(library->setStrings({{QStringLiteral("vyn_playlist_type"), QStringLiteral("m3u")},
+                                          {QStringLiteral("vyn_playlist_name"), QStringLiteral("old")},
+                                          {QStringLiteral("vyn_m3u_url"), QStringLiteral("http://old/list.m3u")}})));
+        const QStringList keys = {"vyn_pin_salt", "vyn_pin_hash", "vyn_playlist_type", "vyn_playlist_name", "vyn_m3u_url"};
+        QStringList before;
+        for (const QString &key : keys)
+            before << library->prefs().string(key).value_or(QString());
+        QVERIFY(rawExec(storePath(), refuseWrites(refusedKey)));
+
+        bool threw = false;
+        try {
+            if (refusedKey.startsWith(QLatin1String("vyn_pin")))
+                wait(library->setPin(QStringLiteral("2222")));
+            else
+                wait(library->setStrings({{QStringLiteral("vyn_playlist_type"), QStringLiteral("xtream")},
+                                          {QStringLiteral("vyn_playlist_name"), QStringLiteral("new")},
+                                          {QStringLiteral("vyn_m3u_url"), QStringLiteral("http://new/list.m3u")}}));
+        } catch (const VynError &) {
+            threw = true;
+        }
+        QVERIFY(threw);
+        QVERIFY(library->checkPin(QStringLiteral("1111")));
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            QCOMPARE(library->prefs().string(keys[i]).value_or(QString()), before[i]);
+            QCOMPARE(rawValue(storePath(), keys[i]), before[i]);
+        }
+    }
+
+    void unsavedListChangesAreUndone()
+    {
+        auto library = open();
+        VynMedia kept;
+        kept.id = QStringLiteral("1");
+        kept.kind = QStringLiteral("FILM");
+        wait(library->toggleFavorite(kept));
+        wait(library->record(kept));
+        QVERIFY(rawExec(storePath(), refuseWrites(QStringLiteral("%_favorites"))));
+        QVERIFY(rawExec(storePath(), {QStringLiteral("CREATE TRIGGER refuse_history BEFORE UPDATE ON prefs WHEN "
+                                                     "NEW.key LIKE '%_history' BEGIN SELECT RAISE(ABORT, 'refused'); END")}));
+        QSignalSpy failed(library.get(), &VynLibrary::saveFailed);
+        VynMedia other;
+        other.id = QStringLiteral("2");
+        other.kind = QStringLiteral("FILM");
+        const auto attempt = [&](QCoro::Task<> task) {
+            try {
+                wait(std::move(task));
+            } catch (const VynError &) {
+                return true;
+            }
+            return false;
+        };
+        QVERIFY(attempt(library->toggleFavorite(other)));  // adding
+        QVERIFY(attempt(library->toggleFavorite(kept)));   // removing
+        QVERIFY(attempt(library->record(other)));
+        QVERIFY(attempt(library->clearHistory()));
+        QCOMPARE(failed.size(), 4);
+        QCOMPARE(library->favorites().size(), 1);
+        QCOMPARE(library->favorites().first().identity(), "FILM:1");
+        QCOMPARE(library->history().size(), 1);
+        QCOMPARE(library->history().first().identity(), "FILM:1");
+        library.reset();
+        library = open();
+        QCOMPARE(library->favorites().size(), 1);
+        QCOMPARE(library->history().size(), 1);
+    }
+
+    void keyringFaults()
+    {
+        {
+            auto library = open();
+            QVERIFY2(library->passwordProtected(), "a session bus with an unlocked keyring is needed");
+            QVERIFY(wait(library->setStrings({{QStringLiteral("vyn_playlist_type"), QStringLiteral("xtream")},
+                                              {QString::fromLatin1(VynLibrary::kPasswordKey), QStringLiteral("old-pass")}})));
+        }
+        // The keyring answers: the password is read back.
+        QCOMPARE(childStep(storePath(), m_service, QStringLiteral("report"), true), "unreadable=0");
+        // No bus: retried, then reported rather than read as an empty password.
+        QCOMPARE(childStep(storePath(), m_service, QStringLiteral("report"), false), "unreadable=1");
+        // A write that the credential store refuses is said so; the password lasts for the session.
+        QCOMPARE(childStep(storePath(), m_service, QStringLiteral("store-password"), false), "kept=0 memory=new-pass");
+        QCOMPARE(childStep(storePath(), m_service, QStringLiteral("store-password"), true), "kept=1 memory=new-pass");
+        QCOMPARE(keyringEntry(m_service, QString::fromLatin1(VynLibrary::kPasswordKey)), "new-pass");
     }
 };
 

@@ -1,5 +1,6 @@
 // vyn-tool: command-line checks of playlists, catalogs and streams.
 #include "vyn_tool.h"
+#include "vyn_redact.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -21,8 +22,10 @@ bool vynToolRegister(VynToolCommand command)
     return true;
 }
 
-void vynToolOut(const QByteArray &line)
+void vynToolOut(const QByteArray &text)
 {
+    // The last guard: no command prints the configured user name or password.
+    const QByteArray line = vynRedactSecrets(QString::fromUtf8(text)).toUtf8();
     std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
@@ -30,7 +33,7 @@ void vynToolOut(const QByteArray &line)
 
 void vynToolErr(const QString &line)
 {
-    const QByteArray bytes = line.toUtf8();
+    const QByteArray bytes = vynRedactSecrets(line).toUtf8();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
     std::fputc('\n', stderr);
 }
@@ -60,6 +63,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C"); // libmpv refuses other numeric locales
+    vynRedactAllLogs();
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty() || !commands().contains(args.first()))
         return vynToolUsage();

@@ -203,6 +203,10 @@ void VynTestXtreamServer::setFault(const QString &route, const Fault &fault)
 void VynTestXtreamServer::clearFaults()
 {
     m_faults.clear();
+    const auto held = std::exchange(m_held, {});
+    for (const auto &waiting : held)
+        for (const auto &send : waiting)
+            send();
 }
 
 void VynTestXtreamServer::resetCounts()
@@ -350,6 +354,13 @@ void VynTestXtreamServer::answer(QTcpSocket *socket, const QString &route, Answe
             return;
         }
         delay = f.delayMs;
+        a.claimedLength = f.claimedLength;
+        a.endless = f.endless;
+        if (f.held) {
+            QPointer<QTcpSocket> guard(socket);
+            m_held[route].append([this, guard, a, truncate]() { sendNow(guard, a, truncate); });
+            return;
+        }
     }
     QPointer<QTcpSocket> guard(socket);
     if (delay > 0)
@@ -358,14 +369,52 @@ void VynTestXtreamServer::answer(QTcpSocket *socket, const QString &route, Answe
         sendNow(guard, a, truncate);
 }
 
+void VynTestXtreamServer::release(const QString &route)
+{
+    auto it = m_faults.find(route);
+    if (it != m_faults.end())
+        it->held = false;
+    const auto waiting = m_held.take(route);
+    for (const auto &send : waiting)
+        send();
+}
+
+void VynTestXtreamServer::sendEndless(QPointer<QTcpSocket> socket, Answer a)
+{
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(a.status) + ' ' + reason(a.status) + "\r\n";
+    if (!a.contentType.isEmpty())
+        head += "Content-Type: " + a.contentType + "\r\n";
+    head += "Connection: close\r\n\r\n"; // no length: the body ends when the connection does
+    socket->write(head);
+    // Refilled as the client reads, up to a bound no client should ever take.
+    const QByteArray block(256 * 1024, ' ');
+    auto sent = std::make_shared<qint64>(0);
+    constexpr qint64 kBound = qint64(4) << 30;
+    const auto refill = [socket, block, sent]() {
+        while (socket && socket->bytesToWrite() < 4 * block.size() && *sent < kBound) {
+            socket->write(block);
+            *sent += block.size();
+        }
+        if (socket && *sent >= kBound)
+            socket->disconnectFromHost();
+    };
+    connect(socket.data(), &QTcpSocket::bytesWritten, socket.data(), refill);
+    refill();
+}
+
 void VynTestXtreamServer::sendNow(QPointer<QTcpSocket> socket, Answer a, bool truncate)
 {
     if (!socket)
         return;
+    if (a.endless) {
+        sendEndless(socket, a);
+        return;
+    }
     QByteArray head = "HTTP/1.1 " + QByteArray::number(a.status) + ' ' + reason(a.status) + "\r\n";
     if (!a.contentType.isEmpty())
         head += "Content-Type: " + a.contentType + "\r\n";
-    head += "Content-Length: " + QByteArray::number(a.body.size()) + "\r\nConnection: close\r\n\r\n";
+    const qint64 length = a.claimedLength >= 0 ? a.claimedLength : a.body.size();
+    head += "Content-Length: " + QByteArray::number(length) + "\r\nConnection: close\r\n\r\n";
     socket->write(head);
     socket->write(truncate ? a.body.left(a.body.size() / 2) : a.body);
     socket->disconnectFromHost();

@@ -10,6 +10,7 @@
 #include <QJsonValue>
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 
 class QTcpSocket;
 
@@ -27,6 +28,9 @@ public:
         QByteArray contentType; // replaces the route's Content-Type; "-" sends none
         QByteArray custom;      // the body for Body::Custom
         bool hangUp = false;    // close the connection without any answer
+        bool held = false;      // wait, however long it takes, until release() of the route
+        qint64 claimedLength = -1; // the Content-Length sent instead of the body's own (-1: the real one)
+        bool endless = false;   // a body without length that goes on until the client hangs up
     };
 
     explicit VynTestXtreamServer(QObject *parent = nullptr);
@@ -72,6 +76,10 @@ public:
     // A "stream" fault replaces every stream with its status (404 when none), delay or hang-up.
     void setFault(const QString &route, const Fault &fault);
     void clearFaults();
+    // Answers the requests a "held" fault of the route keeps waiting; later ones are answered at once.
+    void release(const QString &route);
+    // Requests of the route waiting for release().
+    int heldCount(const QString &route) const { return int(m_held.value(route).size()); }
 
     // Requests received per route, and the raw targets (path + "?" + query as sent), in order.
     int count(const QString &route) const { return m_counts.value(route); }
@@ -93,7 +101,10 @@ private:
         int status = 200;
         QByteArray contentType;
         QByteArray body;
+        qint64 claimedLength = -1;
+        bool endless = false;
     };
+    void sendEndless(QPointer<QTcpSocket> socket, Answer a);
     Answer playerApi(const QHash<QString, QString> &query, QString &route) const;
     Answer exportM3u(const QHash<QString, QString> &query) const;
     void answer(QTcpSocket *socket, const QString &route, Answer a, const QByteArray &rangeHeader);
@@ -113,6 +124,7 @@ private:
     QHash<QString, QPair<LiveCut, int>> m_liveCuts; // kind + "/" + name -> cut, after ms
     QString m_imageDir;
     QHash<QString, Fault> m_faults;
+    QHash<QString, QList<std::function<void()>>> m_held;
     QHash<QString, int> m_counts;
     QStringList m_targets;
 };
