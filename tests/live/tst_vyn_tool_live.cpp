@@ -1,11 +1,13 @@
 // vyn-tool live, run as a separate process against local streams: its event lines, the hidden
-// credentials, and the exit code.
+// credentials, the timing of a source that ends, and the exit code.
 #include "vyn_test_stream_faults.h"
+#include "vyn_test_xtream_server.h"
 #include "vyn_test_streams.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTime>
 #include <QTest>
 
@@ -84,16 +86,38 @@ private slots:
             QVERIFY(e.contains("t_ms"));
     }
 
-    void closedSourceIsTimed()
+    void endedSourceIsTimed_data()
     {
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("closed") << false;
+        // As vyn-demo-server's fault channel: the Xtream server's live feed stops and keeps the connection.
+        QTest::newRow("silent, Xtream server") << true;
+    }
+    void endedSourceIsTimed()
+    {
+        QFETCH(bool, silent);
         const QString file = VynTestStreams::path(VynTestStreams::Kind::Live360p);
         QVERIFY(!file.isEmpty());
         const int playMs = VynTestStreams::durationMs(VynTestStreams::Kind::Live360p);
-        VynTestStreamFaults server;
-        server.addStream("/live/u/p/1.ts", VynTestStreamFaults::Mode::DropAt, file, playMs, 2000);
-        server.addStream("/live/u/p/2.ts", VynTestStreamFaults::Mode::Live, file, playMs);
-        QVERIFY(server.listen());
-        const Run r = runTool({"live", "--seconds", "8", server.url("/live/u/p/1.ts"), server.url("/live/u/p/2.ts")});
+        VynTestStreamFaults faults;
+        VynTestXtreamServer xtream;
+        QSignalSpy cuts(&xtream, &VynTestXtreamServer::liveCutDone);
+        QStringList urls;
+        if (silent) {
+            xtream.setAccount(QStringLiteral("u"), QStringLiteral("p"));
+            xtream.setLiveDurationMs(playMs);
+            xtream.addStreamFile(QStringLiteral("live"), QStringLiteral("1.ts"), file);
+            xtream.addStreamFile(QStringLiteral("live"), QStringLiteral("2.ts"), file);
+            xtream.setLiveCut(QStringLiteral("live"), QStringLiteral("1.ts"), VynTestXtreamServer::LiveCut::Silence, 2000);
+            QVERIFY(xtream.start());
+            urls = QStringList{xtream.base() + "/live/u/p/1.ts", xtream.base() + "/live/u/p/2.ts"};
+        } else {
+            faults.addStream("/live/u/p/1.ts", VynTestStreamFaults::Mode::DropAt, file, playMs, 2000);
+            faults.addStream("/live/u/p/2.ts", VynTestStreamFaults::Mode::Live, file, playMs);
+            QVERIFY(faults.listen());
+            urls = QStringList{faults.url("/live/u/p/1.ts"), faults.url("/live/u/p/2.ts")};
+        }
+        const Run r = runTool(QStringList{"live", "--seconds", silent ? "12" : "8"} + urls);
         QCOMPARE(r.code, 0);
         // The end of the first source, the fail-over it causes, and how long the picture stayed frozen.
         QCOMPARE(kinds(r), (QStringList{"attempt", "verified", "stream_end", "switch", "attempt", "verified", "end"}));
@@ -105,6 +129,13 @@ private slots:
                  r.out.constData());
         for (const QJsonObject &e : r.events)
             QVERIFY(QTime::fromString(e.value("clock").toString(), QStringLiteral("HH:mm:ss.zzz")).isValid());
+        if (silent) {
+            // The cut is said once; the silent source lasts the engine's 5 s network time-out beyond it.
+            QCOMPARE(cuts.size(), 1);
+            QCOMPARE(cuts.first().at(0).toString(), QStringLiteral("live/1.ts"));
+            const qint64 silence = r.events.at(2).value("t_ms").toInteger() - r.events.at(1).value("t_ms").toInteger();
+            QVERIFY2(silence > 5000, r.out.constData());
+        }
     }
 
     void nothingPlays()

@@ -68,6 +68,7 @@ public:
     // How a paced live stream stops `afterMs` after its request: its connection closed, or kept
     // open with nothing more sent. Streams without a cut run until the player hangs up.
     enum class LiveCut { Close, Silence };
+    Q_ENUM(LiveCut)
     void setLiveCut(const QString &kind, const QString &name, LiveCut cut, int afterMs);
     // Pictures served at /images/NAME from this folder.
     void setImageDir(const QString &dir) { m_imageDir = dir; }
