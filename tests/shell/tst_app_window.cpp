@@ -113,6 +113,29 @@ private slots:
         if (code == QLatin1String("ar"))
             shoot(QStringLiteral("home-ar"));
     }
+
+    void playlistNameShowsAsTyped_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a name that is a label, in English") << "en" << "FILMS" << "PLAYLIST : FILMS";
+        QTest::newRow("a name that is a label, in German") << "de" << "Favoris" << "PLAYLIST : Favoris";
+        QTest::newRow("no name translates its placeholder") << "en" << "" << "PLAYLIST : No playlist";
+    }
+    void playlistNameShowsAsTyped()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        auto *line = vynFindItem(m_window.contentItem(), QStringLiteral("home-playlist"));
+        QVERIFY(line);
+        evaluate(line, QStringLiteral("VynLibrary.set('vyn_app_language', '%1')").arg(code));
+        evaluate(line, QStringLiteral("VynLibrary.set('vyn_playlist_name', '%1')").arg(name));
+        QTRY_COMPARE(evaluate(line, QStringLiteral("VynLibrary.languageCode")).toString(), code);
+        evaluate(line, QStringLiteral("home.loadSavedPlaylist()")); // what the home does when the playlist page closes
+        QCOMPARE(line->property("text").toString(), shown);
+    }
 };
 
 QTEST_MAIN(TstAppWindow)
