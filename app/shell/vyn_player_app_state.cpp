@@ -25,6 +25,7 @@ void VynPlayerAppState::start()
             onResumed();
         else
             onPaused();
+        emit pausedChanged();
     });
     m_timer.setInterval(kPeriodMs);
     connect(&m_timer, &QTimer::timeout, this, &VynPlayerAppState::onTimer);

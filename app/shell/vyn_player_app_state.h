@@ -19,6 +19,7 @@ class VynPlayerAppState : public QObject
     Q_PROPERTY(int refreshRuns READ refreshRuns NOTIFY refreshRunsChanged)
     // The application's window: minimised or hidden counts as paused, shown again as resumed.
     Q_PROPERTY(QWindow *window READ window WRITE setWindow NOTIFY windowChanged)
+    Q_PROPERTY(bool paused READ paused NOTIFY pausedChanged)
 
 public:
     explicit VynPlayerAppState(QObject *parent = nullptr);
@@ -39,10 +40,12 @@ public:
     QTimer &timer() { return m_timer; }
     QWindow *window() const { return m_foreground.window(); }
     void setWindow(QWindow *window);
+    bool paused() const { return !m_foreground.inForeground(); }
 
 signals:
     void refreshRunsChanged();
     void windowChanged();
+    void pausedChanged();
 
 private:
     void start();

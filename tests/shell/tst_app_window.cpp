@@ -136,6 +136,41 @@ private slots:
         evaluate(line, QStringLiteral("home.loadSavedPlaylist()")); // what the home does when the playlist page closes
         QCOMPARE(line->property("text").toString(), shown);
     }
+
+    void minimisedOrHiddenWindowPausesTheApplication_data()
+    {
+        QTest::addColumn<bool>("minimise");
+        QTest::newRow("minimised, then restored") << true;
+        QTest::newRow("hidden, then shown") << false;
+    }
+    void minimisedOrHiddenWindowPausesTheApplication()
+    {
+        QFETCH(bool, minimise);
+        auto *stack = vynFindItem(m_window.contentItem(), QStringLiteral("page-stack"));
+        auto *beams = vynFindItem(m_window.contentItem(), QStringLiteral("cinema-beams"));
+        QVERIFY(stack && beams);
+        // A playlist whose last refresh is unknown: every resume checks, and starts a refresh.
+        evaluate(stack, QStringLiteral("VynLibrary.set('vyn_playlist_type', 'm3u')"));
+        QTRY_VERIFY(beams->property("running").toBool());
+        QVERIFY(!evaluate(stack, QStringLiteral("appState.paused")).toBool());
+        const int runs = evaluate(stack, QStringLiteral("appState.refreshRuns")).toInt();
+
+        if (minimise)
+            m_window.showMinimized();
+        else
+            m_window.hide();
+        QTRY_VERIFY(evaluate(stack, QStringLiteral("appState.paused")).toBool());
+        QVERIFY(!beams->property("running").toBool()); // nothing moves behind a minimised window
+        const double stood = beams->property("motion").toDouble();
+        QTest::qWait(300);
+        QCOMPARE(beams->property("motion").toDouble(), stood);
+        QCOMPARE(evaluate(stack, QStringLiteral("appState.refreshRuns")).toInt(), runs);
+
+        m_window.showNormal();
+        QTRY_VERIFY(!evaluate(stack, QStringLiteral("appState.paused")).toBool());
+        QVERIFY(beams->property("running").toBool());
+        QCOMPARE(evaluate(stack, QStringLiteral("appState.refreshRuns")).toInt(), runs + 1); // the resume check
+    }
 };
 
 QTEST_MAIN(TstAppWindow)
