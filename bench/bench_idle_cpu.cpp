@@ -36,6 +36,7 @@
 namespace {
 int g_seconds = 30;
 QString g_liveCache;
+QString g_shots; // --shots=DIR: a picture of each screen after its quiet spell
 QQuickWindow *g_window = nullptr;
 
 QQuickItem *findItem(QQuickItem *root, const QString &name)
@@ -123,7 +124,7 @@ double threadCpuSeconds(const QString &prefix)
 }
 
 // Sits still for the quiet spell and reports percent of one core and frames per second.
-void measure(benchmark::State &state)
+void measure(benchmark::State &state, const char *shot)
 {
     idle(3000); // whatever the last step started settles first
     int frames = 0;
@@ -146,6 +147,10 @@ void measure(benchmark::State &state)
     state.counters["render_thread_pct"] = 100 * (threadCpuSeconds(QStringLiteral("QSGRenderThread")) - render0) / s;
     state.counters["llvmpipe_pct"] = 100 * (threadCpuSeconds(QStringLiteral("llvmpipe")) - raster0) / s;
     state.counters["fps"] = frames / s;
+    if (!g_shots.isEmpty()) {
+        QDir().mkpath(g_shots);
+        g_window->grabWindow().save(g_shots + u'/' + QString::fromLatin1(shot) + QStringLiteral(".png"));
+    }
 }
 
 QQuickItem *livePage() { return findItem(g_window->contentItem(), QStringLiteral("live-tv-page")); }
@@ -167,7 +172,7 @@ void BM_IdleHome(benchmark::State &state)
             state.SkipWithError("the beams do not move");
             return;
         }
-        measure(state);
+        measure(state, "home");
     }
 }
 
@@ -183,7 +188,7 @@ void BM_IdleLivePage(benchmark::State &state)
             state.SkipWithError("the live TV page did not load");
             return;
         }
-        measure(state);
+        measure(state, "live-page");
     }
 }
 
@@ -205,7 +210,7 @@ void BM_IdleLivePreview(benchmark::State &state)
             state.SkipWithError("the preview did not play");
             return;
         }
-        measure(state);
+        measure(state, "live-preview");
     }
 }
 
@@ -237,6 +242,8 @@ int main(int argc, char **argv)
             g_seconds = qMax(1, a.mid(10).toInt());
         else if (a.startsWith(QLatin1String("--live-cache=")))
             g_liveCache = a.mid(13);
+        else if (a.startsWith(QLatin1String("--shots=")))
+            g_shots = a.mid(8);
     }
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir(data).removeRecursively();
@@ -261,7 +268,8 @@ int main(int argc, char **argv)
     // Our own flags are not Google Benchmark's.
     std::vector<char *> rest;
     for (int i = 0; i < argc; ++i)
-        if (!QByteArray(argv[i]).startsWith("--seconds=") && !QByteArray(argv[i]).startsWith("--live-cache="))
+        if (!QByteArray(argv[i]).startsWith("--seconds=") && !QByteArray(argv[i]).startsWith("--live-cache=")
+            && !QByteArray(argv[i]).startsWith("--shots="))
             rest.push_back(argv[i]);
     int restCount = int(rest.size());
     benchmark::Initialize(&restCount, rest.data());
