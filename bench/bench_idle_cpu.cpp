@@ -14,6 +14,8 @@
 //         --live-cache=/tmp/vyn-demo-data/vyn_live_cache.json --seconds=30
 #include <benchmark/benchmark.h>
 
+#include "vyn_bench_window.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -24,8 +26,6 @@
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QLibrary>
-#include <QQmlContext>
-#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStandardPaths>
@@ -34,28 +34,12 @@
 #include <unistd.h>
 
 namespace {
+using vyn::bench::evaluate;
+using vyn::bench::findItem;
 int g_seconds = 30;
 QString g_liveCache;
 QString g_shots; // --shots=DIR: a picture of each screen after its quiet spell
 QQuickWindow *g_window = nullptr;
-
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name && root->isVisible())
-        return root;
-    for (auto *child : root->childItems())
-        if (auto *found = findItem(child, name))
-            return found;
-    return nullptr;
-}
-
-QVariant evaluate(QQuickItem *scope, const QString &expression)
-{
-    QQmlExpression e(qmlContext(scope), scope, expression);
-    return e.evaluate();
-}
 
 // Runs the event loop (sleeping, not polling) for `ms`.
 void idle(int ms)
@@ -155,15 +139,20 @@ void measure(benchmark::State &state, const char *shot)
 
 QQuickItem *livePage() { return findItem(g_window->contentItem(), QStringLiteral("live-tv-page")); }
 
+// The home on top, with the focus on its first card (the splash has handed over).
+bool waitForHome()
+{
+    return waitUntil([] {
+        auto *stack = findItem(g_window->contentItem(), QStringLiteral("page-stack"));
+        auto *top = stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
+        return top && top->objectName() == QLatin1String("home-page") && focusedName() == QLatin1String("TV");
+    }, 30000);
+}
+
 void BM_IdleHome(benchmark::State &state)
 {
     for (auto _ : state) {
-        const bool home = waitUntil([] {
-            auto *stack = findItem(g_window->contentItem(), QStringLiteral("page-stack"));
-            auto *top = stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
-            return top && top->objectName() == QLatin1String("home-page") && focusedName() == QLatin1String("TV");
-        }, 30000);
-        if (!home) {
+        if (!waitForHome()) {
             state.SkipWithError("the home did not show");
             return;
         }
@@ -179,6 +168,10 @@ void BM_IdleHome(benchmark::State &state)
 void BM_IdleLivePage(benchmark::State &state)
 {
     for (auto _ : state) {
+        if (!livePage() && !waitForHome()) {
+            state.SkipWithError("the home did not show");
+            return;
+        }
         press(Qt::Key_Return); // the TV card
         const bool loaded = waitUntil([] {
             auto *page = livePage();
