@@ -6,6 +6,8 @@
 //     xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_live_page
 #include <benchmark/benchmark.h>
 
+#include "vyn_bench_window.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,8 +18,6 @@
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QLibrary>
-#include <QQmlContext>
-#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStandardPaths>
@@ -25,28 +25,12 @@
 #include <algorithm>
 
 namespace {
+using vyn::bench::findItem;
+
 constexpr int kChannels = 50'000;
 constexpr int kCategories = 250;
 constexpr int kHoldMs = 8000;
 constexpr int kRepeatMs = 33; // a remote's key repeat, about 30 per second
-
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name && root->isVisible())
-        return root;
-    for (auto *child : root->childItems())
-        if (auto *found = findItem(child, name))
-            return found;
-    return nullptr;
-}
-
-QVariant evaluate(QQuickItem *scope, const QString &expression)
-{
-    QQmlExpression e(qmlContext(scope), scope, expression);
-    return e.evaluate();
-}
 
 // Spins the event loop until `done` holds or `ms` passed; false on time-out.
 template <typename F> bool waitUntil(F done, int ms)

@@ -15,6 +15,7 @@ Item {
         id: beams
         objectName: "cinema-beams"
         anchors.fill: parent
+        clip: true
         animate: root.shown && VynLibrary.homeAnimations
         beamOpacity: landscape.family === "landscape" ? 0.06 : landscape.family === "glass" ? 0.04 : 0.23
     }

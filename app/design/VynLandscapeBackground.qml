@@ -2,7 +2,8 @@ import QtQuick
 import Vyn
 
 // The landscape layer behind every page: the theme family's picture (or gradient) under a dark veil.
-// A picture that cannot be loaded leaves a solid dark panel.
+// A picture that cannot be loaded leaves a solid dark panel. The layer never changes once loaded: it is
+// drawn into one texture, so each frame of the page costs one full-screen pass instead of three.
 Item {
     id: root
     property bool cinema: false
@@ -19,9 +20,11 @@ Item {
     property url picture: family === "others" ? "../assets/images/cinema-haze.png"
                                               : "../assets/images/landscape-eclipse.png"
     enabled: false
+    layer.enabled: width > 0 && height > 0
 
-    Rectangle { anchors.fill: parent; color: "#08090B" }
+    Rectangle { anchors.fill: parent; color: "#08090B"; visible: root.family !== "glass" && photo.status !== Image.Ready }
     Image {
+        id: photo
         anchors.fill: parent
         visible: root.family !== "glass" && status === Image.Ready
         source: root.family !== "glass" ? root.picture : ""

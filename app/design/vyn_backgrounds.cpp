@@ -5,7 +5,10 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QQuickWindow>
 #include <QRadialGradient>
+#include <QSGGeometryNode>
+#include <QSGVertexColorMaterial>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -145,29 +148,22 @@ void VynPremiumBackground::paint(QPainter *p)
              {{0, Qt::transparent}, {0.67, rgbaF(0x000000, 0.06)}, {1.0, rgbaF(0x000000, 0.44)}});
 }
 
-VynCinemaBeams::VynCinemaBeams(QQuickItem *parent) : QQuickPaintedItem(parent)
+VynCinemaBeams::VynCinemaBeams(QQuickItem *parent) : QQuickItem(parent)
 {
+    setFlag(ItemHasContents);
     setAcceptedMouseButtons(Qt::NoButton);
-    setAntialiasing(true);
-    m_motion.setStartValue(0.0);
-    m_motion.setEndValue(1.0);
-    m_motion.setDuration(kPeriodMs);
-    m_motion.setLoopCount(-1);
-    connect(&m_motion, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
-        m_value = v.toDouble();
-        emit motionChanged();
-        update();
-    });
-    connect(&m_motion, &QAbstractAnimation::stateChanged, this, [this] { emit runningChanged(); });
-    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-            // A desktop window losing the focus is still in the foreground; hidden or suspended is not.
-            if (state == Qt::ApplicationActive)
-                setResumed(true);
-            else if (state == Qt::ApplicationHidden || state == Qt::ApplicationSuspended)
-                setResumed(false);
-        });
+    m_tick.setInterval(kTickMs);
+    connect(&m_tick, &QTimer::timeout, this, &VynCinemaBeams::tick);
+    connect(&m_foreground, &VynForeground::foregroundChanged, this, &VynCinemaBeams::setResumed);
     apply();
+}
+
+double VynCinemaBeams::motion() const
+{
+    if (!m_clock.isValid())
+        return m_from;
+    const double v = m_from + double(m_clock.elapsed()) / kPeriodMs;
+    return v - std::floor(v);
 }
 
 void VynCinemaBeams::setAnimate(bool animate)
@@ -199,43 +195,133 @@ void VynCinemaBeams::setBeamOpacity(double opacity)
 void VynCinemaBeams::apply()
 {
     const bool wanted = m_animate && m_resumed;
-    if (wanted && m_motion.state() == QAbstractAnimation::Paused)
-        m_motion.resume(); // on from where the beams stood
-    else if (wanted && m_motion.state() == QAbstractAnimation::Stopped)
-        m_motion.start();
-    else if (!wanted && m_motion.state() == QAbstractAnimation::Running)
-        m_motion.pause();
+    if (wanted == running())
+        return;
+    if (wanted) {
+        m_clock.start(); // on from where the beams stood
+        m_tick.start();
+    } else {
+        m_from = motion();
+        m_clock.invalidate();
+        m_tick.stop();
+        // Stopped, the beams stand where they stood: draw that place once if they moved since.
+        if (movedPx(m_from) > 0) {
+            m_drawn = m_from;
+            update();
+        }
+    }
+    emit runningChanged();
+}
+
+double VynCinemaBeams::movedPx(double v) const
+{
+    const auto &phases = vynBeamPhases();
+    double most = 0;
+    for (int i = 0; i < 4; ++i)
+        most = std::max(most, std::abs(vynBeamAngle(i, v, phases) - vynBeamAngle(i, m_drawn, phases)));
+    return most * height() / 2;
+}
+
+void VynCinemaBeams::tick()
+{
+    const double v = motion();
+    if (movedPx(v) < kStepPx)
+        return;
+    m_drawn = v;
+    update();
+    emit motionChanged();
 }
 
 void VynCinemaBeams::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
-    // The beams are soft light: half the pixels look the same and cost a quarter. The painter is scaled
-    // to the texture by the item.
-    setTextureSize((newGeometry.size() / 2).toSize().expandedTo(QSize(1, 1)));
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        update();
 }
 
-void VynCinemaBeams::paint(QPainter *p)
+void VynCinemaBeams::itemChange(ItemChange change, const ItemChangeData &data)
 {
-    ++m_paints;
+    QQuickItem::itemChange(change, data);
+    // A minimised or hidden window is the background too: the beams stand still there.
+    if (change == ItemSceneChange)
+        m_foreground.setWindow(data.window);
+}
+
+namespace {
+// One beam, in its own frame (origin at its source, before the rotation): rows at the top, where the
+// gradient reaches 0.035 and at the far end; per row the two outer edges, where a 1.5-pixel fringe
+// fades to nothing so that the edges look smooth without multisampling.
+constexpr int kRows = 3;
+constexpr int kColumns = 4;
+constexpr int kBeamVertices = kRows * kColumns;
+constexpr int kBeamIndices = (kRows - 1) * (kColumns - 1) * 6;
+constexpr double kFringe = 1.5;
+
+QSGGeometry::ColoredPoint2D premultiplied(double x, double y, QRgb rgb, double opacity)
+{
+    const double a = qBound(0.0, opacity, 1.0);
+    QSGGeometry::ColoredPoint2D p;
+    p.set(float(x), float(y), uchar(std::lround(qRed(rgb) * a)), uchar(std::lround(qGreen(rgb) * a)),
+          uchar(std::lround(qBlue(rgb) * a)), uchar(std::lround(255 * a)));
+    return p;
+}
+} // namespace
+
+QSGNode *VynCinemaBeams::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
+{
     const double W = width(), H = height();
-    if (W <= 0 || H <= 0)
-        return;
-    p->setRenderHint(QPainter::Antialiasing);
-    p->setClipRect(QRectF(0, 0, W, H));
-    p->setPen(Qt::NoPen);
-    const auto &phases = vynBeamPhases();
-    const QPolygonF beam({QPointF(-3, 0), QPointF(3, 0), QPointF(0.48 * W, 1.3 * H), QPointF(-0.48 * W, 1.3 * H)});
-    QLinearGradient fill(QPointF(0, 0), QPointF(0, 1.3 * H));
-    fill.setColorAt(0, accentAt(m_beamOpacity));
-    fill.setColorAt(0.65, accentAt(0.035));
-    fill.setColorAt(1.0, Qt::transparent);
-    for (int i = 0; i < 4; ++i) {
-        p->save();
-        p->translate((0.25 * i + 0.125) * W, 0);
-        p->rotate(vynBeamAngle(i, m_value, phases) * 180.0 / std::numbers::pi);
-        p->setBrush(fill);
-        p->drawPolygon(beam);
-        p->restore();
+    if (W <= 0 || H <= 0) {
+        delete old;
+        return nullptr;
     }
+    auto *node = static_cast<QSGGeometryNode *>(old);
+    if (!node) {
+        node = new QSGGeometryNode;
+        auto *geometry = new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 4 * kBeamVertices,
+                                         4 * kBeamIndices, QSGGeometry::UnsignedShortType);
+        geometry->setDrawingMode(QSGGeometry::DrawTriangles);
+        geometry->setVertexDataPattern(QSGGeometry::DynamicPattern);
+        quint16 *index = geometry->indexDataAsUShort();
+        for (int b = 0; b < 4; ++b)
+            for (int r = 0; r + 1 < kRows; ++r)
+                for (int c = 0; c + 1 < kColumns; ++c) {
+                    const int v = b * kBeamVertices + r * kColumns + c;
+                    for (int k : {v, v + 1, v + kColumns, v + 1, v + kColumns + 1, v + kColumns})
+                        *index++ = quint16(k);
+                }
+        node->setGeometry(geometry);
+        node->setFlag(QSGNode::OwnsGeometry);
+        node->setMaterial(new QSGVertexColorMaterial);
+        node->setFlag(QSGNode::OwnsMaterial);
+    }
+
+    // Runs while the UI thread waits: read what it decided, signal nothing.
+    const double v = m_drawn;
+    ++m_frames;
+
+    // The quadrilateral (-3, 0), (3, 0), (0.48 W, 1.3 H), (-0.48 W, 1.3 H) filled with a gradient along
+    // its length: the accent at the beam opacity, 0.035 at 65 %, nothing at the end.
+    const QRgb accent = vynThemeAccent();
+    const double length = 1.3 * H;
+    const double rowAt[kRows] = {0.0, 0.65, 1.0};
+    const double rowOpacity[kRows] = {m_beamOpacity, 0.035, 0.0};
+    const auto &phases = vynBeamPhases();
+    QSGGeometry::ColoredPoint2D *out = node->geometry()->vertexDataAsColoredPoint2D();
+    for (int b = 0; b < 4; ++b) {
+        const double angle = vynBeamAngle(b, v, phases);
+        const double c = std::cos(angle), s = std::sin(angle);
+        const double x0 = (0.25 * b + 0.125) * W;
+        for (int r = 0; r < kRows; ++r) {
+            const double y = rowAt[r] * length;
+            const double half = 3 + (0.48 * W - 3) * rowAt[r];
+            const double xs[kColumns] = {-half - kFringe, -half, half, half + kFringe};
+            for (int k = 0; k < kColumns; ++k) {
+                const bool fringe = k == 0 || k == kColumns - 1;
+                *out++ = premultiplied(x0 + xs[k] * c - y * s, xs[k] * s + y * c, accent,
+                                       fringe ? 0.0 : rowOpacity[r]);
+            }
+        }
+    }
+    node->markDirty(QSGNode::DirtyGeometry);
+    return node;
 }

@@ -1,9 +1,12 @@
 #pragma once
-// The painted backgrounds: the still premium composition behind the splash and the four swinging beams
-// of the home. Each is its own texture, so repainting one leaves every other item alone.
+// The backgrounds: the still premium composition behind the splash (painted once into its own texture)
+// and the four swinging beams of the home (geometry).
 
+#include "vyn_foreground.h"
+
+#include <QElapsedTimer>
 #include <QQuickPaintedItem>
-#include <QVariantAnimation>
+#include <QTimer>
 #include <array>
 #include <qqmlintegration.h>
 
@@ -31,7 +34,10 @@ private:
     double m_intensity = 1.0;
 };
 
-class VynCinemaBeams : public QQuickPaintedItem
+// The four beams as scene-graph geometry: a few dozen vertices with their colours, no picture to paint
+// and upload. They move on a coarse clock and are drawn again only once a beam has visibly moved, so
+// an idle home costs a few frames a second instead of a painted texture at the display's rate.
+class VynCinemaBeams : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
@@ -40,24 +46,29 @@ class VynCinemaBeams : public QQuickPaintedItem
     Q_PROPERTY(bool running READ running NOTIFY runningChanged)
     Q_PROPERTY(double motion READ motion NOTIFY motionChanged)
     Q_PROPERTY(double beamOpacity READ beamOpacity WRITE setBeamOpacity NOTIFY beamOpacityChanged)
+    Q_PROPERTY(int frames READ frames)
 
 public:
     static constexpr int kPeriodMs = 120 * 1000;
+    // How often the motion is looked at, and how far (in pixels, at mid-height) a beam must have moved
+    // before it is drawn again: soft light moving a few pixels a second needs a few frames a second.
+    static constexpr int kTickMs = 50;
+    static constexpr double kStepPx = 3.5;
 
     explicit VynCinemaBeams(QQuickItem *parent = nullptr);
 
     bool animate() const { return m_animate; }
     void setAnimate(bool animate);
-    bool running() const { return m_motion.state() == QAbstractAnimation::Running; }
-    double motion() const { return m_value; }
+    bool running() const { return m_clock.isValid(); }
+    // 0..1 over the 120-second period; read from the clock while running.
+    double motion() const;
     double beamOpacity() const { return m_beamOpacity; }
     void setBeamOpacity(double opacity);
     bool resumed() const { return m_resumed; }
     // The application went to the background (false) or came back (true).
     void setResumed(bool resumed);
-    int paintCount() const { return m_paints; }
-
-    void paint(QPainter *painter) override;
+    // Geometry built so far: one per frame in which the beams moved.
+    int frames() const { return m_frames; }
 
 signals:
     void animateChanged();
@@ -66,15 +77,23 @@ signals:
     void beamOpacityChanged();
 
 protected:
+    QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &data) override;
 
 private:
     void apply();
+    void tick();
+    // Largest distance a beam moved since it was drawn, at mid-height.
+    double movedPx(double v) const;
 
-    QVariantAnimation m_motion;
-    double m_value = 0;
+    VynForeground m_foreground;
+    QTimer m_tick;
+    QElapsedTimer m_clock; // valid while running
+    double m_from = 0;     // motion value when the clock started (or where it stands)
+    double m_drawn = 0;    // motion value of the geometry on screen (or asked for)
     double m_beamOpacity = 0.23;
     bool m_animate = true;
     bool m_resumed = true;
-    int m_paints = 0;
+    int m_frames = 0;
 };

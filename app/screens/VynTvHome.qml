@@ -80,7 +80,8 @@ FocusScope {
                 Text {
                     objectName: "home-playlist"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: VynLibrary.settingsRevision, VynLibrary.label("PLAYLIST") + " : " + VynLibrary.label(home.playlistName)
+                    text: VynLibrary.settingsRevision, VynLibrary.label("PLAYLIST") + " : "
+                          + (home.playlistNamed ? home.playlistName : VynLibrary.label(home.playlistName))
                     color: "#C8CBD0"
                     font.pixelSize: 14
                     font.letterSpacing: VynLibrary.isRtl ? 0 : 0.6

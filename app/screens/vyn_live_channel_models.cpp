@@ -1,5 +1,8 @@
 #include "vyn_live_channel_models.h"
 
+#include <algorithm>
+#include <limits>
+
 QVariant VynCategoryListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_entries.size())
@@ -56,4 +59,48 @@ void VynChannelListModel::reset(Channels channels, QList<int> rows)
     m_channels = std::move(channels);
     m_rows = std::move(rows);
     endResetModel();
+}
+
+void VynChannelListModel::update(QList<int> rows)
+{
+    if (!std::is_sorted(m_rows.cbegin(), m_rows.cend()) || !std::is_sorted(rows.cbegin(), rows.cend())) {
+        reset(m_channels, std::move(rows));
+        return;
+    }
+    int firstMoved = std::numeric_limits<int>::max(); // rows from here on show another position
+    // Removals from the end, so the rows before a run keep their numbers.
+    for (int i = int(m_rows.size()) - 1; i >= 0;) {
+        if (std::binary_search(rows.cbegin(), rows.cend(), m_rows[i])) {
+            --i;
+            continue;
+        }
+        int first = i;
+        while (first > 0 && !std::binary_search(rows.cbegin(), rows.cend(), m_rows[first - 1]))
+            --first;
+        firstMoved = first;
+        beginRemoveRows({}, first, i);
+        m_rows.remove(first, i - first + 1);
+        endRemoveRows();
+        i = first - 1;
+    }
+    // What is left is common to both lists: insert the new rows in runs, in order.
+    for (int i = 0; i < rows.size();) {
+        if (i < m_rows.size() && m_rows[i] == rows[i]) {
+            ++i;
+            continue;
+        }
+        // The run ends where the next common row comes.
+        int last = i;
+        const int next = i < m_rows.size() ? m_rows[i] : std::numeric_limits<int>::max();
+        while (last + 1 < rows.size() && rows[last + 1] < next)
+            ++last;
+        firstMoved = std::min(firstMoved, i);
+        beginInsertRows({}, i, last);
+        m_rows.insert(i, last - i + 1, 0);
+        std::copy(rows.cbegin() + i, rows.cbegin() + last + 1, m_rows.begin() + i);
+        endInsertRows();
+        i = last + 1;
+    }
+    if (firstMoved < m_rows.size())
+        emit dataChanged(index(firstMoved), index(int(m_rows.size()) - 1), {PositionRole});
 }

@@ -51,6 +51,9 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     void reset(Channels channels, QList<int> rows);
+    // Moves to rows over the same channels with row removals and insertions, so that a view keeps its
+    // current item and scroll position; both lists must be in ascending order (else it resets).
+    void update(QList<int> rows);
     int size() const { return int(m_rows.size()); }
     bool isEmpty() const { return m_rows.isEmpty(); }
     // The channel of a row (row must be valid).

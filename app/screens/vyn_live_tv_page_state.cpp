@@ -293,10 +293,10 @@ QCoro::Task<> VynLiveTvPageState::loadSavedLiveData()
 
     m_channels = list;
     m_channelsByCategory = std::move(result.byCategory);
-    const auto favorites = favoriteIds();
+    m_favoriteIds = favoriteIds();
     int favoriteCount = 0;
     for (const auto &c : std::as_const(*list))
-        favoriteCount += favorites.contains(c.id) ? 1 : 0;
+        favoriteCount += m_favoriteIds.contains(c.id) ? 1 : 0;
     QList<VynCategoryEntry> entries{{QStringLiteral("Toutes les chaînes"), int(list->size()), kAll},
                                     {favoritesTitle(), favoriteCount, kFavorites}};
     for (const auto &v : categories.value_or(QJsonArray())) {
@@ -331,7 +331,8 @@ void VynLiveTvPageState::selectCategory(int index)
         rows.resize(m_channels->size());
         std::iota(rows.begin(), rows.end(), 0);
     } else if (id == kFavorites) {
-        rows = favoriteRows(favoriteIds());
+        m_favoriteIds = favoriteIds();
+        rows = favoriteRows(m_favoriteIds);
     } else {
         rows = m_channelsByCategory.value(id);
     }
@@ -343,16 +344,32 @@ void VynLiveTvPageState::selectCategory(int index)
 
 void VynLiveTvPageState::libraryChanged()
 {
-    const auto favorites = favoriteIds();
-    const QList<int> rows = favoriteRows(favorites);
+    // Every new channel writes the history; only a change of the favourites' set touches the column,
+    // so the selection, the preview and zapping stay on their channel.
+    auto favorites = favoriteIds();
+    if (favorites == m_favoriteIds)
+        return;
+    m_favoriteIds = std::move(favorites);
+    const QList<int> rows = favoriteRows(m_favoriteIds);
     if (m_categories->entries().size() > 1)
         m_categories->replace(1, {favoritesTitle(), int(rows.size()), kFavorites});
     const auto &entries = m_categories->entries();
     if (m_selectedCategory >= 0 && m_selectedCategory < entries.size() && entries[m_selectedCategory].id == kFavorites) {
-        m_selectedChannel = 0;
-        setVisible(rows);
+        m_selectedChannel = keptSelection(rows);
+        m_visibleModel->update(rows);
     }
     emit changed();
+}
+
+int VynLiveTvPageState::keptSelection(const QList<int> &rows) const
+{
+    const auto index = currentIndex();
+    if (!index || rows.isEmpty())
+        return 0;
+    // The selected channel where it is now; when it left, the one that took its place (or the new last).
+    const int position = m_visibleModel->rows()[*index];
+    const auto at = std::lower_bound(rows.cbegin(), rows.cend(), position);
+    return std::min(int(at - rows.cbegin()), int(rows.size()) - 1);
 }
 
 void VynLiveTvPageState::watchController()

@@ -112,6 +112,8 @@ private:
     void setVisible(QList<int> rows);
     QSet<QString> favoriteIds() const;
     QList<int> favoriteRows(const QSet<QString> &favorites) const;
+    // The selected row once the visible favourites become `rows`.
+    int keptSelection(const QList<int> &rows) const;
     std::optional<int> currentIndex() const;
     void watchController();
 
@@ -128,6 +130,7 @@ private:
 
     VynChannelListModel::Channels m_channels;
     QHash<QString, QList<int>> m_channelsByCategory;
+    QSet<QString> m_favoriteIds; // the TV favourites the columns were last built with
     int m_selectedCategory = 0;
     int m_selectedChannel = 0;
     bool m_hasLiveData = false;

@@ -36,7 +36,8 @@ void VynTvHomeState::loadSavedPlaylist()
     const auto type = m_library->stringValue(QStringLiteral("vyn_playlist_type"));
     m_languageName = vynLanguageName(m_library->languageCode());
     const QString trimmed = name ? name->trimmed() : QString();
-    m_playlistName = trimmed.isEmpty() ? QStringLiteral("Aucune playlist") : trimmed;
+    m_playlistNamed = !trimmed.isEmpty();
+    m_playlistName = m_playlistNamed ? trimmed : QStringLiteral("Aucune playlist");
     if (!type)
         m_sourceLabel = QStringLiteral("Aucune source configurée");
     else if (*type == QLatin1String("xtream") && m_library->passwordUnreadable())

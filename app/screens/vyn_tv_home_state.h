@@ -18,6 +18,8 @@ class VynTvHomeState : public QObject
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY changed)
     Q_PROPERTY(QString languageName READ languageName NOTIFY changed)
     Q_PROPERTY(QString playlistName READ playlistName NOTIFY changed)
+    // The name is the user's and is shown as typed; only the placeholder "Aucune playlist" translates.
+    Q_PROPERTY(bool playlistNamed READ playlistNamed NOTIFY changed)
     Q_PROPERTY(QString sourceLabel READ sourceLabel NOTIFY changed)
 
 public:
@@ -32,6 +34,7 @@ public:
     bool refreshing() const { return m_refreshing; }
     QString languageName() const { return m_languageName; }
     QString playlistName() const { return m_playlistName; }
+    bool playlistNamed() const { return m_playlistNamed; }
     QString sourceLabel() const { return m_sourceLabel; }
 
     // Reads the stored playlist name and type and the interface language.
@@ -54,5 +57,6 @@ private:
     bool m_refreshing = false;
     QString m_languageName = QStringLiteral("FRANÇAIS");
     QString m_playlistName = QStringLiteral("Aucune playlist");
+    bool m_playlistNamed = false;
     QString m_sourceLabel = QStringLiteral("Aucune source configurée");
 };

@@ -9,7 +9,7 @@ Item {
     readonly property color accent: "#E8BE62"
     readonly property alias stack: pages
 
-    VynPlayerAppState { id: appState }
+    VynPlayerAppState { id: appState; window: root.Window.window }
 
     Component.onCompleted: {
         VynSections.stack = pages

@@ -16,7 +16,10 @@ bool vynShouldAutoRefresh(const VynLibrary &library, const QDateTime &now)
     if (!at.isValid())
         return true;
     constexpr qint64 kStaleMs = 96LL * 3600 * 1000;
-    return at.msecsTo(now) >= kStaleMs;
+    // A stamp ahead of the clock (the clock was set back) would otherwise hold the refresh off for as
+    // long as the clock was moved: it says nothing about the catalog's age.
+    const qint64 age = at.msecsTo(now);
+    return age < 0 || age >= kStaleMs;
 }
 
 QCoro::Task<> vynRefreshCatalogs()

@@ -7,7 +7,7 @@
 
 class VynLibrary;
 
-// "vyn_refresh_at" is an ISO-8601 local date-time; missing or unreadable means "refresh".
+// "vyn_refresh_at" is an ISO-8601 local date-time; missing, unreadable or later than now means "refresh".
 bool vynShouldAutoRefresh(const VynLibrary &library, const QDateTime &now);
 
 // Starts the whole catalog refresh, or joins the one already running.

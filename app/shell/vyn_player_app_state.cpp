@@ -5,7 +5,6 @@
 #include "vyn_clock.h"
 #include "vyn_library.h"
 
-#include <QGuiApplication>
 #include <QPointer>
 
 VynPlayerAppState::VynPlayerAppState(QObject *parent)
@@ -21,8 +20,13 @@ VynPlayerAppState::VynPlayerAppState(VynLibrary *library, std::function<QCoro::T
 
 void VynPlayerAppState::start()
 {
-    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        connect(app, &QGuiApplication::applicationStateChanged, this, &VynPlayerAppState::onApplicationStateChanged);
+    connect(&m_foreground, &VynForeground::foregroundChanged, this, [this](bool foreground) {
+        if (foreground)
+            onResumed();
+        else
+            onPaused();
+        emit pausedChanged();
+    });
     m_timer.setInterval(kPeriodMs);
     connect(&m_timer, &QTimer::timeout, this, &VynPlayerAppState::onTimer);
     m_timer.start();
@@ -59,14 +63,10 @@ void VynPlayerAppState::onPaused()
     m_library->lockQuietly();
 }
 
-void VynPlayerAppState::onApplicationStateChanged(Qt::ApplicationState state)
+void VynPlayerAppState::setWindow(QWindow *window)
 {
-    // A desktop window losing focus is not a pause; hidden or suspended is.
-    if (state == Qt::ApplicationHidden || state == Qt::ApplicationSuspended) {
-        m_wasActive = false;
-        onPaused();
-    } else if (state == Qt::ApplicationActive && !m_wasActive) {
-        m_wasActive = true;
-        onResumed();
-    }
+    if (window == m_foreground.window())
+        return;
+    m_foreground.setWindow(window);
+    emit windowChanged();
 }

@@ -1,9 +1,12 @@
 #pragma once
 // State of the application root: the periodic catalog check and the reactions to the application lifecycle.
 
+#include "vyn_foreground.h"
+
 #include <QCoroTask>
 #include <QObject>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <qqmlintegration.h>
 
@@ -14,6 +17,9 @@ class VynPlayerAppState : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int refreshRuns READ refreshRuns NOTIFY refreshRunsChanged)
+    // The application's window: minimised or hidden counts as paused, shown again as resumed.
+    Q_PROPERTY(QWindow *window READ window WRITE setWindow NOTIFY windowChanged)
+    Q_PROPERTY(bool paused READ paused NOTIFY pausedChanged)
 
 public:
     explicit VynPlayerAppState(QObject *parent = nullptr);
@@ -32,17 +38,21 @@ public:
 
     int refreshRuns() const { return m_refreshRuns; }
     QTimer &timer() { return m_timer; }
+    QWindow *window() const { return m_foreground.window(); }
+    void setWindow(QWindow *window);
+    bool paused() const { return !m_foreground.inForeground(); }
 
 signals:
     void refreshRunsChanged();
+    void windowChanged();
+    void pausedChanged();
 
 private:
     void start();
-    void onApplicationStateChanged(Qt::ApplicationState state);
 
     VynLibrary *m_library;
     std::function<QCoro::Task<>()> m_refresh;
     QTimer m_timer;
     int m_refreshRuns = 0; // refreshes started by this root
-    bool m_wasActive = true;
+    VynForeground m_foreground;
 };

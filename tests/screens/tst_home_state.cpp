@@ -38,14 +38,18 @@ private slots:
         QTest::addColumn<QString>("playlist");
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("languageName");
+        QTest::addColumn<bool>("named");
         QTest::newRow("nothing stored") << QVariant() << QVariant() << "" << "Aucune playlist"
-                                        << "Aucune source configurée" << "Français";
+                                        << "Aucune source configurée" << "Français" << false;
         QTest::newRow("name of spaces only") << QVariant("   ") << QVariant("xtream") << "" << "Aucune playlist"
-                                             << "Xtream Codes" << "Français";
+                                             << "Xtream Codes" << "Français" << false;
         QTest::newRow("trimmed name, m3u") << QVariant("  Salon ") << QVariant("m3u") << "de" << "Salon"
-                                           << "M3U / URL" << "Deutsch";
+                                           << "M3U / URL" << "Deutsch" << true;
         QTest::newRow("other type counts as M3U") << QVariant("Box") << QVariant("url") << "nl" << "Box"
-                                                  << "M3U / URL" << "Français";
+                                                  << "M3U / URL" << "Français" << true;
+        // A name that is also a label of the interface stays the user's.
+        QTest::newRow("named like a label") << QVariant("FILMS") << QVariant("m3u") << "en" << "FILMS"
+                                            << "M3U / URL" << "English" << true;
     }
     void statusLine()
     {
@@ -55,6 +59,7 @@ private slots:
         QFETCH(QString, playlist);
         QFETCH(QString, source);
         QFETCH(QString, languageName);
+        QFETCH(bool, named);
         if (name.isValid())
             vynWaitFor(m_library->setValue(QStringLiteral("vyn_playlist_name"), name));
         if (type.isValid())
@@ -65,6 +70,7 @@ private slots:
         QCOMPARE(home.playlistName(), playlist);
         QCOMPARE(home.sourceLabel(), source);
         QCOMPARE(home.languageName(), languageName);
+        QCOMPARE(home.playlistNamed(), named);
     }
 
     void refreshOutcome_data()

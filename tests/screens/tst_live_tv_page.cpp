@@ -15,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -89,6 +90,24 @@ class TstLiveTvPage : public QObject
     {
         auto *model = static_cast<VynChannelListModel *>(state.channels());
         return vynChannelMedia(model->channelAt(row));
+    }
+    // Makes the named channels (of "Toutes les chaînes") favourites, then shows "Favoris".
+    void favour(VynLiveTvPageState &state, const QStringList &channels)
+    {
+        state.selectCategory(0);
+        auto *model = static_cast<VynChannelListModel *>(state.channels());
+        for (int row = 0; row < model->size(); ++row)
+            if (channels.contains(model->channelAt(row).name))
+                vynWaitFor(m_library->toggleFavorite(mediaOf(state, row)));
+        state.selectCategory(1);
+    }
+    QStringList visibleNames(VynLiveTvPageState &state)
+    {
+        QStringList out;
+        auto *model = state.channels();
+        for (int row = 0; row < model->rowCount(); ++row)
+            out << model->index(row).data(VynChannelListModel::NameRole).toString();
+        return out;
     }
 
 private slots:
@@ -190,6 +209,91 @@ private slots:
         QTRY_COMPARE(state->visibleCount(), 0);
         QCOMPARE(state->selectedChannel(), 0);
         QCOMPARE(state->categoryEntries()[1].count, 0);
+    }
+
+    void favouriteSetChangesKeepTheSelection_data()
+    {
+        QTest::addColumn<QStringList>("favourites");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("toggled");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("selectedAfter");
+        const QStringList all{"Alpha TV", "Beta TV", "Gamma TV", "Delta TV"};
+        QTest::newRow("the selected one removed: the next") << all << "Gamma TV" << "Gamma TV"
+                                                            << QStringList{"Alpha TV", "Beta TV", "Delta TV"} << "Delta TV";
+        QTest::newRow("the last removed: the new last") << all << "Delta TV" << "Delta TV"
+                                                        << QStringList{"Alpha TV", "Beta TV", "Gamma TV"} << "Gamma TV";
+        QTest::newRow("one before it removed") << all << "Gamma TV" << "Alpha TV"
+                                               << QStringList{"Beta TV", "Gamma TV", "Delta TV"} << "Gamma TV";
+        QTest::newRow("one before it added") << QStringList{"Beta TV", "Delta TV"} << "Delta TV" << "Gamma TV"
+                                             << QStringList{"Beta TV", "Gamma TV", "Delta TV"} << "Delta TV";
+        QTest::newRow("one after it added") << QStringList{"Alpha TV"} << "Alpha TV" << "Delta TV"
+                                            << QStringList{"Alpha TV", "Delta TV"} << "Alpha TV";
+        QTest::newRow("the only one removed") << QStringList{"Beta TV"} << "Beta TV" << "Beta TV"
+                                              << QStringList{} << "Aucune chaîne";
+    }
+    void favouriteSetChangesKeepTheSelection()
+    {
+        QFETCH(QStringList, favourites);
+        QFETCH(QString, selected);
+        QFETCH(QString, toggled);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, selectedAfter);
+        writeStandardCache();
+        auto state = page();
+        QHash<QString, VynMedia> media; // every channel's record, from "Toutes les chaînes"
+        for (int r = 0; r < state->visibleCount(); ++r)
+            media.insert(mediaOf(*state, r).title, mediaOf(*state, r));
+        favour(*state, favourites);
+        // Every change the model announces must add up to the rows it then has.
+        QAbstractItemModelTester tester(state->channels(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const int row = visibleNames(*state).indexOf(selected);
+        QVERIFY(row >= 0);
+        vynWait(state->onChannelOk(row), 30000);
+        QCOMPARE(state->currentName(), selected);
+
+        vynWaitFor(m_library->toggleFavorite(media.value(toggled)));
+        QCOMPARE(visibleNames(*state), shown);
+        QCOMPARE(state->categoryEntries()[1].count, shown.size());
+        QCOMPARE(state->currentName(), selectedAfter);
+        QCOMPARE(state->selectedChannel(), std::max(0, int(shown.indexOf(selectedAfter))));
+    }
+
+    void zappingThroughFavouritesKeepsItsPlace()
+    {
+        writeStandardCache();
+        auto state = page();
+        favour(*state, {"Alpha TV", "Beta TV", "Gamma TV", "Delta TV"});
+        QCOMPARE(state->visibleCount(), 4);
+
+        // Favourite 3 plays; the history write that follows leaves it selected and shown.
+        vynWait(state->onChannelOk(2), 30000);
+        QTRY_COMPARE(m_library->history().size(), 1);
+        QCOMPARE(state->selectedChannel(), 2);
+        QCOMPARE(state->currentName(), QStringLiteral("Gamma TV"));
+        QVERIFY(state->previewShown());
+
+        // The full-screen player zaps through the page's zapper and names what it plays after each step.
+        VynLiveZap *zapper = state->zapper();
+        const struct { int delta; const char *title; int row; int history; } steps[] = {
+            {+1, "Delta TV", 3, 2}, {-1, "Gamma TV", 2, 2}, {-1, "Beta TV", 1, 3}, {+1, "Gamma TV", 2, 3}};
+        for (const auto &step : steps) {
+            PlayerController *controller = vynWait(zapper->zap(step.delta), 30000);
+            QVERIFY(controller);
+            QTRY_COMPARE(m_library->history().size(), step.history);
+            QCOMPARE(m_library->history().first().title, QString::fromUtf8(step.title));
+            QCOMPARE(zapper->titleOf(), QString::fromUtf8(step.title));
+            QCOMPARE(state->session()->channelName(), QString::fromUtf8(step.title));
+            QCOMPARE(state->selectedChannel(), step.row);
+            QCOMPARE(controller, state->previewController());
+        }
+
+        // Back on the page: the preview shows the channel zapped to, selected in the favourites.
+        state->fullscreenClosed();
+        QCOMPARE(state->selectedCategory(), 1);
+        QCOMPARE(state->currentName(), QStringLiteral("Gamma TV"));
+        QVERIFY(state->previewShown());
+        QCOMPARE(state->statusText(), QStringLiteral("EN DIRECT"));
     }
 
     void doubleOkAndZapping()

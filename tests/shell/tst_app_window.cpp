@@ -113,6 +113,64 @@ private slots:
         if (code == QLatin1String("ar"))
             shoot(QStringLiteral("home-ar"));
     }
+
+    void playlistNameShowsAsTyped_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a name that is a label, in English") << "en" << "FILMS" << "PLAYLIST : FILMS";
+        QTest::newRow("a name that is a label, in German") << "de" << "Favoris" << "PLAYLIST : Favoris";
+        QTest::newRow("no name translates its placeholder") << "en" << "" << "PLAYLIST : No playlist";
+    }
+    void playlistNameShowsAsTyped()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        auto *line = vynFindItem(m_window.contentItem(), QStringLiteral("home-playlist"));
+        QVERIFY(line);
+        evaluate(line, QStringLiteral("VynLibrary.set('vyn_app_language', '%1')").arg(code));
+        evaluate(line, QStringLiteral("VynLibrary.set('vyn_playlist_name', '%1')").arg(name));
+        QTRY_COMPARE(evaluate(line, QStringLiteral("VynLibrary.languageCode")).toString(), code);
+        evaluate(line, QStringLiteral("home.loadSavedPlaylist()")); // what the home does when the playlist page closes
+        QCOMPARE(line->property("text").toString(), shown);
+    }
+
+    void minimisedOrHiddenWindowPausesTheApplication_data()
+    {
+        QTest::addColumn<bool>("minimise");
+        QTest::newRow("minimised, then restored") << true;
+        QTest::newRow("hidden, then shown") << false;
+    }
+    void minimisedOrHiddenWindowPausesTheApplication()
+    {
+        QFETCH(bool, minimise);
+        auto *stack = vynFindItem(m_window.contentItem(), QStringLiteral("page-stack"));
+        auto *beams = vynFindItem(m_window.contentItem(), QStringLiteral("cinema-beams"));
+        QVERIFY(stack && beams);
+        // A playlist whose last refresh is unknown: every resume checks, and starts a refresh.
+        evaluate(stack, QStringLiteral("VynLibrary.set('vyn_playlist_type', 'm3u')"));
+        QTRY_VERIFY(beams->property("running").toBool());
+        QVERIFY(!evaluate(stack, QStringLiteral("appState.paused")).toBool());
+        const int runs = evaluate(stack, QStringLiteral("appState.refreshRuns")).toInt();
+
+        if (minimise)
+            m_window.showMinimized();
+        else
+            m_window.hide();
+        QTRY_VERIFY(evaluate(stack, QStringLiteral("appState.paused")).toBool());
+        QVERIFY(!beams->property("running").toBool()); // nothing moves behind a minimised window
+        const double stood = beams->property("motion").toDouble();
+        QTest::qWait(300);
+        QCOMPARE(beams->property("motion").toDouble(), stood);
+        QCOMPARE(evaluate(stack, QStringLiteral("appState.refreshRuns")).toInt(), runs);
+
+        m_window.showNormal();
+        QTRY_VERIFY(!evaluate(stack, QStringLiteral("appState.paused")).toBool());
+        QVERIFY(beams->property("running").toBool());
+        QCOMPARE(evaluate(stack, QStringLiteral("appState.refreshRuns")).toInt(), runs + 1); // the resume check
+    }
 };
 
 QTEST_MAIN(TstAppWindow)

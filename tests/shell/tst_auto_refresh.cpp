@@ -45,6 +45,10 @@ private slots:
         QTest::newRow("never refreshed") << true << QVariant() << QString() << true;
         QTest::newRow("unparsable") << true << QVariant() << QStringLiteral("hier soir") << true;
         QTest::newRow("without milliseconds") << true << QVariant() << QStringLiteral("2026-12-13T20:00:00") << false;
+        QTest::newRow("a minute ahead of the clock") << true << QVariant() << QStringLiteral("2026-12-14T20:01:00.000") << true;
+        QTest::newRow("clock set back a year") << true << QVariant() << QStringLiteral("2027-12-14T20:00:00.000") << true;
+        QTest::newRow("stamp equal to now") << true << QVariant() << QStringLiteral("2026-12-14T20:00:00.000") << false;
+        QTest::newRow("ahead but setting off") << true << QVariant(false) << QStringLiteral("2027-12-14T20:00:00") << false;
         QTest::newRow("no playlist") << false << QVariant() << QString() << false;
         QTest::newRow("auto refresh off") << true << QVariant(false) << QStringLiteral("2020-01-01T00:00:00") << false;
         QTest::newRow("auto refresh on") << true << QVariant(true) << QStringLiteral("2020-01-01T00:00:00") << true;
