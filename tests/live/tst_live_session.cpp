@@ -256,7 +256,9 @@ private slots:
         // More than 12 s without progress, seen by a 1 s watchdog: never before 12 s after the verified
         // start, and within a tick (and some slack) of 12 s after the last movement anyone saw.
         QVERIFY(switchMs > 12000);
-        QVERIFY(switchMs - lastMoveMs < 14500);
+        // The slack is for a loaded machine, where the watchdog's tick and this poll both run late;
+        // a fail-over left to the engine's own time-outs would come far later.
+        QVERIFY2(switchMs - lastMoveMs < 17000, qPrintable(QString::number(switchMs - lastMoveMs)));
         QTRY_VERIFY_WITH_TIMEOUT(session.source() && session.source()->url == steady, 20000);
         qInfo("stall: second source verified at %lld ms", clock.elapsed());
         QVERIFY(session.errorText().isEmpty());

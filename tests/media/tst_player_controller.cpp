@@ -50,9 +50,20 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!c.status().playing, 2000);
         QTRY_COMPARE_WITH_TIMEOUT(c.status().positionMs, c.status().durationMs, 2000);
 
-        // Play again starts from zero.
+        // Play again starts from zero. Normal speed and the first position reported (not a polled
+        // one) keep a busy machine from running past the start before anyone looks.
+        vynWait(c.setPlaybackSpeed(1.0));
+        qint64 firstPosition = -1;
+        const qint64 end = c.status().positionMs;
+        auto first = connect(&c, &PlayerController::statusChanged, this, [&c, &firstPosition, end] {
+            const qint64 at = c.status().positionMs;
+            if (firstPosition < 0 && at > 0 && at != end) // the end itself may be reported once more
+                firstPosition = at;
+        });
         vynWait(c.play());
-        QTRY_VERIFY_WITH_TIMEOUT(c.status().positionMs < 1500 && c.status().positionMs > 0, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(firstPosition > 0, 3000);
+        disconnect(first);
+        QVERIFY2(firstPosition < 1500, qPrintable(QString::number(firstPosition)));
         QVERIFY(!c.status().completed);
 
         vynWait(c.dispose());
