@@ -26,7 +26,7 @@ private slots:
 
     void playsAFileToItsEndAndAgain()
     {
-        PlayerController c(vynStream(VynTestStreams::Kind::Video720p));
+        PlayerController c(VynDataSource::file(vynStream(VynTestStreams::Kind::Video720p)));
         vynWait(c.initialize());
         QVERIFY(c.status().initialized);
         QCOMPARE(c.status().size, QSize(1280, 720));
@@ -98,7 +98,7 @@ private slots:
     void openingFailuresBecomeErrorStatus()
     {
         QFETCH(QString, address);
-        PlayerController c(address);
+        PlayerController c(address.startsWith(u'/') ? VynDataSource::file(address) : VynDataSource::network(address));
         QElapsedTimer clock;
         clock.start();
         QString thrown;
@@ -120,7 +120,7 @@ private slots:
 
     void disposeWhileInitialising()
     {
-        auto c = std::make_unique<PlayerController>(vynStream(VynTestStreams::Kind::Video720p));
+        auto c = std::make_unique<PlayerController>(VynDataSource::file(vynStream(VynTestStreams::Kind::Video720p)));
         auto init = c->initialize();
         vynWait(c->dispose());
         QVERIFY_THROWS_EXCEPTION(VynStateError, vynWait(std::move(init)));
@@ -131,7 +131,7 @@ private slots:
 
     void notYetInitialised()
     {
-        PlayerController c(vynStream(VynTestStreams::Kind::AudioFile));
+        PlayerController c(VynDataSource::file(vynStream(VynTestStreams::Kind::AudioFile)));
         QVERIFY(vynWait(c.getAudioTracks()).isEmpty());
         QVERIFY_THROWS_EXCEPTION(VynStateError, vynWait(c.selectAudioTrack("1")));
         QVERIFY_THROWS_EXCEPTION(VynArgumentError, vynWait(c.setPlaybackSpeed(0)));
@@ -142,7 +142,7 @@ private slots:
 
     void volumeAppliedAfterInitialise()
     {
-        PlayerController c(vynStream(VynTestStreams::Kind::AudioFile));
+        PlayerController c(VynDataSource::file(vynStream(VynTestStreams::Kind::AudioFile)));
         vynWait(c.setVolume(0.5));
         vynWait(c.initialize());
         QTRY_COMPARE_WITH_TIMEOUT(engine(c)->propertyDouble("volume"), 50.0, 2000);
@@ -152,7 +152,7 @@ private slots:
 
     void applicationHiddenPausesAndResumes()
     {
-        PlayerController c(vynStream(VynTestStreams::Kind::AudioFile));
+        PlayerController c(VynDataSource::file(vynStream(VynTestStreams::Kind::AudioFile)));
         vynWait(c.initialize());
         vynWait(c.play());
         QSignalSpy changes(&c, &PlayerController::statusChanged);

@@ -288,7 +288,8 @@ private slots:
     {
         QFETCH(QString, address);
         QFETCH(QString, mustContain);
-        const qint64 id = vynWait(backend->create(VynDataSource::network(address)));
+        const qint64 id = vynWait(backend->create(address.startsWith(u'/') ? VynDataSource::file(address)
+                                                                           : VynDataSource::network(address)));
         Recorder rec;
         rec.listen(backend->videoEventsFor(id));
         QTRY_VERIFY_WITH_TIMEOUT(rec.indexOf(Kind::Error) >= 0, 5000);
