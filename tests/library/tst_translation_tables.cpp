@@ -214,7 +214,7 @@ void TstTranslationTables::englishLabels()
     QFETCH(QString, french);
     QFETCH(QString, english);
 
-    QCOMPARE(vynEnglishLabels().size(), 63);
+    QCOMPARE(vynEnglishLabels().size(), 66);
     QCOMPARE(vynEnglishLabels().value(french), english);
 }
 
