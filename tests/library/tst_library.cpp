@@ -124,6 +124,10 @@ private slots:
 
     void cleanupTestCase()
     {
+        // SQLite's journal of the full-disk case sits beside /dev/full; nothing else makes one there.
+        for (const char *side : {"/dev/full-journal", "/dev/full-wal", "/dev/full-shm"})
+            if (QFileInfo(QString::fromLatin1(side)).isFile())
+                QFile::remove(QString::fromLatin1(side));
         // Leave nothing in the user's keyring.
         auto library = open();
         wait(library->removeValue(QString::fromLatin1(VynLibrary::kPasswordKey)));
