@@ -1,8 +1,6 @@
 #pragma once
 // Starting a coroutine that nobody awaits: it runs to its end and its error is dropped on purpose.
 
-#include "vyn_error.h"
-
 #include <QCoroTask>
 #include <QLoggingCategory>
 #include <exception>

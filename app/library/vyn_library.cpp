@@ -375,8 +375,17 @@ QCoro::Task<> VynLibrary::migrateTv(QList<VynMedia> channels)
     if (vynWriteMediaList(favorites) == vynWriteMediaList(m_favorites)
         && vynWriteMediaList(history) == vynWriteMediaList(m_history))
         co_return;
-    co_await replaceList(QStringLiteral("favorites"), favorites);
-    co_await replaceList(QStringLiteral("history"), history);
+    // Both lists in one transaction: a record is never in the old form in one and the new in the other.
+    try {
+        m_store.setStrings({{listKey(QStringLiteral("favorites")), vynWriteMediaList(favorites)},
+                            {listKey(QStringLiteral("history")), vynWriteMediaList(history)}});
+    } catch (const VynError &) {
+        emit saveFailed(QStringLiteral("Enregistrement impossible"));
+        throw;
+    }
+    m_favorites = favorites;
+    m_history = history;
+    emit changed();
 }
 
 QCoro::Task<> VynLibrary::waitForWrites()

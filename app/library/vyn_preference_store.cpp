@@ -152,15 +152,16 @@ VynPreferenceStore::Opened VynPreferenceStore::openFile()
     if (version == 0) {
         if (!db.tables().isEmpty())
             return Opened::Damaged; // someone else's database
-        if (!db.transaction())
-            return classify(db.lastError());
+        // Statements rather than db.commit(): only a statement's error carries SQLite's code.
         QSqlQuery c(db);
-        const bool ok = c.exec(QStringLiteral(
-                            "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"))
-            && c.exec(QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion));
-        if (!ok || !db.commit()) {
-            const QSqlError error = ok ? db.lastError() : c.lastError();
-            db.rollback();
+        const bool ok = c.exec(QStringLiteral("BEGIN"))
+            && c.exec(QStringLiteral(
+                "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"))
+            && c.exec(QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion))
+            && c.exec(QStringLiteral("COMMIT"));
+        if (!ok) {
+            const QSqlError error = c.lastError();
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
             return classify(error);
         }
     } else if (version != kSchemaVersion) {

@@ -52,23 +52,6 @@ QCoro::Task<> within(QCoro::Task<> task, int ms, QString timeoutText)
         std::rethrow_exception(race->error);
 }
 
-// Engine texts may quote the address they failed on; credentials must not travel on.
-QString redactedReason(const QString &text)
-{
-    static const QRegularExpression address(QStringLiteral(R"([A-Za-z][A-Za-z0-9+.\-]*://\S+)"));
-    QString out;
-    qsizetype from = 0;
-    auto it = address.globalMatch(text);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        out += text.mid(from, m.capturedStart() - from);
-        out += vynRedactUrl(m.captured());
-        from = m.capturedEnd();
-    }
-    out += text.mid(from);
-    return out;
-}
-
 int heightOf(const VynSourceHealth &health, const VynChannelSource &source)
 {
     return health.height >= 1 ? health.height : source.announcedHeight();
@@ -247,7 +230,7 @@ QCoro::Task<> VynLiveSession::attempt(int g, QSet<QString> exclude)
             if (!self || !isValid(g))
                 co_return;
             health.fail(now());
-            const QString reason = redactedReason(failure);
+            const QString reason = vynRedact(failure);
             qCDebug(lcLive) << "failed" << vynRedactUrl(candidate.url) << reason;
             emit attemptFailed(candidate.url, reason);
             if (!self)

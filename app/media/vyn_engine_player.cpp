@@ -131,28 +131,6 @@ QList<QPair<QByteArray, QByteArray>> &extraOptions()
 
 qint64 secondsToMs(double s) { return s > 0 ? qint64(s * 1000.0 + 0.5) : 0; }
 
-// Engine texts can name the address, and addresses carry credentials.
-QString redactAddresses(QString text)
-{
-    static const QRegularExpression url(QString::fromUtf8(R"(\b[a-zA-Z][a-zA-Z0-9+.-]*://[^\s'"]+)"));
-    QString out;
-    qsizetype last = 0;
-    auto it = url.globalMatch(text);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        out += text.mid(last, m.capturedStart() - last);
-        QString address = m.captured();
-        QString tail;
-        while (!address.isEmpty() && QString::fromUtf8(".,;:)").contains(address.back())) {
-            tail.prepend(address.back());
-            address.chop(1);
-        }
-        out += vynRedactUrl(address) + tail;
-        last = m.capturedEnd();
-    }
-    out += text.mid(last);
-    return out;
-}
 } // namespace
 
 VynEnginePlayer::VynEnginePlayer(QObject *parent) : QObject(parent)
@@ -218,7 +196,7 @@ void VynEnginePlayer::drain()
             const auto *msg = static_cast<mpv_event_log_message *>(event->data);
             const QString prefix = QString::fromUtf8(msg->prefix);
             const QString text = QString::fromUtf8(msg->text).trimmed();
-            qCDebug(vynMediaLog).noquote() << "mpv" << prefix << redactAddresses(text);
+            qCDebug(vynMediaLog).noquote() << "mpv" << prefix << vynRedact(text);
             // FFmpeg's log goes to one mpv instance of the process, whichever came first: its lines
             // can be attributed to this player only while it is the only instance.
             const bool attributable = prefix != QLatin1String("ffmpeg") || VynMediaEngine::liveInstances() == 1;
@@ -419,7 +397,7 @@ QString VynEnginePlayer::errorTextFor(const QString &prefix, const QString &text
     if (trimmed.isEmpty() || isAudioOutputFailure(prefix, trimmed))
         return {};
     if (modules.contains(prefix) || (prefix == QLatin1String("ffmpeg") && trimmed.startsWith(QLatin1String("tcp:"))))
-        return redactAddresses(trimmed);
+        return vynRedact(trimmed);
     return {};
 }
 

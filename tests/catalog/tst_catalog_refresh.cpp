@@ -133,14 +133,31 @@ private slots:
         QVERIFY2(url.endsWith(QLatin1String("/null.ts")), qPrintable(url));
     }
 
+    void listElementsThatAreNotObjectsAreSkipped()
+    {
+        fx.server->setCatalogBytes(QStringLiteral("get_live_categories"), R"([null, 7, {"category_id":"1","category_name":"Info"}, "x"])",
+                                   "application/json");
+        fx.server->setCatalogBytes(QStringLiteral("get_live_streams"),
+                                   R"([null, {"stream_id":5,"name":"Cinq","category_id":"1"}, 3, [], "text"])", "application/json");
+        QCOMPARE(refresh(), QStringList());
+        const QJsonObject cache = liveFile(fx);
+        QCOMPARE(cache.value(u"categories").toArray().size(), 1);
+        const QJsonArray channels = cache.value(u"channels").toArray();
+        QCOMPARE(channels.size(), 1);
+        QCOMPARE(channels.at(0).toObject().value(u"name").toString(), "Cinq");
+        QVERIFY(channels.at(0).toObject().value(u"url").toString().endsWith(QLatin1String("/5.ts")));
+    }
+
     void playlistStoredDuringLiveStep()
     {
-        VynTestXtreamServer::Fault slow;
-        slow.delayMs = 1500;
-        fx.server->setFault(QStringLiteral("get_live_streams"), slow);
+        // The answer waits for the new playlist, however long its credential-store write takes.
+        VynTestXtreamServer::Fault held;
+        held.held = true;
+        fx.server->setFault(QStringLiteral("get_live_streams"), held);
         auto run = vynCatalogRefresh();
-        QTRY_COMPARE(fx.server->count(QStringLiteral("get_live_streams")), 1);
+        QTRY_COMPARE(fx.server->heldCount(QStringLiteral("get_live_streams")), 1);
         fx.useXtream(QStringLiteral("autre"), QStringLiteral("compte"));
+        fx.server->release(QStringLiteral("get_live_streams"));
         const QStringList labels = vynWaitFor(std::move(run));
         QVERIFY(labels.contains(QStringLiteral("TV / Radio")));
         QVERIFY(!QFile::exists(fx.dir.filePath(kVynLiveCacheFile)));

@@ -127,12 +127,14 @@ private slots:
 
     void playlistStoredDuringDownload()
     {
-        VynTestXtreamServer::Fault slow;
-        slow.delayMs = 1500;
-        fx.server->setFault(kAction, slow);
+        // The answer waits for the new playlist, however long its credential-store write takes.
+        VynTestXtreamServer::Fault held;
+        held.held = true;
+        fx.server->setFault(kAction, held);
         auto download = vynXtreamActionCached(kAction, kVynVodStreamsCache);
-        QTRY_COMPARE(fx.server->count(kAction), 1);
+        QTRY_COMPARE(fx.server->heldCount(kAction), 1);
         fx.useXtream(QStringLiteral("u2"), QStringLiteral("p2"));
+        fx.server->release(kAction);
         QString kind;
         QCOMPARE(vynFailureText(std::move(download), &kind), QStringLiteral("Playlist modifiée"));
         QVERIFY(kind.contains(QLatin1String("VynStateError")));

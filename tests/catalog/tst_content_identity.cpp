@@ -1,5 +1,8 @@
 // vynContentIdentity, vynSourceScore and the French-language test.
+#include "vyn_channels.h"
 #include "vyn_content_identity.h"
+
+#include <QElapsedTimer>
 
 #include <QRegularExpression>
 #include <QTest>
@@ -41,6 +44,9 @@ private slots:
         QTest::newRow("no-break space before final code") << QString::fromUtf8("Le Film\u00a0FR") << "le film";
         QTest::newRow("folded accent joins the word") << QString::fromUtf8("ÀHD Film") << "ahd film";
         QTest::newRow("unfolded letter next to a quality word") << QString::fromUtf8("ØHD Film") << "film";
+        QTest::newRow("brackets opened twice before a tag") << "Film ((HD) x" << "film x";
+        QTest::newRow("tagged brackets after plain ones") << "Film (xyz)(VF) Title" << "film xyz title";
+        QTest::newRow("tag after the closing bracket") << "Film (x)hd) Title" << "film x title";
         QTest::newRow("empty") << "" << "";
         QTest::newRow("only tags") << "[VF] 4K" << "";
     }
@@ -134,6 +140,37 @@ private slots:
         QVERIFY(vynContentIdentity(versions[0]) != vynContentIdentity(versions[2]));
         QCOMPARE(vynSourceScore(versions[0]), 170);
         QCOMPARE(vynSourceScore(versions[1]), 85);
+    }
+
+    // Names from a server are not to be trusted: a clean-up that rescans the rest of the name at
+    // every bracket takes minutes on a 1 MB name, where a linear one takes milliseconds. The bound
+    // is far from both, so a loaded machine cannot make it fail.
+    void hostileNamesStayLinear_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("opening brackets") << "(";
+        QTest::newRow("opening square brackets") << "[";
+        QTest::newRow("brackets without a close") << "(a";
+        QTest::newRow("brackets all closed at the end") << "((";
+        QTest::newRow("closed brackets without tags") << "(x) ";
+        QTest::newRow("final codes") << "fr ";
+        QTest::newRow("quality words") << "hd ";
+    }
+    void hostileNamesStayLinear()
+    {
+        QFETCH(QString, unit);
+        QString name = unit.repeated((1 << 20) / unit.size());
+        if (unit == QLatin1String("(("))
+            name += u')';
+        QElapsedTimer timer;
+        timer.start();
+        const QString identity = vynContentIdentity(name);
+        vynSourceScore(name);
+        vynIsFrench(name);
+        vynChannelName(name);
+        vynAnnouncedHeight(name);
+        QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed()) + QStringLiteral(" ms")));
+        QVERIFY(identity.size() <= name.size());
     }
 
     // Why these rules are not QRegularExpressions: PCRE2's \s does not match a no-break space.

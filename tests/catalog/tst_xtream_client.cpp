@@ -192,6 +192,42 @@ private slots:
         QVERIFY(t.elapsed() < 2500);
     }
 
+    void bodyCap_data()
+    {
+        QTest::addColumn<Fault>("answer");
+        QTest::addColumn<bool>("refused");
+        Fault endless;
+        endless.endless = true;
+        Fault huge;
+        huge.claimedLength = qint64(64) << 30; // announced, never sent
+        Fault underCap = fault(0, Fault::Body::Custom, "application/json", QByteArray(900 * 1024, ' ') + "[]");
+        QTest::newRow("endless body") << endless << true;
+        QTest::newRow("huge Content-Length") << huge << true;
+        QTest::newRow("large body under the cap") << underCap << false;
+    }
+    void bodyCap()
+    {
+        QFETCH(Fault, answer);
+        QFETCH(bool, refused);
+        fx.server->setFault(QStringLiteral("get_vod_streams"), answer);
+        const QString address = vynXtreamApiAddress(*vynStoredXtreamCredentials(fx.library.get()), QStringLiteral("get_vod_streams"));
+        QString text;
+        VynNetworkError::Kind kind = VynNetworkError::Kind::Other;
+        try {
+            const VynHttpResponse response = vynWaitFor(vynHttpGet(address, std::chrono::seconds(60), 1024 * 1024));
+            QCOMPARE(response.status, 200);
+            QCOMPARE(response.body.size(), 900 * 1024 + 2);
+        } catch (const VynNetworkError &e) {
+            text = e.message();
+            kind = e.kind();
+        }
+        QCOMPARE(!text.isEmpty(), refused);
+        if (refused) {
+            QVERIFY(kind == VynNetworkError::Kind::TooLarge);
+            QCOMPARE(text, QStringLiteral("Réponse du serveur trop volumineuse"));
+        }
+    }
+
     void withoutXtreamPlaylist()
     {
         fx.useM3u(fx.server->base() + QStringLiteral("/get.php"));

@@ -124,6 +124,10 @@ private slots:
 
     void cleanupTestCase()
     {
+        // SQLite's journal of the full-disk case sits beside /dev/full; nothing else makes one there.
+        for (const char *side : {"/dev/full-journal", "/dev/full-wal", "/dev/full-shm"})
+            if (QFileInfo(QString::fromLatin1(side)).isFile())
+                QFile::remove(QString::fromLatin1(side));
         // Leave nothing in the user's keyring.
         auto library = open();
         wait(library->removeValue(QString::fromLatin1(VynLibrary::kPasswordKey)));
@@ -390,7 +394,11 @@ private slots:
         QByteArray before;
         std::optional<QSqlDatabase> holder;
         const QString holderName = QStringLiteral("holder");
+        QStringList newBesideDevFull;
         if (fault == QLatin1String("full")) {
+            for (const char *suffix : {"-journal", "-wal", "-shm"})
+                if (!QFileInfo::exists(QStringLiteral("/dev/full") + QLatin1String(suffix)))
+                    newBesideDevFull << QStringLiteral("/dev/full") + QLatin1String(suffix);
             QFile::remove(storePath());
             QFile::remove(storePath() + QStringLiteral("-wal"));
             QFile::remove(storePath() + QStringLiteral("-shm"));
@@ -438,6 +446,10 @@ private slots:
             holder.reset();
             QSqlDatabase::removeDatabase(holderName);
         }
+        // SQLite puts its journal next to the link's target: take away what this test left there.
+        for (const QString &side : std::as_const(newBesideDevFull))
+            if (QFileInfo(side).isFile())
+                QFile::remove(side);
         QFile::setPermissions(storePath(), QFile::ReadOwner | QFile::WriteOwner);
         QCOMPARE(failure, message);
         QVERIFY(QDir(m_dir.path()).entryList({QStringLiteral("*unreadable*")}).isEmpty());

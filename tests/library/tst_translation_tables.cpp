@@ -216,7 +216,7 @@ void TstTranslationTables::englishLabels()
     QFETCH(QString, french);
     QFETCH(QString, english);
 
-    QCOMPARE(vynEnglishLabels().size(), 64); // the 63 pairs and the zapping hint
+    QCOMPARE(vynEnglishLabels().size(), 67); // the 63 pairs, the zapping hint and the keyring and saving texts
     QCOMPARE(vynEnglishLabels().value(french), english);
 }
 

@@ -26,7 +26,7 @@ private slots:
 
     void playsAFileToItsEndAndAgain()
     {
-        PlayerController c(vynStream(VynTestStreams::Kind::Video720p));
+        PlayerController c(VynDataSource::file(vynStream(VynTestStreams::Kind::Video720p)));
         vynWait(c.initialize());
         QVERIFY(c.status().initialized);
         QCOMPARE(c.status().size, QSize(1280, 720));
@@ -51,9 +51,20 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!c.status().playing, 2000);
         QTRY_COMPARE_WITH_TIMEOUT(c.status().positionMs, c.status().durationMs, 2000);
 
-        // Play again starts from zero.
+        // Play again starts from zero. Normal speed and the first position reported (not a polled
+        // one) keep a busy machine from running past the start before anyone looks.
+        vynWait(c.setPlaybackSpeed(1.0));
+        qint64 firstPosition = -1;
+        const qint64 end = c.status().positionMs;
+        auto first = connect(&c, &PlayerController::statusChanged, this, [&c, &firstPosition, end] {
+            const qint64 at = c.status().positionMs;
+            if (firstPosition < 0 && at > 0 && at != end) // the end itself may be reported once more
+                firstPosition = at;
+        });
         vynWait(c.play());
-        QTRY_VERIFY_WITH_TIMEOUT(c.status().positionMs < 1500 && c.status().positionMs > 0, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(firstPosition > 0, 3000);
+        disconnect(first);
+        QVERIFY2(firstPosition < 1500, qPrintable(QString::number(firstPosition)));
         QVERIFY(!c.status().completed);
 
         vynWait(c.dispose());
@@ -88,7 +99,7 @@ private slots:
     void openingFailuresBecomeErrorStatus()
     {
         QFETCH(QString, address);
-        PlayerController c(address);
+        PlayerController c(address.startsWith(u'/') ? VynDataSource::file(address) : VynDataSource::network(address));
         QElapsedTimer clock;
         clock.start();
         QString thrown;
@@ -110,7 +121,7 @@ private slots:
 
     void disposeWhileInitialising()
     {
-        auto c = std::make_unique<PlayerController>(vynStream(VynTestStreams::Kind::Video720p));
+        auto c = std::make_unique<PlayerController>(VynDataSource::file(vynStream(VynTestStreams::Kind::Video720p)));
         auto init = c->initialize();
         vynWait(c->dispose());
         QVERIFY_THROWS_EXCEPTION(VynStateError, vynWait(std::move(init)));
@@ -121,7 +132,7 @@ private slots:
 
     void notYetInitialised()
     {
-        PlayerController c(vynStream(VynTestStreams::Kind::AudioFile));
+        PlayerController c(VynDataSource::file(vynStream(VynTestStreams::Kind::AudioFile)));
         QVERIFY(vynWait(c.getAudioTracks()).isEmpty());
         QVERIFY_THROWS_EXCEPTION(VynStateError, vynWait(c.selectAudioTrack("1")));
         QVERIFY_THROWS_EXCEPTION(VynArgumentError, vynWait(c.setPlaybackSpeed(0)));
@@ -132,7 +143,7 @@ private slots:
 
     void volumeAppliedAfterInitialise()
     {
-        PlayerController c(vynStream(VynTestStreams::Kind::AudioFile));
+        PlayerController c(VynDataSource::file(vynStream(VynTestStreams::Kind::AudioFile)));
         vynWait(c.setVolume(0.5));
         vynWait(c.initialize());
         QTRY_COMPARE_WITH_TIMEOUT(engine(c)->propertyDouble("volume"), 50.0, 2000);
@@ -142,7 +153,7 @@ private slots:
 
     void applicationHiddenPausesAndResumes()
     {
-        PlayerController c(vynStream(VynTestStreams::Kind::AudioFile));
+        PlayerController c(VynDataSource::file(vynStream(VynTestStreams::Kind::AudioFile)));
         vynWait(c.initialize());
         vynWait(c.play());
         QSignalSpy changes(&c, &PlayerController::statusChanged);

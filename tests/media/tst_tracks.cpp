@@ -53,7 +53,7 @@ private slots:
         QFETCH(QString, expectedAudio);
         QFETCH(QString, expectedSubtitle);
 
-        PlayerController c(vynStream(VynTestStreams::Kind(film)));
+        PlayerController c(VynDataSource::file(vynStream(VynTestStreams::Kind(film))));
         vynWait(c.initialize());
         VynEnginePlayer *engine = VynWindowsVideo::current()->playerFor(c.playerId());
         QVERIFY(engine);
@@ -74,7 +74,7 @@ private slots:
 
     void subtitleSelectionAndCues()
     {
-        PlayerController c(vynStream(VynTestStreams::Kind::FilmTwoLanguages));
+        PlayerController c(VynDataSource::file(vynStream(VynTestStreams::Kind::FilmTwoLanguages)));
         vynWait(c.initialize());
         QString lastCue = "unset";
         VynTracks tracks(&c, [&](const QString &text) { lastCue = text; });
@@ -123,7 +123,7 @@ private slots:
     void unknownPlayerGoesToTheHostChannel()
     {
         // Disposed controller: the backend no longer knows its id, the host does not answer.
-        PlayerController c(vynStream(VynTestStreams::Kind::AudioFile));
+        PlayerController c(VynDataSource::file(vynStream(VynTestStreams::Kind::AudioFile)));
         vynWait(c.initialize());
         vynWait(c.dispose());
         VynTracks tracks(&c);

@@ -56,7 +56,7 @@ private slots:
     void registeredForQml()
     {
         vynRegisterMediaQmlTypes();
-        PlayerController c(vynStream(VynTestStreams::Kind::AudioFile));
+        PlayerController c(VynDataSource::file(vynStream(VynTestStreams::Kind::AudioFile)));
         vynWait(c.initialize());
         QQmlEngine engine;
         QQmlComponent component(&engine);
@@ -83,7 +83,7 @@ private slots:
 
     void showsThePictureAndTheSubtitleLine()
     {
-        PlayerController c(vynStream(VynTestStreams::Kind::FilmTwoLanguages));
+        PlayerController c(VynDataSource::file(vynStream(VynTestStreams::Kind::FilmTwoLanguages)));
         vynWait(c.initialize());
         VynTracks tracks(&c, {}, [] { return VynTrackPreferences{"fr", "en"}; });
         vynWait(tracks.preferences());

@@ -88,17 +88,26 @@ private slots:
 
     void audioFileWithDurationIsInitialisedWithoutSettling()
     {
-        QElapsedTimer sinceOpen;
-        const qint64 id = vynWait(backend->create(VynDataSource::file(vynStream(VynTestStreams::Kind::AudioFile))));
-        sinceOpen.start();
-        Recorder rec;
-        rec.listen(backend->videoEventsFor(id));
-        QTRY_VERIFY_WITH_TIMEOUT(rec.indexOf(Kind::Initialized) >= 0, 5000);
-        const VynPlayerEvent &init = rec.events[rec.indexOf(Kind::Initialized)];
-        QCOMPARE(init.size, QSize(0, 0));
-        QVERIFY2(qAbs(init.durationMs - 3000) < 200, qPrintable(QString::number(init.durationMs)));
-        QVERIFY2(sinceOpen.elapsed() < VynWindowsVideo::settleMs, qPrintable(QString::number(sinceOpen.elapsed())));
-        vynWait(backend->dispose(id));
+        // A settled start can never come sooner than the settle delay after the open, so one start
+        // that does proves the file was not settled; a busy machine may slow a few of them down.
+        QList<qint64> latencies;
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            QElapsedTimer sinceOpen;
+            const qint64 id = vynWait(backend->create(VynDataSource::file(vynStream(VynTestStreams::Kind::AudioFile))));
+            sinceOpen.start();
+            Recorder rec;
+            rec.listen(backend->videoEventsFor(id));
+            QTRY_VERIFY_WITH_TIMEOUT(rec.indexOf(Kind::Initialized) >= 0, 5000);
+            latencies << sinceOpen.elapsed();
+            const VynPlayerEvent &init = rec.events[rec.indexOf(Kind::Initialized)];
+            QCOMPARE(init.size, QSize(0, 0));
+            QVERIFY2(qAbs(init.durationMs - 3000) < 200, qPrintable(QString::number(init.durationMs)));
+            vynWait(backend->dispose(id));
+            if (latencies.last() < VynWindowsVideo::settleMs)
+                return;
+        }
+        QFAIL(qPrintable(QStringLiteral("every start took the settle delay or more (ms): ")
+                         + QString::number(latencies.first()) + QStringLiteral(" ...")));
     }
 
     void liveRadioIsInitialisedAfterSettling_data()
@@ -117,9 +126,10 @@ private slots:
         feed.addStream("/radio", vynStream(k), VynTestStreams::durationMs(k), contentType);
         QVERIFY(feed.listen());
 
-        const qint64 id = vynWait(backend->create(VynDataSource::network(feed.url("/radio").toString())));
+        // Started before the open: the settle timer starts after it, so nothing here runs early.
         QElapsedTimer sinceOpen;
         sinceOpen.start();
+        const qint64 id = vynWait(backend->create(VynDataSource::network(feed.url("/radio").toString())));
         Recorder rec;
         rec.listen(backend->videoEventsFor(id));
         QTRY_VERIFY_WITH_TIMEOUT(rec.indexOf(Kind::Initialized) >= 0, 8000);
@@ -127,12 +137,45 @@ private slots:
         const VynPlayerEvent &init = rec.events[rec.indexOf(Kind::Initialized)];
         QCOMPARE(init.durationMs, 0);
         QCOMPARE(init.size, QSize(0, 0));
-        // Not before the settle delay that follows both the open and the track list.
-        QVERIFY2(elapsed >= VynWindowsVideo::settleMs - 10, qPrintable(QString::number(elapsed)));
+        // Not before the settle delay that follows both the open and the track list (a coarse timer
+        // may fire up to 5 % early).
+        QVERIFY2(elapsed >= VynWindowsVideo::settleMs * 95 / 100 - 1, qPrintable(QString::number(elapsed)));
         QCOMPARE(rec.indexOf(Kind::Error), -1);
         // The stream really plays.
         QTRY_VERIFY_WITH_TIMEOUT(vynWait(backend->getPosition(id)) > 300, 5000);
         vynWait(backend->dispose(id));
+    }
+
+    void onlyWebAddressesReachTheEngine_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("local file address") << "file:///etc/hosts" << false;
+        QTest::newRow("bare path") << "/etc/hosts" << false;
+        QTest::newRow("data address") << "data:video/mp2t;base64,AAAA" << false;
+        QTest::newRow("udp") << "udp://127.0.0.1:1234" << false;
+        QTest::newRow("rtmp") << "rtmp://127.0.0.1/live/x" << false;
+        QTest::newRow("engine protocol") << "av://lavfi:testsrc" << false;
+        QTest::newRow("ffmpeg concat") << "concat:/etc/hosts|/etc/passwd" << false;
+        QTest::newRow("http without host") << "http:///live/x.ts" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("http") << "http://127.0.0.1:1/live/x.ts" << true;
+        QTest::newRow("https in capitals") << "HTTPS://127.0.0.1:1/x.m3u8" << true;
+    }
+    void onlyWebAddressesReachTheEngine()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, accepted);
+        QCOMPARE(vynIsPlayableAddress(address), accepted);
+        if (accepted)
+            return; // an accepted address plays like any other (the tests above)
+        QString refused;
+        try {
+            vynWait(backend->create(VynDataSource::network(address)));
+        } catch (const VynArgumentError &e) {
+            refused = e.message();
+        }
+        QCOMPARE(refused, QStringLiteral("Adresse de lecture non prise en charge"));
     }
 
     void disposeDuringOpeningSilencesThePlayer()
@@ -245,7 +288,8 @@ private slots:
     {
         QFETCH(QString, address);
         QFETCH(QString, mustContain);
-        const qint64 id = vynWait(backend->create(VynDataSource::network(address)));
+        const qint64 id = vynWait(backend->create(address.startsWith(u'/') ? VynDataSource::file(address)
+                                                                           : VynDataSource::network(address)));
         Recorder rec;
         rec.listen(backend->videoEventsFor(id));
         QTRY_VERIFY_WITH_TIMEOUT(rec.indexOf(Kind::Error) >= 0, 5000);

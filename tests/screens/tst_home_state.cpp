@@ -73,6 +73,18 @@ private slots:
         QCOMPARE(home.playlistNamed(), named);
     }
 
+    void unreadablePasswordIsOnTheStatusLine()
+    {
+        // Run twice by CTest: with the credential store, and without a session bus.
+        const bool noStore = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS") == QLatin1String("unix:path=/nonexistent");
+        vynWaitFor(m_library->setValue(QStringLiteral("vyn_playlist_type"), QStringLiteral("xtream")));
+        m_library = std::make_unique<VynLibrary>(m_dir.filePath(QStringLiteral("p.sqlite")), QStringLiteral("VYN test home"));
+        vynWaitFor(m_library->init());
+        VynTvHomeState home(m_library.get(), [] () -> QCoro::Task<QStringList> { co_return QStringList(); });
+        QCOMPARE(home.sourceLabel(), noStore ? QStringLiteral("Mot de passe introuvable dans le trousseau")
+                                             : QStringLiteral("Xtream Codes"));
+    }
+
     void refreshOutcome_data()
     {
         QTest::addColumn<QString>("language");

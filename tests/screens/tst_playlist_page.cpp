@@ -468,8 +468,25 @@ private slots:
         QCOMPARE(stored(QString::fromLatin1(VynLibrary::kPasswordKey)), kPass);
         QCOMPARE(m_page->passwordAtRisk(), !m_library->passwordProtected());
         QVERIFY(!changed.isEmpty());
-        if (qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS") == QLatin1String("unix:path=/nonexistent"))
+        const bool noStore = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS") == QLatin1String("unix:path=/nonexistent");
+        if (noStore)
             QVERIFY(m_page->passwordAtRisk());
+        // A write the credential store refused is said so, on the status and in a message.
+        const QString notSaved = QStringLiteral("Mot de passe non enregistré dans le trousseau");
+        QCOMPARE(m_page->status() == notSaved, noStore);
+        QCOMPARE(messages().contains(notSaved), noStore);
+        QCOMPARE(messages().contains(QStringLiteral("Playlist enregistrée")), !noStore);
+
+        // The next start: a password the store cannot give back is reported, not taken as "".
+        m_page.reset();
+        m_library = std::make_unique<VynLibrary>(m_dir.filePath(QStringLiteral("p.sqlite")), m_service);
+        vynWaitFor(m_library->init());
+        VynCatalogEnv::use(m_library.get(), m_dir.path());
+        newPage();
+        QCOMPARE(m_library->passwordUnreadable(), noStore);
+        QCOMPARE(m_page->status() == QStringLiteral("Mot de passe introuvable dans le trousseau"), noStore);
+        if (!noStore)
+            QCOMPARE(m_page->password(), kPass);
     }
 
     void aFailedStoreIsNoSuccess()
@@ -526,8 +543,10 @@ private slots:
 
     void cacheCleanupDeletesOnlyCacheFiles()
     {
-        const QStringList gone = {"vyn_live_cache.json", "vyn_vod_streams_cache.json", "vyn_x_y_cache.json", "vyn__cache.json"};
-        const QStringList kept = {"vyn_live_cache.json.tmp", "my_vyn_a_cache.json", "vyn_notes.json", "vyn_a_cache.jsonx",
+        // A write that never finished leaves its temporary file: it goes with its cache.
+        const QStringList gone = {"vyn_live_cache.json", "vyn_vod_streams_cache.json", "vyn_x_y_cache.json", "vyn__cache.json",
+                                  "vyn_live_cache.json.tmp", "vyn_series_cache.json.tmp"};
+        const QStringList kept = {"my_vyn_a_cache.json", "vyn_notes.json", "vyn_a_cache.jsonx", "vyn_notes.json.tmp",
                                   "sub/vyn_a_cache.json", "VYN_A_CACHE.json"};
         for (const QString &f : gone + kept)
             writeFile(m_dir.filePath(f), "{}");

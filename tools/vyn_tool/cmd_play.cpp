@@ -13,6 +13,7 @@
 
 #include <QCoroTask>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -92,7 +93,8 @@ static int runPlay(const QStringList &args)
         return 1;
 
     QEventLoop loop;
-    PlayerController controller(url);
+    // A file named on the command line is the person's own choice; anything else is an address.
+    PlayerController controller(QFileInfo(url).isFile() ? VynDataSource::file(url) : VynDataSource::network(url));
     PlayRun run;
     run.controller = &controller;
     run.seconds = seconds;
