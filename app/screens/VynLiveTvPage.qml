@@ -168,6 +168,8 @@ VynSectionBackScope {
                             width: parent.width - countText.width - 12
                             anchors.verticalCenter: parent.verticalCenter
                             text: VynLibrary.settingsRevision, categoryTile.fixed ? VynLibrary.label(categoryTile.name) : categoryTile.name
+                            // Set, so that it mirrors for right-to-left whatever the name's script.
+                            horizontalAlignment: Text.AlignLeft
                             elide: Text.ElideRight
                             color: categoryTile.selected || categoryTile.focused ? "white" : "#C8CBD0"
                             font.pixelSize: 15
@@ -252,6 +254,7 @@ VynSectionBackScope {
                                 width: parent.width - 60
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: channelTile.name
+                                horizontalAlignment: Text.AlignLeft // mirrors for right-to-left
                                 elide: Text.ElideRight
                                 color: channelTile.selected || channelTile.focused ? "white" : "#C8CBD0"
                                 font.pixelSize: 15

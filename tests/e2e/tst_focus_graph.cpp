@@ -89,6 +89,9 @@ class TstFocusGraph : public QObject
         QStringList mustReach;
         int closeKey = Qt::Key_Escape;
         QString focusAfterClose; // "" when leaving ends on another page
+        // The stop every other one leads back to ("" for the start). A page's own focus that only a
+        // timer gives back (the full-screen player's) is an entry, not a stop the arrows return to.
+        QString loop;
     };
 
     QQuickItem *item(const QString &name) { return vynFindItem(m_window.contentItem(), name); }
@@ -101,11 +104,9 @@ class TstFocusGraph : public QObject
     QString topName() { return topPage() ? topPage()->objectName() : QString(); }
     QString focused() { return vynFocusedName(m_window); }
     bool settled() { return stack() && !stack()->property("busy").toBool(); }
-    QObject *liveState()
-    {
-        auto *page = item(QStringLiteral("live-tv-page"));
-        return page ? page->property("liveState").value<QObject *>() : nullptr;
-    }
+    // The live page stays below the full-screen player, hidden; it is kept from the moment it opens.
+    QPointer<QQuickItem> m_livePage;
+    QObject *liveState() { return m_livePage ? m_livePage->property("liveState").value<QObject *>() : nullptr; }
     void press(int key, int waitMs = 40)
     {
         QTest::keyClick(&m_window, Qt::Key(key));
@@ -244,8 +245,8 @@ class TstFocusGraph : public QObject
         return false;
     }
 
-    // Every stop reached leads back to `start`; the stops that do not, or "".
-    static QString strandedFrom(const Edges &edges, const QString &start)
+    // Every stop reached leads back to `start`; the stops that do not.
+    static QStringList strandedFrom(const Edges &edges, const QString &start)
     {
         QSet<QString> back{start};
         for (bool grew = true; grew;) {
@@ -266,7 +267,7 @@ class TstFocusGraph : public QObject
             if (!back.contains(n.key()))
                 stranded.append(n.key());
         stranded.sort();
-        return stranded.join(QStringLiteral(", "));
+        return stranded;
     }
 
     // Moves the focus to `target` under `scopeName` with arrows only.
@@ -298,7 +299,8 @@ class TstFocusGraph : public QObject
     {
         openFromHome(QStringLiteral("TV"));
         QTRY_COMPARE(topName(), QStringLiteral("live-tv-page"));
-        QTRY_VERIFY_WITH_TIMEOUT(topPage()->property("loadFocused").toBool(), 20000);
+        m_livePage = topPage();
+        QTRY_VERIFY_WITH_TIMEOUT(m_livePage->property("loadFocused").toBool(), 20000);
         QTRY_COMPARE(focused(), QStringLiteral("tv-category-0"));
         goTo(QStringLiteral("live-tv-page"), QStringLiteral("tv-channel-0"));
         press(Qt::Key_Return);
@@ -328,7 +330,7 @@ class TstFocusGraph : public QObject
     {
         return {
             {QStringLiteral("home"), [](TstFocusGraph *t) { t->backToHome(); },
-             QStringLiteral("home-page"), QStringLiteral("TV"),
+             QStringLiteral("home-page"), QString(),
              {"TV", "FILMS", "SÉRIES", "RADIO", "ACTUALISER", "LANGUE", "PLAYLIST", "PARAMÈTRES", "QUITTER"},
              0, QString()},
             {QStringLiteral("quit dialog"), [](TstFocusGraph *t) { t->openFromHome(QStringLiteral("QUITTER")); },
@@ -363,7 +365,7 @@ class TstFocusGraph : public QObject
              QStringLiteral("fullscreen-player"), QStringLiteral("vyn-fullscreen-player"),
              {"player-back-seek", "player-play-pause", "player-forward-seek", "player-subtitles", "player-audio",
               "player-settings", "player-back"},
-             0, QString()},
+             0, QString(), QStringLiteral("player-play-pause")},
             {QStringLiteral("subtitle dialog"), [](TstFocusGraph *t) {
                  t->openPlayerDialog(QStringLiteral("player-subtitles"), QStringLiteral("subtitle-dialog"));
              },
@@ -409,11 +411,10 @@ private slots:
         const QString film = VynTestStreams::path(VynTestStreams::Kind::FilmTwoLanguages);
         QVERIFY(!live.isEmpty() && !film.isEmpty());
         m_server.setAccount(QStringLiteral("lea"), QStringLiteral("pass"));
-        // The first channel has two audio tracks and subtitles, so the track dialogs have rows.
-        m_server.addStreamFile(QStringLiteral("live"), QStringLiteral("101.ts"), film,
-                               VynTestStreams::durationMs(VynTestStreams::Kind::FilmTwoLanguages));
-        for (const auto *name : {"201.ts", "301.ts", "401.ts"})
+        for (const auto *name : {"101.ts", "201.ts", "301.ts"})
             m_server.addStreamFile(QStringLiteral("live"), QString::fromLatin1(name), live);
+        m_server.addStreamFile(QStringLiteral("live"), QStringLiteral("401.ts"), film,
+                               VynTestStreams::durationMs(VynTestStreams::Kind::FilmTwoLanguages));
         m_server.setLiveDurationMs(VynTestStreams::durationMs(VynTestStreams::Kind::LiveLong));
         m_server.setCatalog(QStringLiteral("get_live_categories"),
                             QJsonArray{QJsonObject{{"category_id", "1"}, {"category_name", "Infos"}},
@@ -476,8 +477,11 @@ private slots:
         const bool walked = explore(r.scope, edges, why);
         shoot(QStringLiteral("focus-") + QString(r.name).replace(u' ', u'-') + u'-' + language);
         QVERIFY2(walked, qPrintable(why));
-        const QString stranded = strandedFrom(edges, start);
-        QVERIFY2(stranded.isEmpty(), qPrintable(QStringLiteral("no arrow leads back to %1 from: %2").arg(start, stranded)));
+        const QString loop = r.loop.isEmpty() ? start : r.loop;
+        QStringList stranded = strandedFrom(edges, loop);
+        stranded.removeAll(start); // an entry the arrows leave for good
+        QVERIFY2(stranded.isEmpty(), qPrintable(QStringLiteral("no arrow leads back to %1 from: %2")
+                                                    .arg(loop, stranded.join(QStringLiteral(", ")))));
         for (const QString &stop : r.mustReach)
             QVERIFY2(edges.contains(stop), qPrintable(stop + QStringLiteral(" was never reached; reached: ")
                                                       + QStringList(edges.keys()).join(QStringLiteral(", "))));
@@ -498,6 +502,7 @@ private slots:
     // screen they zap.
     void pageKeys()
     {
+        chooseLanguage(QStringLiteral("fr"));
         openLivePage();
         auto *state = liveState();
         const int selected = state->property("selectedChannel").toInt();
@@ -514,7 +519,8 @@ private slots:
         QCOMPARE(state->property("selectedCategory").toInt(), 0);
         QCOMPARE(state->property("previewController").value<QObject *>(), controller);
 
-        openFullscreen();
+        openFullscreen(); // a new live page
+        QVERIFY(liveState());
         auto *session = liveState()->property("session").value<QObject *>();
         const QString first = session->property("channelName").toString();
         press(Qt::Key_PageUp);
