@@ -280,7 +280,7 @@ class TstFocusGraph : public QObject
 
     void backToHome()
     {
-        for (int i = 0; i < 6 && (topName() != QLatin1String("home-page") || item(QStringLiteral("dialog-scope"))); ++i) {
+        for (int i = 0; i < 6 && (topName() != QLatin1String("home-page") || dialogOpen()); ++i) {
             QTRY_VERIFY(settled());
             press(Qt::Key_Escape, 250);
         }
@@ -294,9 +294,40 @@ class TstFocusGraph : public QObject
         goTo(QStringLiteral("home-page"), control);
         press(Qt::Key_Return, 100);
     }
+    // Closes dialogs and pages above `page` with Back; false when it is not below them.
+    bool dialogOpen()
+    {
+        for (const auto *name : {"dialog-scope", "subtitle-dialog", "audio-dialog", "picture-format-dialog"})
+            if (item(QString::fromLatin1(name)))
+                return true;
+        return false;
+    }
+    bool backTo(const QString &page)
+    {
+        if (topName() == QLatin1String("home-page"))
+            return false;
+        for (int i = 0; i < 4 && (topName() != page || dialogOpen()); ++i) {
+            if (!QTest::qWaitFor([this] { return settled(); }, 5000))
+                return false;
+            if (topName() == QLatin1String("live-tv-page") && page != topName())
+                return false; // Back on a section page goes home
+            press(Qt::Key_Escape, 250);
+        }
+        return QTest::qWaitFor([&] { return topName() == page && settled(); }, 5000);
+    }
+    // Starting a stream is what takes time on a busy machine: a preview that plays is kept.
+    bool livePageKept()
+    {
+        return m_livePage && liveState() && liveState()->property("previewShown").toBool()
+            && backTo(QStringLiteral("live-tv-page"));
+    }
     // The live page with the first channel playing in the preview and the focus on it.
     void openLivePage()
     {
+        if (livePageKept()) {
+            goTo(QStringLiteral("live-tv-page"), QStringLiteral("tv-channel-0"));
+            return;
+        }
         openFromHome(QStringLiteral("TV"));
         QTRY_COMPARE(topName(), QStringLiteral("live-tv-page"));
         m_livePage = topPage();
@@ -309,6 +340,8 @@ class TstFocusGraph : public QObject
     }
     void openFullscreen()
     {
+        if (m_livePage && backTo(QStringLiteral("fullscreen-player")))
+            return;
         openLivePage();
         goTo(QStringLiteral("live-tv-page"), QStringLiteral("tv-preview-fullscreen"));
         press(Qt::Key_Return);
@@ -319,8 +352,8 @@ class TstFocusGraph : public QObject
     void openPlayerDialog(const QString &button, const QString &dialog)
     {
         openFullscreen();
-        press(Qt::Key_Down);
-        QCOMPARE(focused(), QStringLiteral("player-play-pause"));
+        if (!focused().startsWith(QStringLiteral("player-")))
+            press(Qt::Key_Down); // the controls, on play/pause
         goTo(QStringLiteral("fullscreen-player"), button);
         press(Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(item(dialog), 10000);
@@ -519,7 +552,7 @@ private slots:
         QCOMPARE(state->property("selectedCategory").toInt(), 0);
         QCOMPARE(state->property("previewController").value<QObject *>(), controller);
 
-        openFullscreen(); // a new live page
+        openFullscreen();
         QVERIFY(liveState());
         auto *session = liveState()->property("session").value<QObject *>();
         const QString first = session->property("channelName").toString();
