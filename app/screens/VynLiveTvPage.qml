@@ -343,12 +343,14 @@ VynSectionBackScope {
                     objectName: "tv-preview-name"
                     width: parent.width
                     text: live.currentName
+                    horizontalAlignment: Text.AlignLeft // mirrors for right-to-left
                     elide: Text.ElideRight
                     color: "white"
                     font.pixelSize: 22
                     font.bold: true
                 }
                 Row {
+                    anchors.left: parent.left // the right edge for right-to-left
                     spacing: 8
                     Rectangle { visible: live.previewShown; width: 9; height: 9; radius: 4.5; color: "#6ED28A"
                                 anchors.verticalCenter: parent.verticalCenter }
