@@ -14,6 +14,7 @@
 #include <QLibrary>
 #include <QPointer>
 #include <QQueue>
+#include <QRandomGenerator>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
@@ -203,7 +204,7 @@ class TstFocusGraph : public QObject
     // Walks the focus graph under `scopeName` with the arrows until every arrow of every stop reached
     // has been tried (or, with `target`, until the focus is on it). Bounded by `maxKeys`.
     bool explore(const QString &scopeName, Edges &edges, QString &why, const QString &target = QString(),
-                 int maxKeys = 800)
+                 int maxKeys = 1500)
     {
         QPointer<QQuickItem> scope = item(scopeName);
         if (!scope) {
@@ -215,6 +216,11 @@ class TstFocusGraph : public QObject
             return false;
         }
         edges[focused()];
+        // Some moves depend on history (a list is entered at its current row, the home's Up goes to the
+        // last card): a planned path may keep missing. After a run of planned keys without a new edge,
+        // one random arrow (fixed seed, so a failure replays) breaks the cycle.
+        QRandomGenerator random(14);
+        int planned = 0;
         for (int keys = 0; keys < maxKeys; ++keys) {
             const QString here = focused();
             if (!target.isEmpty() && here == target)
@@ -225,6 +231,11 @@ class TstFocusGraph : public QObject
                     key = k;
                     break;
                 }
+            planned = key ? 0 : planned + 1;
+            if (!key && planned > 24) {
+                key = kArrows.at(random.bounded(int(kArrows.size())));
+                planned = 0;
+            }
             if (!key) {
                 const auto untried = [&edges](const QString &n) { return edges.value(n).size() < kArrows.size(); };
                 key = target.isEmpty() ? firstKeyTowards(edges, here, untried)
@@ -241,7 +252,12 @@ class TstFocusGraph : public QObject
             if (!step(edges, scope, key, why))
                 return false;
         }
-        why = QStringLiteral("the walk did not end within %1 keys").arg(maxKeys);
+        QStringList open;
+        for (auto n = edges.cbegin(); n != edges.cend(); ++n)
+            if (n.value().size() < kArrows.size())
+                open.append(n.key());
+        why = QStringLiteral("the walk did not end within %1 keys, at %2; arrows untried at: %3")
+                  .arg(maxKeys).arg(focused(), open.join(QStringLiteral(", ")));
         return false;
     }
 
@@ -365,10 +381,10 @@ class TstFocusGraph : public QObject
             {QStringLiteral("home"), [](TstFocusGraph *t) { t->backToHome(); },
              QStringLiteral("home-page"), QString(),
              {"TV", "FILMS", "SÉRIES", "RADIO", "ACTUALISER", "LANGUE", "PLAYLIST", "PARAMÈTRES", "QUITTER"},
-             0, QString()},
+             0, QString(), QString()},
             {QStringLiteral("quit dialog"), [](TstFocusGraph *t) { t->openFromHome(QStringLiteral("QUITTER")); },
              QStringLiteral("dialog-scope"), QStringLiteral("ANNULER"), {"ANNULER", "QUITTER"},
-             Qt::Key_Escape, QStringLiteral("QUITTER")},
+             Qt::Key_Escape, QStringLiteral("QUITTER"), QString()},
             {QStringLiteral("language picker"), [](TstFocusGraph *t) { t->openFromHome(QStringLiteral("LANGUE")); },
              QStringLiteral("dialog-scope"), QStringLiteral("language-fr"),
              {"language-fr", "language-en", "language-ar", "language-tr"}, Qt::Key_Escape, QStringLiteral("LANGUE")},
@@ -379,7 +395,7 @@ class TstFocusGraph : public QObject
              QStringLiteral("playlist-page"), QStringLiteral("playlist-name"),
              {"playlist-name", "playlist-type-xtream", "playlist-type-m3u", "playlist-password", "playlist-delete",
               "playlist-save", "playlist-validate"},
-             Qt::Key_Escape, QString()},
+             Qt::Key_Escape, QString(), QString()},
             {QStringLiteral("delete dialog"), [](TstFocusGraph *t) {
                  t->openFromHome(QStringLiteral("PLAYLIST"));
                  QTRY_COMPARE_WITH_TIMEOUT(t->focused(), QStringLiteral("playlist-name"), 5000);
@@ -388,12 +404,12 @@ class TstFocusGraph : public QObject
                  QTRY_VERIFY(t->item(QStringLiteral("dialog-scope")));
              },
              QStringLiteral("dialog-scope"), QStringLiteral("ANNULER"), {"ANNULER", "SUPPRIMER"},
-             Qt::Key_Escape, QStringLiteral("playlist-delete")},
+             Qt::Key_Escape, QStringLiteral("playlist-delete"), QString()},
             {QStringLiteral("live page"), [](TstFocusGraph *t) { t->openLivePage(); },
              QStringLiteral("live-tv-page"), QStringLiteral("tv-channel-0"),
              {"rail-home", "tv-category-0", "tv-category-3", "tv-channel-0", "tv-channel-3", "tv-preview-playpause",
               "tv-preview-favorite", "tv-preview-fullscreen"},
-             0, QString()},
+             0, QString(), QString()},
             {QStringLiteral("full-screen player"), [](TstFocusGraph *t) { t->openFullscreen(); },
              QStringLiteral("fullscreen-player"), QStringLiteral("vyn-fullscreen-player"),
              {"player-back-seek", "player-play-pause", "player-forward-seek", "player-subtitles", "player-audio",
@@ -403,17 +419,17 @@ class TstFocusGraph : public QObject
                  t->openPlayerDialog(QStringLiteral("player-subtitles"), QStringLiteral("subtitle-dialog"));
              },
              QStringLiteral("subtitle-dialog"), QStringLiteral("VYN Subtitle 0"), {"VYN Subtitle 0"},
-             Qt::Key_Escape, QStringLiteral("player-subtitles")},
+             Qt::Key_Escape, QStringLiteral("player-subtitles"), QString()},
             {QStringLiteral("audio dialog"), [](TstFocusGraph *t) {
                  t->openPlayerDialog(QStringLiteral("player-audio"), QStringLiteral("audio-dialog"));
              },
              QStringLiteral("audio-dialog"), QStringLiteral("VYN Track 0"), {"VYN Track 0"},
-             Qt::Key_Escape, QStringLiteral("player-audio")},
+             Qt::Key_Escape, QStringLiteral("player-audio"), QString()},
             {QStringLiteral("picture format dialog"), [](TstFocusGraph *t) {
                  t->openPlayerDialog(QStringLiteral("player-settings"), QStringLiteral("picture-format-dialog"));
              },
              QStringLiteral("picture-format-dialog"), QString(), {"VYN Format 0", "VYN Format 1", "VYN Format 2"},
-             Qt::Key_Escape, QStringLiteral("player-settings")},
+             Qt::Key_Escape, QStringLiteral("player-settings"), QString()},
         };
     }
 
