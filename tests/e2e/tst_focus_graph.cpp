@@ -387,7 +387,8 @@ class TstFocusGraph : public QObject
              Qt::Key_Escape, QStringLiteral("QUITTER"), QString()},
             {QStringLiteral("language picker"), [](TstFocusGraph *t) { t->openFromHome(QStringLiteral("LANGUE")); },
              QStringLiteral("dialog-scope"), QStringLiteral("language-fr"),
-             {"language-fr", "language-en", "language-ar", "language-tr"}, Qt::Key_Escape, QStringLiteral("LANGUE")},
+             {"language-fr", "language-en", "language-ar", "language-tr"}, Qt::Key_Escape, QStringLiteral("LANGUE"),
+             QString()},
             {QStringLiteral("playlist page"), [](TstFocusGraph *t) {
                  t->openFromHome(QStringLiteral("PLAYLIST"));
                  QTRY_COMPARE_WITH_TIMEOUT(t->focused(), QStringLiteral("playlist-name"), 5000);
