@@ -269,7 +269,7 @@ FocusScope {
                 objectName: "player-hint"
                 Layout.alignment: Qt.AlignHCenter
                 text: VynLibrary.settingsRevision, VynLibrary.label("CH+ / CH−  ou  Page ↑ / Page ↓  Changer de chaîne")
-                color: Qt.rgba(1, 1, 1, 0.38)
+                color: Qt.rgba(1, 1, 1, 0.6) // over a moving picture, brighter than a dialog's footer
                 font.pixelSize: 12
                 font.letterSpacing: VynLibrary.isRtl ? 0 : 0.3
             }

@@ -173,6 +173,8 @@ VynSectionBackScope {
                             width: parent.width - countText.width - 12
                             anchors.verticalCenter: parent.verticalCenter
                             text: VynLibrary.settingsRevision, categoryTile.fixed ? VynLibrary.label(categoryTile.name) : categoryTile.name
+                            // Set, so that it mirrors for right-to-left whatever the name's script.
+                            horizontalAlignment: Text.AlignLeft
                             elide: Text.ElideRight
                             color: categoryTile.selected || categoryTile.focused ? "white" : "#C8CBD0"
                             font.pixelSize: 15
@@ -257,6 +259,7 @@ VynSectionBackScope {
                                 width: parent.width - 60
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: channelTile.name
+                                horizontalAlignment: Text.AlignLeft // mirrors for right-to-left
                                 elide: Text.ElideRight
                                 color: channelTile.selected || channelTile.focused ? "white" : "#C8CBD0"
                                 font.pixelSize: 15
@@ -345,12 +348,14 @@ VynSectionBackScope {
                     objectName: "tv-preview-name"
                     width: parent.width
                     text: live.currentName
+                    horizontalAlignment: Text.AlignLeft // mirrors for right-to-left
                     elide: Text.ElideRight
                     color: "white"
                     font.pixelSize: 22
                     font.bold: true
                 }
                 Row {
+                    anchors.left: parent.left // the right edge for right-to-left
                     spacing: 8
                     Rectangle { visible: live.previewShown; width: 9; height: 9; radius: 4.5; color: "#6ED28A"
                                 anchors.verticalCenter: parent.verticalCenter }

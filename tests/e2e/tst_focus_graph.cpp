@@ -14,6 +14,7 @@
 #include <QLibrary>
 #include <QPointer>
 #include <QQueue>
+#include <QRandomGenerator>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
@@ -89,6 +90,9 @@ class TstFocusGraph : public QObject
         QStringList mustReach;
         int closeKey = Qt::Key_Escape;
         QString focusAfterClose; // "" when leaving ends on another page
+        // The stop every other one leads back to ("" for the start). A page's own focus that only a
+        // timer gives back (the full-screen player's) is an entry, not a stop the arrows return to.
+        QString loop;
     };
 
     QQuickItem *item(const QString &name) { return vynFindItem(m_window.contentItem(), name); }
@@ -101,11 +105,9 @@ class TstFocusGraph : public QObject
     QString topName() { return topPage() ? topPage()->objectName() : QString(); }
     QString focused() { return vynFocusedName(m_window); }
     bool settled() { return stack() && !stack()->property("busy").toBool(); }
-    QObject *liveState()
-    {
-        auto *page = item(QStringLiteral("live-tv-page"));
-        return page ? page->property("liveState").value<QObject *>() : nullptr;
-    }
+    // The live page stays below the full-screen player, hidden; it is kept from the moment it opens.
+    QPointer<QQuickItem> m_livePage;
+    QObject *liveState() { return m_livePage ? m_livePage->property("liveState").value<QObject *>() : nullptr; }
     void press(int key, int waitMs = 40)
     {
         QTest::keyClick(&m_window, Qt::Key(key));
@@ -202,7 +204,7 @@ class TstFocusGraph : public QObject
     // Walks the focus graph under `scopeName` with the arrows until every arrow of every stop reached
     // has been tried (or, with `target`, until the focus is on it). Bounded by `maxKeys`.
     bool explore(const QString &scopeName, Edges &edges, QString &why, const QString &target = QString(),
-                 int maxKeys = 800)
+                 int maxKeys = 1500)
     {
         QPointer<QQuickItem> scope = item(scopeName);
         if (!scope) {
@@ -214,6 +216,11 @@ class TstFocusGraph : public QObject
             return false;
         }
         edges[focused()];
+        // Some moves depend on history (a list is entered at its current row, the home's Up goes to the
+        // last card): a planned path may keep missing. After a run of planned keys without a new edge,
+        // one random arrow (fixed seed, so a failure replays) breaks the cycle.
+        QRandomGenerator random(14);
+        int planned = 0;
         for (int keys = 0; keys < maxKeys; ++keys) {
             const QString here = focused();
             if (!target.isEmpty() && here == target)
@@ -224,6 +231,11 @@ class TstFocusGraph : public QObject
                     key = k;
                     break;
                 }
+            planned = key ? 0 : planned + 1;
+            if (!key && planned > 24) {
+                key = kArrows.at(random.bounded(int(kArrows.size())));
+                planned = 0;
+            }
             if (!key) {
                 const auto untried = [&edges](const QString &n) { return edges.value(n).size() < kArrows.size(); };
                 key = target.isEmpty() ? firstKeyTowards(edges, here, untried)
@@ -240,12 +252,17 @@ class TstFocusGraph : public QObject
             if (!step(edges, scope, key, why))
                 return false;
         }
-        why = QStringLiteral("the walk did not end within %1 keys").arg(maxKeys);
+        QStringList open;
+        for (auto n = edges.cbegin(); n != edges.cend(); ++n)
+            if (n.value().size() < kArrows.size())
+                open.append(n.key());
+        why = QStringLiteral("the walk did not end within %1 keys, at %2; arrows untried at: %3")
+                  .arg(maxKeys).arg(focused(), open.join(QStringLiteral(", ")));
         return false;
     }
 
-    // Every stop reached leads back to `start`; the stops that do not, or "".
-    static QString strandedFrom(const Edges &edges, const QString &start)
+    // Every stop reached leads back to `start`; the stops that do not.
+    static QStringList strandedFrom(const Edges &edges, const QString &start)
     {
         QSet<QString> back{start};
         for (bool grew = true; grew;) {
@@ -266,7 +283,7 @@ class TstFocusGraph : public QObject
             if (!back.contains(n.key()))
                 stranded.append(n.key());
         stranded.sort();
-        return stranded.join(QStringLiteral(", "));
+        return stranded;
     }
 
     // Moves the focus to `target` under `scopeName` with arrows only.
@@ -279,7 +296,7 @@ class TstFocusGraph : public QObject
 
     void backToHome()
     {
-        for (int i = 0; i < 6 && (topName() != QLatin1String("home-page") || item(QStringLiteral("dialog-scope"))); ++i) {
+        for (int i = 0; i < 6 && (topName() != QLatin1String("home-page") || dialogOpen()); ++i) {
             QTRY_VERIFY(settled());
             press(Qt::Key_Escape, 250);
         }
@@ -293,12 +310,44 @@ class TstFocusGraph : public QObject
         goTo(QStringLiteral("home-page"), control);
         press(Qt::Key_Return, 100);
     }
+    // Closes dialogs and pages above `page` with Back; false when it is not below them.
+    bool dialogOpen()
+    {
+        for (const auto *name : {"dialog-scope", "subtitle-dialog", "audio-dialog", "picture-format-dialog"})
+            if (item(QString::fromLatin1(name)))
+                return true;
+        return false;
+    }
+    bool backTo(const QString &page)
+    {
+        if (topName() == QLatin1String("home-page"))
+            return false;
+        for (int i = 0; i < 4 && (topName() != page || dialogOpen()); ++i) {
+            if (!QTest::qWaitFor([this] { return settled(); }, 5000))
+                return false;
+            if (topName() == QLatin1String("live-tv-page") && page != topName())
+                return false; // Back on a section page goes home
+            press(Qt::Key_Escape, 250);
+        }
+        return QTest::qWaitFor([&] { return topName() == page && settled(); }, 5000);
+    }
+    // Starting a stream is what takes time on a busy machine: a preview that plays is kept.
+    bool livePageKept()
+    {
+        return m_livePage && liveState() && liveState()->property("previewShown").toBool()
+            && backTo(QStringLiteral("live-tv-page"));
+    }
     // The live page with the first channel playing in the preview and the focus on it.
     void openLivePage()
     {
+        if (livePageKept()) {
+            goTo(QStringLiteral("live-tv-page"), QStringLiteral("tv-channel-0"));
+            return;
+        }
         openFromHome(QStringLiteral("TV"));
         QTRY_COMPARE(topName(), QStringLiteral("live-tv-page"));
-        QTRY_VERIFY_WITH_TIMEOUT(topPage()->property("loadFocused").toBool(), 20000);
+        m_livePage = topPage();
+        QTRY_VERIFY_WITH_TIMEOUT(m_livePage->property("loadFocused").toBool(), 20000);
         QTRY_COMPARE(focused(), QStringLiteral("tv-category-0"));
         goTo(QStringLiteral("live-tv-page"), QStringLiteral("tv-channel-0"));
         press(Qt::Key_Return);
@@ -307,6 +356,8 @@ class TstFocusGraph : public QObject
     }
     void openFullscreen()
     {
+        if (m_livePage && backTo(QStringLiteral("fullscreen-player")))
+            return;
         openLivePage();
         goTo(QStringLiteral("live-tv-page"), QStringLiteral("tv-preview-fullscreen"));
         press(Qt::Key_Return);
@@ -317,8 +368,8 @@ class TstFocusGraph : public QObject
     void openPlayerDialog(const QString &button, const QString &dialog)
     {
         openFullscreen();
-        press(Qt::Key_Down);
-        QCOMPARE(focused(), QStringLiteral("player-play-pause"));
+        if (!focused().startsWith(QStringLiteral("player-")))
+            press(Qt::Key_Down); // the controls, on play/pause
         goTo(QStringLiteral("fullscreen-player"), button);
         press(Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(item(dialog), 10000);
@@ -328,15 +379,16 @@ class TstFocusGraph : public QObject
     {
         return {
             {QStringLiteral("home"), [](TstFocusGraph *t) { t->backToHome(); },
-             QStringLiteral("home-page"), QStringLiteral("TV"),
+             QStringLiteral("home-page"), QString(),
              {"TV", "FILMS", "SÉRIES", "RADIO", "ACTUALISER", "LANGUE", "PLAYLIST", "PARAMÈTRES", "QUITTER"},
-             0, QString()},
+             0, QString(), QString()},
             {QStringLiteral("quit dialog"), [](TstFocusGraph *t) { t->openFromHome(QStringLiteral("QUITTER")); },
              QStringLiteral("dialog-scope"), QStringLiteral("ANNULER"), {"ANNULER", "QUITTER"},
-             Qt::Key_Escape, QStringLiteral("QUITTER")},
+             Qt::Key_Escape, QStringLiteral("QUITTER"), QString()},
             {QStringLiteral("language picker"), [](TstFocusGraph *t) { t->openFromHome(QStringLiteral("LANGUE")); },
              QStringLiteral("dialog-scope"), QStringLiteral("language-fr"),
-             {"language-fr", "language-en", "language-ar", "language-tr"}, Qt::Key_Escape, QStringLiteral("LANGUE")},
+             {"language-fr", "language-en", "language-ar", "language-tr"}, Qt::Key_Escape, QStringLiteral("LANGUE"),
+             QString()},
             {QStringLiteral("playlist page"), [](TstFocusGraph *t) {
                  t->openFromHome(QStringLiteral("PLAYLIST"));
                  QTRY_COMPARE_WITH_TIMEOUT(t->focused(), QStringLiteral("playlist-name"), 5000);
@@ -344,7 +396,7 @@ class TstFocusGraph : public QObject
              QStringLiteral("playlist-page"), QStringLiteral("playlist-name"),
              {"playlist-name", "playlist-type-xtream", "playlist-type-m3u", "playlist-password", "playlist-delete",
               "playlist-save", "playlist-validate"},
-             Qt::Key_Escape, QString()},
+             Qt::Key_Escape, QString(), QString()},
             {QStringLiteral("delete dialog"), [](TstFocusGraph *t) {
                  t->openFromHome(QStringLiteral("PLAYLIST"));
                  QTRY_COMPARE_WITH_TIMEOUT(t->focused(), QStringLiteral("playlist-name"), 5000);
@@ -353,32 +405,32 @@ class TstFocusGraph : public QObject
                  QTRY_VERIFY(t->item(QStringLiteral("dialog-scope")));
              },
              QStringLiteral("dialog-scope"), QStringLiteral("ANNULER"), {"ANNULER", "SUPPRIMER"},
-             Qt::Key_Escape, QStringLiteral("playlist-delete")},
+             Qt::Key_Escape, QStringLiteral("playlist-delete"), QString()},
             {QStringLiteral("live page"), [](TstFocusGraph *t) { t->openLivePage(); },
              QStringLiteral("live-tv-page"), QStringLiteral("tv-channel-0"),
              {"rail-home", "tv-category-0", "tv-category-3", "tv-channel-0", "tv-channel-3", "tv-preview-playpause",
               "tv-preview-favorite", "tv-preview-fullscreen"},
-             0, QString()},
+             0, QString(), QString()},
             {QStringLiteral("full-screen player"), [](TstFocusGraph *t) { t->openFullscreen(); },
              QStringLiteral("fullscreen-player"), QStringLiteral("vyn-fullscreen-player"),
              {"player-back-seek", "player-play-pause", "player-forward-seek", "player-subtitles", "player-audio",
               "player-settings", "player-back"},
-             0, QString()},
+             0, QString(), QStringLiteral("player-play-pause")},
             {QStringLiteral("subtitle dialog"), [](TstFocusGraph *t) {
                  t->openPlayerDialog(QStringLiteral("player-subtitles"), QStringLiteral("subtitle-dialog"));
              },
              QStringLiteral("subtitle-dialog"), QStringLiteral("VYN Subtitle 0"), {"VYN Subtitle 0"},
-             Qt::Key_Escape, QStringLiteral("player-subtitles")},
+             Qt::Key_Escape, QStringLiteral("player-subtitles"), QString()},
             {QStringLiteral("audio dialog"), [](TstFocusGraph *t) {
                  t->openPlayerDialog(QStringLiteral("player-audio"), QStringLiteral("audio-dialog"));
              },
              QStringLiteral("audio-dialog"), QStringLiteral("VYN Track 0"), {"VYN Track 0"},
-             Qt::Key_Escape, QStringLiteral("player-audio")},
+             Qt::Key_Escape, QStringLiteral("player-audio"), QString()},
             {QStringLiteral("picture format dialog"), [](TstFocusGraph *t) {
                  t->openPlayerDialog(QStringLiteral("player-settings"), QStringLiteral("picture-format-dialog"));
              },
              QStringLiteral("picture-format-dialog"), QString(), {"VYN Format 0", "VYN Format 1", "VYN Format 2"},
-             Qt::Key_Escape, QStringLiteral("player-settings")},
+             Qt::Key_Escape, QStringLiteral("player-settings"), QString()},
         };
     }
 
@@ -409,11 +461,10 @@ private slots:
         const QString film = VynTestStreams::path(VynTestStreams::Kind::FilmTwoLanguages);
         QVERIFY(!live.isEmpty() && !film.isEmpty());
         m_server.setAccount(QStringLiteral("lea"), QStringLiteral("pass"));
-        // The first channel has two audio tracks and subtitles, so the track dialogs have rows.
-        m_server.addStreamFile(QStringLiteral("live"), QStringLiteral("101.ts"), film,
-                               VynTestStreams::durationMs(VynTestStreams::Kind::FilmTwoLanguages));
-        for (const auto *name : {"201.ts", "301.ts", "401.ts"})
+        for (const auto *name : {"101.ts", "201.ts", "301.ts"})
             m_server.addStreamFile(QStringLiteral("live"), QString::fromLatin1(name), live);
+        m_server.addStreamFile(QStringLiteral("live"), QStringLiteral("401.ts"), film,
+                               VynTestStreams::durationMs(VynTestStreams::Kind::FilmTwoLanguages));
         m_server.setLiveDurationMs(VynTestStreams::durationMs(VynTestStreams::Kind::LiveLong));
         m_server.setCatalog(QStringLiteral("get_live_categories"),
                             QJsonArray{QJsonObject{{"category_id", "1"}, {"category_name", "Infos"}},
@@ -476,8 +527,11 @@ private slots:
         const bool walked = explore(r.scope, edges, why);
         shoot(QStringLiteral("focus-") + QString(r.name).replace(u' ', u'-') + u'-' + language);
         QVERIFY2(walked, qPrintable(why));
-        const QString stranded = strandedFrom(edges, start);
-        QVERIFY2(stranded.isEmpty(), qPrintable(QStringLiteral("no arrow leads back to %1 from: %2").arg(start, stranded)));
+        const QString loop = r.loop.isEmpty() ? start : r.loop;
+        QStringList stranded = strandedFrom(edges, loop);
+        stranded.removeAll(start); // an entry the arrows leave for good
+        QVERIFY2(stranded.isEmpty(), qPrintable(QStringLiteral("no arrow leads back to %1 from: %2")
+                                                    .arg(loop, stranded.join(QStringLiteral(", ")))));
         for (const QString &stop : r.mustReach)
             QVERIFY2(edges.contains(stop), qPrintable(stop + QStringLiteral(" was never reached; reached: ")
                                                       + QStringList(edges.keys()).join(QStringLiteral(", "))));
@@ -498,6 +552,7 @@ private slots:
     // screen they zap.
     void pageKeys()
     {
+        chooseLanguage(QStringLiteral("fr"));
         openLivePage();
         auto *state = liveState();
         const int selected = state->property("selectedChannel").toInt();
@@ -515,6 +570,7 @@ private slots:
         QCOMPARE(state->property("previewController").value<QObject *>(), controller);
 
         openFullscreen();
+        QVERIFY(liveState());
         auto *session = liveState()->property("session").value<QObject *>();
         const QString first = session->property("channelName").toString();
         press(Qt::Key_PageUp);

@@ -277,7 +277,9 @@ private slots:
         QTest::newRow("channel down key on a button") << true << "player-audio" << int(Qt::Key_ChannelDown) << none << false << false << true << "" << -1;
         QTest::newRow("label Program Up") << true << page << int(Qt::Key_unknown) << "Program Up" << false << false << true << "" << 1;
         QTest::newRow("label CHANNEL DOWN") << false << page << int(Qt::Key_unknown) << "CHANNEL DOWN" << false << false << true << "" << -1;
-        QTest::newRow("page up is not a channel key") << true << page << int(Qt::Key_PageUp) << none << false << false << false << "" << 0;
+        QTest::newRow("page up zaps up") << true << page << int(Qt::Key_PageUp) << none << false << false << true << "" << 1;
+        QTest::newRow("page down on a button zaps down") << true << "player-play-pause" << int(Qt::Key_PageDown) << none << false << false << true << "" << -1;
+        QTest::newRow("page down, controls hidden") << false << page << int(Qt::Key_PageDown) << none << false << false << true << "" << -1;
         QTest::newRow("a letter passes on") << true << page << int(Qt::Key_A) << "a" << false << false << false << "" << 0;
     }
     void keys()

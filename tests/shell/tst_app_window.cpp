@@ -76,6 +76,14 @@ private slots:
         shoot(QStringLiteral("splash"));
         QVERIFY(goldPixels(m_window.grabWindow()) > 500);
 
+        // Keys during the fade would act on the home drawn beneath the splash, which the real one then
+        // replaces: they are ignored, and the home starts with its first card focused.
+        QTRY_VERIFY_WITH_TIMEOUT(vynFindItem(m_window.contentItem(), QStringLiteral("splash-home"))
+                                     && vynFindItem(m_window.contentItem(), QStringLiteral("home-page")), 10000);
+        QTest::keyClick(&m_window, Qt::Key_Right);
+        QTest::keyClick(&m_window, Qt::Key_Return);
+        QVERIFY(vynFindItem(m_window.contentItem(), QStringLiteral("splash-page"))); // still fading
+        QCOMPARE(vynFindItem(m_window.contentItem(), QStringLiteral("page-stack"))->property("depth").toInt(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(!vynFindItem(m_window.contentItem(), QStringLiteral("splash-page")), 10000);
         // 1.2 s of progress, 180 ms with the home beneath, 320 ms of fade; this clock starts when the
         // test first sees the splash, which on a busy machine can be a few frames after it began.
@@ -84,6 +92,10 @@ private slots:
         QVERIFY(welcome);
         QCOMPARE(welcome->property("text").toString(), QStringLiteral("BIENVENUE"));
         QTest::qWait(200);
+        auto *stack = vynFindItem(m_window.contentItem(), QStringLiteral("page-stack"));
+        QCOMPARE(stack->property("depth").toInt(), 1);
+        QCOMPARE(stack->property("currentItem").value<QQuickItem *>()->objectName(), QStringLiteral("home-page"));
+        QCOMPARE(vynFocusedName(m_window), QStringLiteral("TV"));
         shoot(QStringLiteral("home"));
         QVERIFY(goldPixels(m_window.grabWindow()) > 500);
     }
