@@ -86,10 +86,20 @@ class TstVodE2e : public QObject
             }
         return all ? double(lit) / all : 0;
     }
+    // The player on top of the stack (a closed one may still be leaving).
     QVariant player(const QString &property)
     {
-        auto *page = item(QStringLiteral("vod-player"));
-        return page ? evaluate(page, QStringLiteral("playerState.") + property) : QVariant();
+        auto *page = topPage();
+        return page && page->objectName() == QLatin1String("vod-player")
+                   ? evaluate(page, QStringLiteral("playerState.") + property) : QVariant();
+    }
+    // Back from the player: the page below on top again, the player gone.
+    void leavePlayer(const QString &below)
+    {
+        press({Qt::Key_Escape});
+        QTRY_COMPARE(topName(), below);
+        QTRY_VERIFY(settled());
+        QTRY_VERIFY(!item(QStringLiteral("vod-player")));
     }
     QString posterTitle(const QString &section, int index)
     {
@@ -109,10 +119,11 @@ class TstVodE2e : public QObject
         QTRY_COMPARE(focused(), QStringLiteral("TV"));
     }
     // From the home, a section card and its page with the first category focused once loaded.
-    void openSection(const QString &card, const QString &section)
+    // `towards` is the arrow from the TV card to the others (Left in a right-to-left language).
+    void openSection(const QString &card, const QString &section, int towards = Qt::Key_Right)
     {
         backToHome();
-        QVERIFY(walkTo(Qt::Key_Right, card, 4));
+        QVERIFY(walkTo(towards, card, 4));
         press({Qt::Key_Return});
         QTRY_COMPARE(topName(), section + QStringLiteral("-page"));
         QTRY_VERIFY_WITH_TIMEOUT(topPage()->property("loadFocused").toBool(), 30000);
@@ -124,11 +135,16 @@ class TstVodE2e : public QObject
     {
         press({Qt::Key_Return});
         QTRY_COMPARE_WITH_TIMEOUT(topName(), QStringLiteral("vod-player"), 10000);
+        QTRY_VERIFY(settled());
         QTRY_VERIFY2_WITH_TIMEOUT(player(QStringLiteral("ready")).toBool(),
                                   qPrintable(player(QStringLiteral("playbackError")).toString()), kPlayMs);
-        auto *video = item(QStringLiteral("vod-video"));
+        QPointer<QQuickItem> video = vynFindItem(topPage(), QStringLiteral("vod-video"));
         QVERIFY(video);
-        QTRY_VERIFY_WITH_TIMEOUT(litShare(video) > 0.2, 15000);
+        QTRY_VERIFY2_WITH_TIMEOUT(video && litShare(video) > 0.2,
+                                  qPrintable(QStringLiteral("lit %1, frame %2, focus %3, position %4")
+                                                 .arg(video ? litShare(video) : -1).arg(video && video->property("hasFrame").toBool())
+                                                 .arg(focused()).arg(player(QStringLiteral("positionMs")).toLongLong())),
+                                  15000);
         QTRY_VERIFY(settled());
     }
 
@@ -225,8 +241,7 @@ private slots:
         QCOMPARE(focused(), QStringLiteral("VYN VOD Play"));
         shoot(QStringLiteral("film-player-controls-fr"));
         QTRY_VERIFY_WITH_TIMEOUT(player(QStringLiteral("positionMs")).toLongLong() >= 20000, 60000);
-        press({Qt::Key_Escape});
-        QTRY_COMPARE(topName(), QStringLiteral("films-page"));
+        leavePlayer(QStringLiteral("films-page"));
         QTRY_COMPARE(focused(), QStringLiteral("films-poster-0"));
 
         // Opened again, it resumes near where it was left.
@@ -238,6 +253,7 @@ private slots:
         QTest::keyClick(&m_window, Qt::Key_Escape);
         QTRY_COMPARE(topName(), QStringLiteral("films-page"));
         QTRY_VERIFY(settled());
+        QTRY_VERIFY(!item(QStringLiteral("vod-player")));
         QCOMPARE(topName(), QStringLiteral("films-page"));
     }
 
@@ -253,8 +269,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("vod-error")), kPlayMs);
         QVERIFY(item(QStringLiteral("vod-error"))->property("text").toString().startsWith(QStringLiteral("Lecture impossible\n")));
         QTRY_VERIFY(settled());
-        press({Qt::Key_Escape});
-        QTRY_COMPARE(topName(), QStringLiteral("films-page"));
+        leavePlayer(QStringLiteral("films-page"));
         QTRY_COMPARE(focused(), QStringLiteral("films-poster-1"));
     }
 
@@ -293,8 +308,7 @@ private slots:
         shoot(QStringLiteral("episodes-page-fr"));
         playFocused();
         QCOMPARE(player(QStringLiteral("title")).toString(), QString::fromUtf8("Les Enquêtes • Le retour"));
-        press({Qt::Key_Escape});
-        QTRY_COMPARE(topName(), QStringLiteral("episodes-page"));
+        leavePlayer(QStringLiteral("episodes-page"));
         QTRY_COMPARE(focused(), QStringLiteral("VYN Episode 1"));
         QCOMPARE(item(QStringLiteral("episodes-preview-title"))->property("text").toString(), QStringLiteral("Le retour"));
     }
@@ -302,7 +316,7 @@ private slots:
     void arabicMirrorsThePages()
     {
         evaluate(stack(), QStringLiteral("VynLibrary.set('vyn_app_language', 'ar')"));
-        openSection(QStringLiteral("FILMS"), QStringLiteral("films"));
+        openSection(QStringLiteral("FILMS"), QStringLiteral("films"), Qt::Key_Left);
         // The grid lies left of the categories: Left goes into it, and Right comes back.
         press({Qt::Key_Left});
         QTRY_COMPARE(focused(), QStringLiteral("films-poster-0"));
@@ -320,10 +334,9 @@ private slots:
         press({Qt::Key_Left}); // mirrored row: Left goes on to +30
         QCOMPARE(focused(), QStringLiteral("VYN VOD +30"));
         shoot(QStringLiteral("film-player-controls-ar"));
-        press({Qt::Key_Escape});
-        QTRY_COMPARE(topName(), QStringLiteral("films-page"));
+        leavePlayer(QStringLiteral("films-page"));
 
-        openSection(QString::fromUtf8("SÉRIES"), QStringLiteral("series"));
+        openSection(QString::fromUtf8("SÉRIES"), QStringLiteral("series"), Qt::Key_Left);
         shoot(QStringLiteral("series-page-ar"));
         press({Qt::Key_Left});
         QTRY_COMPARE(focused(), QStringLiteral("series-poster-0"));

@@ -193,7 +193,8 @@ private slots:
         QTRY_COMPARE(focused(), QStringLiteral("films-category-0"));
         QVERIFY(!item(QStringLiteral("rail-films")));
         QCOMPARE(item(QStringLiteral("header-title"))->property("text").toString(), QStringLiteral("FILMS"));
-        QTRY_COMPARE(item(QStringLiteral("empty-title"))->property("text").toString(), QStringLiteral("Aucun film"));
+        QTRY_VERIFY(item(QStringLiteral("empty-title")));
+        QCOMPARE(item(QStringLiteral("empty-title"))->property("text").toString(), QStringLiteral("Aucun film"));
         press({Qt::Key_Left});
         QVERIFY2(focused().startsWith(QStringLiteral("rail-")), qPrintable(focused()));
         for (int i = 0; i < 10 && focused() != QLatin1String("rail-home"); ++i)
