@@ -324,7 +324,9 @@ FocusScope {
                         radius: 2
                         color: Qt.rgba(1, 1, 1, 0.28)
                         Rectangle {
-                            width: seekBar.visualPosition * parent.width
+                            // From the start edge, which is the right one in a mirrored layout.
+                            width: seekBar.position * parent.width
+                            x: seekBar.mirrored ? parent.width - width : 0
                             height: parent.height
                             radius: 2
                             color: VynColors.playerAccent

@@ -319,6 +319,8 @@ VynSectionBackScope {
                     }
                     Text {
                         objectName: "episodes-preview-meta"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignLeft
                         visible: episodes.hasEpisode
                         text: episodes.previewMeta
                         color: VynColors.accent

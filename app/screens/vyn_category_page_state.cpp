@@ -35,7 +35,7 @@ VynCategoryPageState::VynCategoryPageState(VynVodKind kind, QObject *parent)
 
 bool VynCategoryPageState::noPlaylist() const
 {
-    return m_loadError.contains(QLatin1String("Aucune playlist Xtream configurée"));
+    return m_loadError.contains(QStringLiteral("Aucune playlist Xtream configurée"));
 }
 
 void VynCategoryPageState::start()
