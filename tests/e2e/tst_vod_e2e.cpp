@@ -12,16 +12,19 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QFileInfo>
+#include <QImage>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 // Starting a stream on a loaded machine may take long.
 constexpr int kPlayMs = 60000;
 
-QJsonObject film(int id, const QString &name, const QString &category, const QString &added)
+QJsonObject film(int id, const QString &name, const QString &category, const QString &added, const QString &image = {})
 {
-    return {{"stream_id", id}, {"name", name}, {"category_id", category}, {"stream_icon", ""},
+    return {{"stream_id", id}, {"name", name}, {"category_id", category}, {"stream_icon", image},
             {"rating", 7.3}, {"year", "2020"}, {"added", added}, {"container_extension", "mp4"}};
 }
 
@@ -39,6 +42,7 @@ class TstVodE2e : public QObject
     QLibrary m_module{QStringLiteral(VYN_APP_MODULE)};
     QQuickWindow m_window;
     VynTestXtreamServer m_server;
+    QTemporaryDir m_images;
     QString m_shots = QStringLiteral(VYN_BINARY_DIR "/screenshots");
 
     QQuickItem *item(const QString &name) { return vynFindItem(m_window.contentItem(), name); }
@@ -162,6 +166,13 @@ private slots:
                             QJsonArray{QJsonObject{{"category_id", "1"}, {"category_name", "Infos"}}});
         m_server.setCatalog(QStringLiteral("get_live_streams"),
                             QJsonArray{QJsonObject{{"stream_id", "101"}, {"name", "Alpha TV"}, {"category_id", "1"}}});
+        // One poster exists, another is missing.
+        QVERIFY(m_server.start());
+        QImage poster(200, 300, QImage::Format_RGB32);
+        poster.fill(QColor(200, 40, 40));
+        QVERIFY(poster.save(m_images.filePath(QStringLiteral("poster.png"))));
+        m_server.setImageDir(m_images.path());
+        const QString images = m_server.base() + QStringLiteral("/images/");
         // Films: the long one plays; "Film Perdu" has no stream (404).
         m_server.addStreamFile(QStringLiteral("movie"), QStringLiteral("11.mp4"), longFile);
         m_server.setCatalog(QStringLiteral("get_vod_categories"),
@@ -169,7 +180,8 @@ private slots:
                                        QJsonObject{{"category_id", "2"}, {"category_name", "Drame"}}});
         m_server.setCatalog(QStringLiteral("get_vod_streams"),
                             QJsonArray{film(11, "Le Long Voyage FHD", "1", "500"), film(12, "Film Perdu", "1", "50"),
-                                       film(13, "Vieux Classique", "2", "100"), film(14, "Nouvelle Sortie", "2", "900"),
+                                       film(13, "Vieux Classique", "2", "100", images + QStringLiteral("poster.png")),
+                                       film(14, "Nouvelle Sortie", "2", "900", images + QStringLiteral("missing.png")),
                                        film(15, "Le Long Voyage SD", "1", "700")});
         // A series with two seasons, sent as real panels do: a list of season lists and "info": [].
         m_server.setCatalog(QStringLiteral("get_series_categories"),
@@ -184,7 +196,6 @@ private slots:
                                                 QJsonArray{episode("322", 2, 2, "Le retour"), episode("321", 1, 2, "La piste")}}}});
         for (const auto *id : {"311", "312", "321", "322"})
             m_server.addStreamFile(QStringLiteral("series"), QString::fromLatin1(id) + QStringLiteral(".ts"), longFile);
-        QVERIFY(m_server.start());
 
         const QString failure = vynStartModuleWindow(m_module, m_window);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
@@ -286,6 +297,18 @@ private slots:
         QCOMPARE(posterTitle(QStringLiteral("films"), 1), QStringLiteral("Le Long Voyage FHD"));
         QCOMPARE(posterTitle(QStringLiteral("films"), 2), QStringLiteral("Vieux Classique"));
         QCOMPARE(posterTitle(QStringLiteral("films"), 3), QStringLiteral("Film Perdu"));
+
+        // Pictures come from the network through the user's own cache folder; a missing one, like an
+        // empty address, leaves the film-icon panel.
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("films-poster-2"))->property("showsPicture").toBool(), 15000);
+        QVERIFY(!vynFindItem(item(QStringLiteral("films-poster-2")), QStringLiteral("poster-fallback")));
+        QVERIFY(!item(QStringLiteral("films-poster-0"))->property("showsPicture").toBool());
+        QVERIFY(vynFindItem(item(QStringLiteral("films-poster-0")), QStringLiteral("poster-fallback")));
+        QVERIFY(vynFindItem(item(QStringLiteral("films-poster-1")), QStringLiteral("poster-fallback")));
+        const QFileInfo pictures(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/pictures"));
+        QVERIFY(pictures.isDir());
+        QCOMPARE(pictures.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+        shoot(QStringLiteral("films-new-releases-fr"));
     }
 
     void episodeOfTheSecondSeason()
