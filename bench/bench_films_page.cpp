@@ -89,8 +89,8 @@ void writeCache(const QString &dir, const QString &file, const QString &source, 
 {
     QFile f(dir + u'/' + file);
     f.open(QIODevice::WriteOnly);
-    f.write("{\"source\":\"" + source.toUtf8() + "\",\"saved_at\":" + QByteArray::number(QDateTime::currentMSecsSinceEpoch())
-            + ",\"data\":" + data + "}");
+    f.write("{\"source\":\"" + source.toUtf8() + "\",\"saved_at\":\""
+            + QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toUtf8() + "\",\"data\":" + data + "}");
 }
 
 // Films in several versions (every fifth title twice), dated, rated, in 300 categories.
@@ -126,6 +126,7 @@ struct Run
     double p95FrameMs = 0;
     int frames = 0;
     int keys = 0;
+    int films = 0;
     QString last;
 };
 
@@ -189,6 +190,10 @@ Run runOnce(QQuickWindow &window)
     if (!waitUntil([&] { return page && page->property("loadFocused").toBool(); }, 120000))
         return run;
     run.loadedMs = clock.nsecsElapsed() / 1e6;
+    QObject *films = page->property("filmsState").value<QObject *>();
+    run.films = films ? films->property("visibleCount").toInt() : -1;
+    if (films && !films->property("loadError").toString().isEmpty())
+        fprintf(stderr, "load error: %s\n", qPrintable(films->property("loadError").toString()));
 
     QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
     QCoreApplication::sendEvent(&window, &right);
@@ -223,6 +228,7 @@ void BM_FilmsPage150k(benchmark::State &state)
         state.counters["keys"] = run.keys;
         state.counters["frame_max_ms"] = run.maxFrameMs;
         state.counters["frame_p95_ms"] = run.p95FrameMs;
+        state.counters["films"] = run.films;
         state.counters["last_poster"] = run.last.mid(QStringLiteral("films-poster-").size()).toInt();
     }
 }

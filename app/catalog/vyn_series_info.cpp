@@ -144,7 +144,8 @@ QCoro::Task<QJsonValue> vynAskSeriesInfo(QString seriesId)
 {
     VynXtreamParams params;
     params.append(qMakePair(QString::fromLatin1("series_id"), seriesId));
-    co_return co_await vynXtreamAction(QString::fromLatin1("get_series_info"), params);
+    const QString action = QString::fromLatin1("get_series_info"); // a named value, never a temporary in a co_await
+    co_return co_await vynXtreamAction(action, params);
 }
 
 QCoro::Task<std::pair<QString, QJsonValue>> vynFirstSeriesInfo(QStringList candidates, VynSeriesInfoAsk ask)

@@ -29,7 +29,7 @@ Canvas {
         ctx.closePath()
     }
 
-    function circularArrow(ctx, forward) {
+    function circularArrow(ctx, forward, seconds) {
         // Nearly a full turn from the top, backwards for replay, with the head at the start.
         ctx.beginPath()
         const sweep = 5 * Math.PI / 3
@@ -44,7 +44,7 @@ Canvas {
         ctx.font = "bold 7px sans-serif"
         ctx.textAlign = "center"
         ctx.textBaseline = "middle"
-        ctx.fillText("10", 12, 13.5)
+        ctx.fillText(seconds, 12, 13.5)
     }
 
     onPaint: {
@@ -72,10 +72,12 @@ Canvas {
             ctx.fillRect(6.5, 5, 4, 14); ctx.fillRect(13.5, 5, 4, 14)
             break
         case "replay":
-            circularArrow(ctx, false)
+        case "replay30":
+            circularArrow(ctx, false, root.name === "replay30" ? "30" : "10")
             break
         case "forward":
-            circularArrow(ctx, true)
+        case "forward30":
+            circularArrow(ctx, true, root.name === "forward30" ? "30" : "10")
             break
         case "subtitles":
         case "subtitles-off":

@@ -23,6 +23,9 @@ FocusScope {
     // A return to the list is under way (Back twice closes once).
     property bool popping: false
 
+    // The opener may go on as soon as the page leaves, before its exit transition ends.
+    signal closing()
+
     function returnToList() {
         const view = root.StackView.view
         if (root.popping || !view || view.currentItem !== root || view.busy)
@@ -31,6 +34,8 @@ FocusScope {
         view.pop()
         if (view.currentItem === root)
             root.popping = false
+        else
+            root.closing()
     }
     function controlNamed(name) {
         switch (name) {
@@ -214,7 +219,7 @@ FocusScope {
             Text {
                 objectName: "vod-kind"
                 Layout.fillWidth: true
-                text: VynLibrary.settingsRevision, player.kindLabel()
+                text: VynLibrary.settingsRevision, player.kind, player.kindLabel()
                 horizontalAlignment: Text.AlignLeft
                 color: VynColors.playerAccent
                 font.pixelSize: 14
@@ -230,7 +235,7 @@ FocusScope {
                     objectName: "VYN VOD -30"
                     anchors.verticalCenter: parent.verticalCenter
                     visible: !player.live
-                    icon: "replay"
+                    icon: "replay30"
                     onActivated: player.seekBy(-30)
                 }
                 VynPlayerRoundButton {
@@ -247,7 +252,7 @@ FocusScope {
                     objectName: "VYN VOD +30"
                     anchors.verticalCenter: parent.verticalCenter
                     visible: !player.live
-                    icon: "forward"
+                    icon: "forward30"
                     onActivated: player.seekBy(30)
                 }
                 Item { width: 40; height: 1 }
@@ -319,7 +324,9 @@ FocusScope {
                         radius: 2
                         color: Qt.rgba(1, 1, 1, 0.28)
                         Rectangle {
-                            width: seekBar.visualPosition * parent.width
+                            // From the start edge, which is the right one in a mirrored layout.
+                            width: seekBar.position * parent.width
+                            x: seekBar.mirrored ? parent.width - width : 0
                             height: parent.height
                             radius: 2
                             color: VynColors.playerAccent

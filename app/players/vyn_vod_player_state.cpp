@@ -453,8 +453,8 @@ void VynVodPlayerState::end()
     m_tracks = nullptr;
     disconnect(m_controllerConnection);
     m_controllerConnection = {};
+    // No signal here: this also runs while the view is being torn down.
     QPointer<PlayerController> controller = m_controller;
     m_controller = nullptr;
-    emit controllerChanged();
     vynDetach(release(controller));
 }

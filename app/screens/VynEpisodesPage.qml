@@ -51,10 +51,14 @@ VynSectionBackScope {
         episodeList.positionViewAtIndex(episodeList.currentIndex, ListView.Contain)
         episodeList.forceActiveFocus()
     }
+    // The opener may go on as soon as the page leaves, before its exit transition ends.
+    signal closing()
     function close() {
         const view = root.StackView.view
-        if (view && view.currentItem === root)
+        if (view && view.currentItem === root) {
             view.pop()
+            root.closing()
+        }
     }
 
     onBack: root.close()
@@ -315,6 +319,8 @@ VynSectionBackScope {
                     }
                     Text {
                         objectName: "episodes-preview-meta"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignLeft
                         visible: episodes.hasEpisode
                         text: episodes.previewMeta
                         color: VynColors.accent

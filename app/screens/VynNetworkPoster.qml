@@ -39,14 +39,36 @@ Item {
             sourceSize.width: 300
             visible: status === Image.Ready
         }
-        VynIcon {
+        // The film-icon panel, drawn with plain rectangles: a tinted icon costs a shader per tile,
+        // which a grid scrolled at key-repeat pace cannot afford.
+        Item {
             objectName: "poster-fallback"
             anchors.centerIn: parent
             anchors.verticalCenterOffset: -20
             visible: !root.showsPicture
-            name: "film"
-            size: 56
-            color: "#4A5058"
+            width: 44
+            height: 52
+            Rectangle {
+                anchors.fill: parent
+                radius: 6
+                color: "transparent"
+                border.width: 3.5
+                border.color: "#4A5058"
+            }
+            Repeater {
+                model: 8
+                Rectangle {
+                    required property int index
+                    x: index < 4 ? 7 : parent.width - 11
+                    y: 8 + (index % 4) * 10
+                    width: 4
+                    height: 5
+                    radius: 1
+                    color: "#4A5058"
+                }
+            }
+            Rectangle { x: 15; y: 3; width: 3; height: parent.height - 6; color: "#4A5058" }
+            Rectangle { x: parent.width - 18; y: 3; width: 3; height: parent.height - 6; color: "#4A5058" }
         }
         Rectangle {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }

@@ -35,7 +35,7 @@ VynCategoryPageState::VynCategoryPageState(VynVodKind kind, QObject *parent)
 
 bool VynCategoryPageState::noPlaylist() const
 {
-    return m_loadError.contains(QLatin1String("Aucune playlist Xtream configurée"));
+    return m_loadError.contains(QStringLiteral("Aucune playlist Xtream configurée"));
 }
 
 void VynCategoryPageState::start()
@@ -55,7 +55,12 @@ QCoro::Task<> VynCategoryPageState::load()
     const VynVodKind kind = m_kind;
     Fetch fetch = m_fetch;
     try {
-        VynVodCatalog catalog = fetch ? co_await fetch() : co_await vynLoadVodCatalog(kind);
+        // No co_await inside a conditional expression: GCC 12 destroys its result twice.
+        VynVodCatalog catalog;
+        if (fetch)
+            catalog = co_await fetch();
+        else
+            catalog = co_await vynLoadVodCatalog(kind);
         if (!guard)
             co_return;
         m_items = std::make_shared<const QList<VynVodItem>>(std::move(catalog.items));

@@ -114,7 +114,9 @@ QCoro::Task<> VynEpisodesPageState::load()
     QStringList candidates{m_media.id};
     candidates << m_media.alternativeIds;
     try {
-        const auto [id, answer] = co_await vynFirstSeriesInfo(candidates, m_ask);
+        const std::pair<QString, QJsonValue> found = co_await vynFirstSeriesInfo(candidates, m_ask);
+        const QString &id = found.first;
+        const QJsonValue &answer = found.second;
         QList<VynSeason> seasons = vynSeriesSeasons(answer.toObject().value(u"episodes"));
         if (!guard)
             co_return;
@@ -194,7 +196,8 @@ QCoro::Task<> VynEpisodesPageState::play(int index)
     const QString extension = ext.isUndefined() ? QString::fromUtf8("mp4") : vynText(ext);
     QString address;
     try {
-        address = co_await vynStreamUrl(QString::fromUtf8("series"), id, extension);
+        const QString kind = QString::fromUtf8("series"); // a named value: see playFilm
+        address = co_await vynStreamUrl(kind, id, extension);
     } catch (...) {
         if (guard)
             emit message(vynTranslate(QString::fromUtf8("Épisode indisponible"), QString::fromUtf8("Episode unavailable")));

@@ -32,8 +32,10 @@ QCoro::Task<> VynFilmsPageState::playFilm(int index)
     QPointer<VynFilmsPageState> guard(this);
     QString address;
     try {
-        address = co_await vynStreamUrl(QString::fromUtf8("movie"), item.id,
-                                        item.extension.isEmpty() ? QString::fromUtf8("mp4") : item.extension);
+        // Named values only: GCC 12 mishandles temporaries made inside a co_await expression.
+        const QString kind = QString::fromUtf8("movie");
+        const QString extension = item.extension.isEmpty() ? QString::fromUtf8("mp4") : item.extension;
+        address = co_await vynStreamUrl(kind, item.id, extension);
     } catch (...) {
         if (guard) {
             emit message(vynTranslate(QString::fromUtf8("Film indisponible"), QString::fromUtf8("Movie unavailable")));

@@ -59,9 +59,12 @@ QCoro::Task<> VynMediaOpener::pushAndWait(QQuickItem *context, QString url, QVar
     QPointer<QObject> page = pushed.toQObject();
     if (!page)
         throw VynStateError(QString::fromUtf8("Page introuvable"));
-    // The page stack destroys the pages it made once they are removed.
+    // A page that says when it leaves ends the opening at once; the page stack destroys the pages it
+    // made only once their exit transition is over.
     VynRaceSignal closed;
     QObject::connect(page, &QObject::destroyed, &closed, &VynRaceSignal::done);
+    if (page->metaObject()->indexOfSignal("closing()") >= 0)
+        QObject::connect(page, SIGNAL(closing()), &closed, SIGNAL(done()));
     co_await qCoro(&closed, &VynRaceSignal::done);
 }
 
@@ -120,7 +123,9 @@ void VynMediaOpener::open(QQuickItem *context, const QVariantMap &media, const Q
     vynDetach([](VynMediaOpener *self, QPointer<QQuickItem> view, QVariantMap map, QJSValue callback) -> QCoro::Task<> {
         bool ok = true;
         try {
-            co_await self->openMedia(view, VynMedia::fromJson(QJsonObject::fromVariantMap(map)));
+            // A named value: GCC 12 mishandles temporaries made inside a co_await expression.
+            VynMedia media = VynMedia::fromJson(QJsonObject::fromVariantMap(map));
+            co_await self->openMedia(view, media);
         } catch (...) {
             ok = false;
         }

@@ -2,7 +2,8 @@
 // Opening a stored media record: the parental check, then the episodes page for a series and the film
 // and episode player for everything else; a TV record is first matched against the live cache so it
 // plays with the channel's current sources. Pages are pushed through the page stack's pusher, which
-// the section navigator installs; an opening completes when the page it opened is gone again.
+// the section navigator installs; an opening completes when the page it opened is gone again (or
+// has signalled `closing()` as it leaves).
 
 #include "vyn_media.h"
 

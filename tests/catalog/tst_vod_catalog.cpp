@@ -38,8 +38,15 @@ private slots:
     // better-scored entry's fields and the newer date of the two; unusable entries are dropped.
     void filmsMergeByIdentity()
     {
-        const QJsonValue streams = json("[ {'stream_id': 1, 'name': 'Dune SD', 'category_id': '7', 'stream_icon': 'http://p/sd.jpg', 'rating': 7.0, 'added': '1700000000', 'container_extension': 'avi'}, {'stream_id': 2, 'name': 'Dune 4K MULTI', 'category_id': '7', 'stream_icon': ' http://p/4k.jpg ', 'rating': 7.3, 'added': '1600000000', 'year': '', 'releaseDate': '2021-10-22', 'container_extension': ''}, {'stream_id': '', 'name': 'No id'}, {'stream_id': 3, 'name': '   '}, {'stream_id': 4, 'name': '[VF] 4K'}, {'stream_id': 5, 'name': 'Alien', 'category_id': 9, 'rating': 7, 'last_modified': '1650000000'}, 'not an object' ]");
-        const QJsonValue categories = json("[{'category_id': '7', 'category_name': 'Science-fiction'}, {'category_id': 9, 'category_name': ''}, {'category_id': '12', 'category_name': 'Vide'}]");
+        const QJsonValue streams = json("[ {'stream_id': 1, 'name': 'Dune SD', 'category_id': '7', 'stream_icon': 'http://p/sd.jpg', 'rating': 7.0, 'added': '1700000000', 'container_extension': 'avi'}, "
+            "{'stream_id': 2, 'name': 'Dune 4K MULTI', 'category_id': '7', 'stream_icon': ' http://p/4k.jpg ', 'rating': 7.3, 'added': '1600000000', 'year': '', 'releaseDate': '2021-10-22', 'container_extension': ''}, "
+            "{'stream_id': '', 'name': 'No id'}, "
+            "{'stream_id': 3, 'name': '   '}, "
+            "{'stream_id': 4, 'name': '[VF] 4K'}, "
+            "{'stream_id': 5, 'name': 'Alien', 'category_id': 9, 'rating': 7, 'last_modified': '1650000000'}, 'not an object' ]");
+        const QJsonValue categories = json("[{'category_id': '7', 'category_name': 'Science-fiction'}, "
+            "{'category_id': 9, 'category_name': ''}, "
+            "{'category_id': '12', 'category_name': 'Vide'}]");
         const VynVodCatalog c = vynBuildVodCatalog(categories, streams, VynVodKind::Films);
         QCOMPARE(c.items.size(), 2);
         const VynVodItem &dune = c.items[0];
@@ -68,7 +75,9 @@ private slots:
 
     void seriesKeepTheirOtherIds()
     {
-        const QJsonValue series = json("[ {'series_id': 11, 'name': 'Dark SD', 'cover': 'c11'}, {'series_id': 12, 'name': 'Dark VF FHD', 'cover': 'c12'}, {'series_id': 13, 'name': 'Dark HD', 'cover': ''} ]");
+        const QJsonValue series = json("[ {'series_id': 11, 'name': 'Dark SD', 'cover': 'c11'}, "
+            "{'series_id': 12, 'name': 'Dark VF FHD', 'cover': 'c12'}, "
+            "{'series_id': 13, 'name': 'Dark HD', 'cover': ''} ]");
         const VynVodCatalog c = vynBuildVodCatalog(QJsonValue(), series, VynVodKind::Series);
         QCOMPARE(c.items.size(), 1);
         QCOMPARE(c.items[0].id, QStringLiteral("12"));

@@ -12,16 +12,19 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QFileInfo>
+#include <QImage>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 // Starting a stream on a loaded machine may take long.
 constexpr int kPlayMs = 60000;
 
-QJsonObject film(int id, const QString &name, const QString &category, const QString &added)
+QJsonObject film(int id, const QString &name, const QString &category, const QString &added, const QString &image = {})
 {
-    return {{"stream_id", id}, {"name", name}, {"category_id", category}, {"stream_icon", ""},
+    return {{"stream_id", id}, {"name", name}, {"category_id", category}, {"stream_icon", image},
             {"rating", 7.3}, {"year", "2020"}, {"added", added}, {"container_extension", "mp4"}};
 }
 
@@ -39,6 +42,7 @@ class TstVodE2e : public QObject
     QLibrary m_module{QStringLiteral(VYN_APP_MODULE)};
     QQuickWindow m_window;
     VynTestXtreamServer m_server;
+    QTemporaryDir m_images;
     QString m_shots = QStringLiteral(VYN_BINARY_DIR "/screenshots");
 
     QQuickItem *item(const QString &name) { return vynFindItem(m_window.contentItem(), name); }
@@ -86,10 +90,20 @@ class TstVodE2e : public QObject
             }
         return all ? double(lit) / all : 0;
     }
+    // The player on top of the stack (a closed one may still be leaving).
     QVariant player(const QString &property)
     {
-        auto *page = item(QStringLiteral("vod-player"));
-        return page ? evaluate(page, QStringLiteral("playerState.") + property) : QVariant();
+        auto *page = topPage();
+        return page && page->objectName() == QLatin1String("vod-player")
+                   ? evaluate(page, QStringLiteral("playerState.") + property) : QVariant();
+    }
+    // Back from the player: the page below on top again, the player gone.
+    void leavePlayer(const QString &below)
+    {
+        press({Qt::Key_Escape});
+        QTRY_COMPARE(topName(), below);
+        QTRY_VERIFY(settled());
+        QTRY_VERIFY(!item(QStringLiteral("vod-player")));
     }
     QString posterTitle(const QString &section, int index)
     {
@@ -109,10 +123,11 @@ class TstVodE2e : public QObject
         QTRY_COMPARE(focused(), QStringLiteral("TV"));
     }
     // From the home, a section card and its page with the first category focused once loaded.
-    void openSection(const QString &card, const QString &section)
+    // `towards` is the arrow from the TV card to the others (Left in a right-to-left language).
+    void openSection(const QString &card, const QString &section, int towards = Qt::Key_Right)
     {
         backToHome();
-        QVERIFY(walkTo(Qt::Key_Right, card, 4));
+        QVERIFY(walkTo(towards, card, 4));
         press({Qt::Key_Return});
         QTRY_COMPARE(topName(), section + QStringLiteral("-page"));
         QTRY_VERIFY_WITH_TIMEOUT(topPage()->property("loadFocused").toBool(), 30000);
@@ -124,11 +139,16 @@ class TstVodE2e : public QObject
     {
         press({Qt::Key_Return});
         QTRY_COMPARE_WITH_TIMEOUT(topName(), QStringLiteral("vod-player"), 10000);
+        QTRY_VERIFY(settled());
         QTRY_VERIFY2_WITH_TIMEOUT(player(QStringLiteral("ready")).toBool(),
                                   qPrintable(player(QStringLiteral("playbackError")).toString()), kPlayMs);
-        auto *video = item(QStringLiteral("vod-video"));
+        QPointer<QQuickItem> video = vynFindItem(topPage(), QStringLiteral("vod-video"));
         QVERIFY(video);
-        QTRY_VERIFY_WITH_TIMEOUT(litShare(video) > 0.2, 15000);
+        QTRY_VERIFY2_WITH_TIMEOUT(video && litShare(video) > 0.2,
+                                  qPrintable(QStringLiteral("lit %1, frame %2, focus %3, position %4")
+                                                 .arg(video ? litShare(video) : -1).arg(video && video->property("hasFrame").toBool())
+                                                 .arg(focused()).arg(player(QStringLiteral("positionMs")).toLongLong())),
+                                  15000);
         QTRY_VERIFY(settled());
     }
 
@@ -146,6 +166,13 @@ private slots:
                             QJsonArray{QJsonObject{{"category_id", "1"}, {"category_name", "Infos"}}});
         m_server.setCatalog(QStringLiteral("get_live_streams"),
                             QJsonArray{QJsonObject{{"stream_id", "101"}, {"name", "Alpha TV"}, {"category_id", "1"}}});
+        // One poster exists, another is missing.
+        QVERIFY(m_server.start());
+        QImage poster(200, 300, QImage::Format_RGB32);
+        poster.fill(QColor(200, 40, 40));
+        QVERIFY(poster.save(m_images.filePath(QStringLiteral("poster.png"))));
+        m_server.setImageDir(m_images.path());
+        const QString images = m_server.base() + QStringLiteral("/images/");
         // Films: the long one plays; "Film Perdu" has no stream (404).
         m_server.addStreamFile(QStringLiteral("movie"), QStringLiteral("11.mp4"), longFile);
         m_server.setCatalog(QStringLiteral("get_vod_categories"),
@@ -153,7 +180,8 @@ private slots:
                                        QJsonObject{{"category_id", "2"}, {"category_name", "Drame"}}});
         m_server.setCatalog(QStringLiteral("get_vod_streams"),
                             QJsonArray{film(11, "Le Long Voyage FHD", "1", "500"), film(12, "Film Perdu", "1", "50"),
-                                       film(13, "Vieux Classique", "2", "100"), film(14, "Nouvelle Sortie", "2", "900"),
+                                       film(13, "Vieux Classique", "2", "100", images + QStringLiteral("poster.png")),
+                                       film(14, "Nouvelle Sortie", "2", "900", images + QStringLiteral("missing.png")),
                                        film(15, "Le Long Voyage SD", "1", "700")});
         // A series with two seasons, sent as real panels do: a list of season lists and "info": [].
         m_server.setCatalog(QStringLiteral("get_series_categories"),
@@ -168,7 +196,6 @@ private slots:
                                                 QJsonArray{episode("322", 2, 2, "Le retour"), episode("321", 1, 2, "La piste")}}}});
         for (const auto *id : {"311", "312", "321", "322"})
             m_server.addStreamFile(QStringLiteral("series"), QString::fromLatin1(id) + QStringLiteral(".ts"), longFile);
-        QVERIFY(m_server.start());
 
         const QString failure = vynStartModuleWindow(m_module, m_window);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
@@ -225,8 +252,7 @@ private slots:
         QCOMPARE(focused(), QStringLiteral("VYN VOD Play"));
         shoot(QStringLiteral("film-player-controls-fr"));
         QTRY_VERIFY_WITH_TIMEOUT(player(QStringLiteral("positionMs")).toLongLong() >= 20000, 60000);
-        press({Qt::Key_Escape});
-        QTRY_COMPARE(topName(), QStringLiteral("films-page"));
+        leavePlayer(QStringLiteral("films-page"));
         QTRY_COMPARE(focused(), QStringLiteral("films-poster-0"));
 
         // Opened again, it resumes near where it was left.
@@ -238,6 +264,7 @@ private slots:
         QTest::keyClick(&m_window, Qt::Key_Escape);
         QTRY_COMPARE(topName(), QStringLiteral("films-page"));
         QTRY_VERIFY(settled());
+        QTRY_VERIFY(!item(QStringLiteral("vod-player")));
         QCOMPARE(topName(), QStringLiteral("films-page"));
     }
 
@@ -253,8 +280,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("vod-error")), kPlayMs);
         QVERIFY(item(QStringLiteral("vod-error"))->property("text").toString().startsWith(QStringLiteral("Lecture impossible\n")));
         QTRY_VERIFY(settled());
-        press({Qt::Key_Escape});
-        QTRY_COMPARE(topName(), QStringLiteral("films-page"));
+        leavePlayer(QStringLiteral("films-page"));
         QTRY_COMPARE(focused(), QStringLiteral("films-poster-1"));
     }
 
@@ -271,6 +297,18 @@ private slots:
         QCOMPARE(posterTitle(QStringLiteral("films"), 1), QStringLiteral("Le Long Voyage FHD"));
         QCOMPARE(posterTitle(QStringLiteral("films"), 2), QStringLiteral("Vieux Classique"));
         QCOMPARE(posterTitle(QStringLiteral("films"), 3), QStringLiteral("Film Perdu"));
+
+        // Pictures come from the network through the user's own cache folder; a missing one, like an
+        // empty address, leaves the film-icon panel.
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("films-poster-2"))->property("showsPicture").toBool(), 15000);
+        QVERIFY(!vynFindItem(item(QStringLiteral("films-poster-2")), QStringLiteral("poster-fallback")));
+        QVERIFY(!item(QStringLiteral("films-poster-0"))->property("showsPicture").toBool());
+        QVERIFY(vynFindItem(item(QStringLiteral("films-poster-0")), QStringLiteral("poster-fallback")));
+        QVERIFY(vynFindItem(item(QStringLiteral("films-poster-1")), QStringLiteral("poster-fallback")));
+        const QFileInfo pictures(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/pictures"));
+        QVERIFY(pictures.isDir());
+        QCOMPARE(pictures.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+        shoot(QStringLiteral("films-new-releases-fr"));
     }
 
     void episodeOfTheSecondSeason()
@@ -293,8 +331,7 @@ private slots:
         shoot(QStringLiteral("episodes-page-fr"));
         playFocused();
         QCOMPARE(player(QStringLiteral("title")).toString(), QString::fromUtf8("Les Enquêtes • Le retour"));
-        press({Qt::Key_Escape});
-        QTRY_COMPARE(topName(), QStringLiteral("episodes-page"));
+        leavePlayer(QStringLiteral("episodes-page"));
         QTRY_COMPARE(focused(), QStringLiteral("VYN Episode 1"));
         QCOMPARE(item(QStringLiteral("episodes-preview-title"))->property("text").toString(), QStringLiteral("Le retour"));
     }
@@ -302,7 +339,7 @@ private slots:
     void arabicMirrorsThePages()
     {
         evaluate(stack(), QStringLiteral("VynLibrary.set('vyn_app_language', 'ar')"));
-        openSection(QStringLiteral("FILMS"), QStringLiteral("films"));
+        openSection(QStringLiteral("FILMS"), QStringLiteral("films"), Qt::Key_Left);
         // The grid lies left of the categories: Left goes into it, and Right comes back.
         press({Qt::Key_Left});
         QTRY_COMPARE(focused(), QStringLiteral("films-poster-0"));
@@ -320,10 +357,9 @@ private slots:
         press({Qt::Key_Left}); // mirrored row: Left goes on to +30
         QCOMPARE(focused(), QStringLiteral("VYN VOD +30"));
         shoot(QStringLiteral("film-player-controls-ar"));
-        press({Qt::Key_Escape});
-        QTRY_COMPARE(topName(), QStringLiteral("films-page"));
+        leavePlayer(QStringLiteral("films-page"));
 
-        openSection(QString::fromUtf8("SÉRIES"), QStringLiteral("series"));
+        openSection(QString::fromUtf8("SÉRIES"), QStringLiteral("series"), Qt::Key_Left);
         shoot(QStringLiteral("series-page-ar"));
         press({Qt::Key_Left});
         QTRY_COMPARE(focused(), QStringLiteral("series-poster-0"));

@@ -193,7 +193,11 @@ private slots:
         QTRY_COMPARE(focused(), QStringLiteral("films-category-0"));
         QVERIFY(!item(QStringLiteral("rail-films")));
         QCOMPARE(item(QStringLiteral("header-title"))->property("text").toString(), QStringLiteral("FILMS"));
-        QTRY_COMPARE(item(QStringLiteral("empty-title"))->property("text").toString(), QStringLiteral("Aucun film"));
+        QObject *films = stack()->property("currentItem").value<QQuickItem *>()->property("filmsState").value<QObject *>();
+        QVERIFY(films);
+        QTRY_VERIFY2(item(QStringLiteral("empty-title")),
+                     qPrintable(films->property("loadError").toString() + u'|' + films->property("loading").toString()));
+        QCOMPARE(item(QStringLiteral("empty-title"))->property("text").toString(), QStringLiteral("Aucun film"));
         press({Qt::Key_Left});
         QVERIFY2(focused().startsWith(QStringLiteral("rail-")), qPrintable(focused()));
         for (int i = 0; i < 10 && focused() != QLatin1String("rail-home"); ++i)

@@ -146,7 +146,9 @@ int episodes(const QStringList &args)
     if (!parse(args, o, true))
         return vynToolUsage();
     return withLibrary(o, [&o] {
-        const auto [id, answer] = vynWaitFor(vynFirstSeriesInfo(QStringList{o.seriesId} + o.alternatives));
+        const auto found = vynWaitFor(vynFirstSeriesInfo(QStringList{o.seriesId} + o.alternatives));
+        const QString &id = found.first;
+        const QJsonValue &answer = found.second;
         VynJsonWriter out;
         out.beginObject().key(u"seriesId").value(QStringView(id)).key(u"seasons").beginArray();
         for (const VynSeason &season : vynSeriesSeasons(answer.toObject().value(u"episodes"))) {
