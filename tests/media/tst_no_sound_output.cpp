@@ -85,7 +85,7 @@ private slots:
         session.dispose();
 
         // A film, from its start.
-        PlayerController film(vynStream(VynTestStreams::Kind::FilmTwoLanguages));
+        PlayerController film(VynDataSource::file(vynStream(VynTestStreams::Kind::FilmTwoLanguages)));
         vynWait(film.initialize());
         QVERIFY(film.status().initialized);
         vynWait(film.play());

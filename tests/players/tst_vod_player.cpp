@@ -3,6 +3,7 @@
 #include "vyn_async.h"
 #include "vyn_library.h"
 #include "vyn_media_test_setup.h"
+#include "vyn_test_xtream_server.h"
 #include "vyn_vod_player_state.h"
 
 #include <QSignalSpy>
@@ -30,6 +31,9 @@ class TstVodPlayer : public QObject
     Q_OBJECT
     QTemporaryDir m_dir;
     std::unique_ptr<VynLibrary> m_library;
+    // Records hold web addresses only: the film is served with byte ranges, as a server does.
+    VynTestXtreamServer m_server;
+    QString served(const QString &name) const { return m_server.base() + QStringLiteral("/movie/u/p/") + name; }
 
     std::unique_ptr<VynVodPlayerState> player(const VynMedia &media, bool live)
     {
@@ -54,6 +58,9 @@ private slots:
         vynWait(m_library->init());
         QVERIFY(m_library->isOpen());
         QVERIFY(!longFile().isEmpty());
+        m_server.setAccount(QStringLiteral("u"), QStringLiteral("p"));
+        m_server.addStreamFile(QStringLiteral("movie"), QStringLiteral("7.ts"), longFile());
+        QVERIFY(m_server.start());
     }
     void cleanupTestCase() { vynMediaTestCleanup(); }
 
@@ -122,7 +129,7 @@ private slots:
     // A film resumes where it was left, saves its progress at start and on leaving; ±30 s clamps.
     void filmResumesAndSavesProgress()
     {
-        VynMedia film = record(QStringLiteral("FILM"), longFile());
+        VynMedia film = record(QStringLiteral("FILM"), served(QStringLiteral("7.ts")));
         vynWait(m_library->record(film.progress(30000, 120000)));
         auto p = player(film, false);
         p->start();
@@ -147,7 +154,7 @@ private slots:
     // A radio record: no resume, no seeking, recorded with zero position and duration.
     void liveRecordKeepsNoProgress()
     {
-        VynMedia radio = record(QStringLiteral("RADIO"), longFile());
+        VynMedia radio = record(QStringLiteral("RADIO"), served(QStringLiteral("7.ts")));
         vynWait(m_library->record(radio.progress(30000, 120000)));
         auto p = player(radio, true);
         QCOMPARE(p->buttonNames(), (QStringList{"VYN VOD Play", "VYN VOD Subtitles", "VYN VOD Audio"}));
@@ -167,7 +174,7 @@ private slots:
     // A missing stream shows the unavailability text; nothing is recorded.
     void missingStreamFails()
     {
-        VynMedia film = record(QStringLiteral("EPISODE"), m_dir.filePath(QStringLiteral("missing.ts")));
+        VynMedia film = record(QStringLiteral("EPISODE"), served(QStringLiteral("missing.ts")));
         auto p = player(film, false);
         p->start();
         QTRY_VERIFY_WITH_TIMEOUT(!p->playbackError().isEmpty(), 30000);
