@@ -42,6 +42,7 @@ Item {
         // The film-icon panel, drawn with plain rectangles: a tinted icon costs a shader per tile,
         // which a grid scrolled at key-repeat pace cannot afford.
         Item {
+            id: fallbackIcon
             objectName: "poster-fallback"
             anchors.centerIn: parent
             anchors.verticalCenterOffset: -20
@@ -59,7 +60,7 @@ Item {
                 model: 8
                 Rectangle {
                     required property int index
-                    x: index < 4 ? 7 : parent.width - 11
+                    x: index < 4 ? 7 : fallbackIcon.width - 11
                     y: 8 + (index % 4) * 10
                     width: 4
                     height: 5
@@ -67,8 +68,8 @@ Item {
                     color: "#4A5058"
                 }
             }
-            Rectangle { x: 15; y: 3; width: 3; height: parent.height - 6; color: "#4A5058" }
-            Rectangle { x: parent.width - 18; y: 3; width: 3; height: parent.height - 6; color: "#4A5058" }
+            Rectangle { x: 15; y: 3; width: 3; height: fallbackIcon.height - 6; color: "#4A5058" }
+            Rectangle { x: fallbackIcon.width - 18; y: 3; width: 3; height: fallbackIcon.height - 6; color: "#4A5058" }
         }
         Rectangle {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
