@@ -15,7 +15,14 @@ VynSectionBackScope {
         onMessage: (text) => VynDialogs.message(root, text)
         onPlaylistRequested: VynSections.pushSection("playlist")
         onHomeRequested: VynSections.backToHome(root)
-        onSectionChanged: if (settings.section === 1) Qt.callLater(root.focusTheme)
+        // A new section starts at its first line and first language.
+        onSectionChanged: {
+            lineList.currentIndex = 0
+            lineList.positionViewAtBeginning()
+            languageGrid.currentIndex = 0
+            if (settings.section === 1)
+                Qt.callLater(root.focusTheme)
+        }
     }
 
     onBack: VynSections.backToHome(root)
@@ -78,6 +85,7 @@ VynSectionBackScope {
                 clip: true
                 activeFocusOnTab: true
                 interactive: false
+                keyNavigationEnabled: true
                 highlightMoveDuration: 0
                 model: settings.sections
                 delegate: VynFocusTile {
@@ -217,6 +225,7 @@ VynSectionBackScope {
                     cellWidth: width / 3
                     cellHeight: 62
                     interactive: false
+                    keyNavigationEnabled: true
                     activeFocusOnTab: true
                     highlightMoveDuration: 0
                     model: settings.languages

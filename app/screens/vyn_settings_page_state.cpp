@@ -19,11 +19,6 @@ const QStringList kFlags = {u"🇫🇷"_qs, u"🇬🇧"_qs, u"🇪🇸"_qs, u"�
 const QStringList kTvQualities = {u"automatic"_qs, u"best"_qs, u"economy"_qs};
 const QStringList kSubtitleModes = {u"auto"_qs, u"off"_qs, u"fr"_qs, u"en"_qs};
 
-QString tr2(const char *french, const char *english)
-{
-    return vynTranslate(QString::fromUtf8(french), QString::fromUtf8(english));
-}
-
 // The element after `value` in `cycle`, the first one when `value` is not in it.
 QString nextIn(const QStringList &cycle, const QString &value)
 {
@@ -89,6 +84,11 @@ QCoro::Task<> VynSettingsPageState::readEngineVersion()
     m_engineVersion = version;
     emit versionChanged();
     rebuild();
+}
+
+QString VynSettingsPageState::say(const char *french, const char *english) const
+{
+    return m_library->translate(QString::fromUtf8(french), QString::fromUtf8(english));
 }
 
 void VynSettingsPageState::setSection(int section)
@@ -167,50 +167,50 @@ QList<VynSettingsLine> VynSettingsPageState::linesOf(int section) const
     switch (section) {
     case 0: {
         const auto type = m_library->stringValue(u"vyn_playlist_type"_qs);
-        lines << action(u"playlist"_qs, tr2("Configurer la playlist", "Configure playlist"),
+        lines << action(u"playlist"_qs, say("Configurer la playlist", "Configure playlist"),
                         type && !type->isEmpty() ? *type : u"Xtream / M3U"_qs, free)
-              << toggle(u"auto-refresh"_qs, tr2("Actualisation automatique", "Automatic refresh"),
-                        tr2("Tous les 4 jours ou sur demande", "Every 4 days or on demand"), m_library->autoRefresh(), free)
-              << action(u"refresh"_qs, tr2("Actualiser maintenant", "Refresh now"),
+              << toggle(u"auto-refresh"_qs, say("Actualisation automatique", "Automatic refresh"),
+                        say("Tous les 4 jours ou sur demande", "Every 4 days or on demand"), m_library->autoRefresh(), free)
+              << action(u"refresh"_qs, say("Actualiser maintenant", "Refresh now"),
                         QString::fromUtf8("TV • Films • Séries • Radio"), free);
         break;
     }
     case 1:
-        lines << toggle(u"home-animations"_qs, tr2("Animations de l’accueil", "Home animations"), {},
+        lines << toggle(u"home-animations"_qs, say("Animations de l’accueil", "Home animations"), {},
                         m_library->homeAnimations(), free)
-              << toggle(u"high-focus"_qs, tr2("Focus TV renforcé", "Stronger TV focus"), {}, m_library->highFocus(), free);
+              << toggle(u"high-focus"_qs, say("Focus TV renforcé", "Stronger TV focus"), {}, m_library->highFocus(), free);
         break;
     case 2:
         break; // the language tiles only
     case 3: {
         QString quality;
         switch (m_library->tvQuality()) {
-        case VynTvQuality::Automatic: quality = tr2("Automatique", "Automatic"); break;
-        case VynTvQuality::Best: quality = tr2("Meilleure qualité", "Best quality"); break;
-        case VynTvQuality::Economy: quality = tr2("Économie de données", "Data saver"); break;
+        case VynTvQuality::Automatic: quality = say("Automatique", "Automatic"); break;
+        case VynTvQuality::Best: quality = say("Meilleure qualité", "Best quality"); break;
+        case VynTvQuality::Economy: quality = say("Économie de données", "Data saver"); break;
         }
         const QString engine = m_engineVersion.isEmpty() ? QString::fromUtf8("VYN • libmpv …")
                                                          : QString::fromUtf8("VYN • libmpv ") + m_engineVersion;
-        lines << action(u"player"_qs, tr2("Lecteur", "Player"), engine, false)
-              << action(u"tv-quality"_qs, tr2("Qualité TV", "TV quality"), quality, free)
-              << action(u"audio-language"_qs, tr2("Langue audio préférée", "Preferred audio language"),
+        lines << action(u"player"_qs, say("Lecteur", "Player"), engine, false)
+              << action(u"tv-quality"_qs, say("Qualité TV", "TV quality"), quality, free)
+              << action(u"audio-language"_qs, say("Langue audio préférée", "Preferred audio language"),
                         vynLanguageName(m_library->audioLanguageCode()), free, free ? u"audio"_qs : QString())
-              << action(u"subtitles"_qs, tr2("Sous-titres", "Subtitles"), m_library->subtitleMode(), free)
-              << action(u"speed"_qs, tr2("Vitesse des films", "Movie speed"), speedText(m_library->speed()), free)
-              << action(u"parental"_qs, tr2("Contrôle parental", "Parental control"),
-                        m_library->parental() ? tr2("Actif : PIN requis avant lecture", "On: PIN required before playback")
-                                              : tr2("Désactivé", "Off"),
+              << action(u"subtitles"_qs, say("Sous-titres", "Subtitles"), m_library->subtitleMode(), free)
+              << action(u"speed"_qs, say("Vitesse des films", "Movie speed"), speedText(m_library->speed()), free)
+              << action(u"parental"_qs, say("Contrôle parental", "Parental control"),
+                        m_library->parental() ? say("Actif : PIN requis avant lecture", "On: PIN required before playback")
+                                              : say("Désactivé", "Off"),
                         free);
         if (m_library->parental())
-            lines << action(u"lock"_qs, tr2("Verrouiller maintenant", "Lock now"),
-                            tr2("Redemander le PIN à la prochaine lecture", "Require PIN on next playback"), free);
+            lines << action(u"lock"_qs, say("Verrouiller maintenant", "Lock now"),
+                            say("Redemander le PIN à la prochaine lecture", "Require PIN on next playback"), free);
         break;
     }
     case 4:
-        lines << action(u"clear-cache"_qs, tr2("Vider le cache", "Clear cache"),
-                        tr2("Conserver la playlist et les favoris", "Keep playlist and favorites"), free)
-              << action(u"factory-reset"_qs, tr2("Configuration d’usine", "Factory reset"),
-                        tr2("Supprimer réglages, playlist, favoris et historique",
+        lines << action(u"clear-cache"_qs, say("Vider le cache", "Clear cache"),
+                        say("Conserver la playlist et les favoris", "Keep playlist and favorites"), free)
+              << action(u"factory-reset"_qs, say("Configuration d’usine", "Factory reset"),
+                        say("Supprimer réglages, playlist, favoris et historique",
                             "Remove settings, playlist, favorites and history"),
                         free);
         break;
@@ -236,8 +236,8 @@ QList<VynSettingsLine> VynSettingsPageState::linesOf(int section) const
                 "is supplied.");
         }
         lines << logo << notes
-              << action(u"content"_qs, tr2("Contenu", "Content"),
-                        tr2("VYN Player ne fournit aucune playlist ni contenu multimédia.",
+              << action(u"content"_qs, say("Contenu", "Content"),
+                        say("VYN Player ne fournit aucune playlist ni contenu multimédia.",
                             "VYN Player does not supply playlists or media content."),
                         false);
         break;
@@ -267,7 +267,7 @@ QCoro::Task<> VynSettingsPageState::run(std::function<QCoro::Task<>()> step)
     if (!guard)
         co_return;
     if (failed)
-        emit message(tr2("Opération impossible. Vérifie la connexion et réessaie.",
+        emit message(say("Opération impossible. Vérifie la connexion et réessaie.",
                          "Operation failed. Check the connection and retry."));
     setBusy(false);
 }
@@ -305,7 +305,7 @@ void VynSettingsPageState::activate(QQuickItem *context, const QString &line)
         vynDetach(run([this, view] { return pin(view); }));
     } else if (line == QLatin1String("lock")) {
         library->setUnlocked(false);
-        emit message(tr2("Verrouillé", "Locked"));
+        emit message(say("Verrouillé", "Locked"));
     } else if (line == QLatin1String("clear-cache")) {
         vynDetach(run([this, view] { return clearCache(view); }));
     } else if (line == QLatin1String("factory-reset")) {
@@ -342,9 +342,9 @@ QCoro::Task<> VynSettingsPageState::refreshNow()
     if (!guard)
         co_return;
     if (failed.isEmpty())
-        emit message(tr2("Catalogues actualisés", "Catalogues refreshed"));
+        emit message(say("Catalogues actualisés", "Catalogues refreshed"));
     else
-        emit message(tr2("Échec partiel", "Partial failure") + u" : "_qs + failed.join(u", "_qs));
+        emit message(say("Échec partiel", "Partial failure") + u" : "_qs + failed.join(u", "_qs));
 }
 
 QCoro::Task<> VynSettingsPageState::pin(QPointer<QQuickItem> context)
@@ -356,14 +356,14 @@ QCoro::Task<> VynSettingsPageState::pin(QPointer<QQuickItem> context)
             co_await m_library->removePin();
         co_return;
     }
-    const auto first = co_await vynAskPin(context, tr2("Créer un code parental", "Create parental PIN"));
+    const auto first = co_await vynAskPin(context, say("Créer un code parental", "Create parental PIN"));
     if (!first || !guard || !context)
         co_return;
-    const auto second = co_await vynAskPin(context, tr2("Confirmer le code", "Confirm PIN"));
+    const auto second = co_await vynAskPin(context, say("Confirmer le code", "Confirm PIN"));
     if (!second || !guard || !context)
         co_return;
     if (*first != *second) {
-        emit message(tr2("Les codes ne correspondent pas", "PINs do not match"));
+        emit message(say("Les codes ne correspondent pas", "PINs do not match"));
         co_return;
     }
     co_await m_library->setPin(*first);
@@ -372,12 +372,12 @@ QCoro::Task<> VynSettingsPageState::pin(QPointer<QQuickItem> context)
 QCoro::Task<> VynSettingsPageState::clearCache(QPointer<QQuickItem> context)
 {
     QPointer guard(this);
-    const bool confirmed = co_await vynConfirmAction(context, tr2("Vider le cache ?", "Clear cache?"));
+    const bool confirmed = co_await vynConfirmAction(context, say("Vider le cache ?", "Clear cache?"));
     if (!confirmed || !guard)
         co_return;
     co_await m_clearCache();
     if (guard)
-        emit message(tr2("Cache supprimé", "Cache cleared"));
+        emit message(say("Cache supprimé", "Cache cleared"));
 }
 
 QCoro::Task<> VynSettingsPageState::factoryReset(QPointer<QQuickItem> context)
@@ -387,7 +387,7 @@ QCoro::Task<> VynSettingsPageState::factoryReset(QPointer<QQuickItem> context)
     if (!granted || !guard || !context)
         co_return;
     const bool confirmed = co_await vynConfirmAction(
-        context, tr2("Supprimer toutes les données VYN Player ?", "Delete all VYN Player data?"));
+        context, say("Supprimer toutes les données VYN Player ?", "Delete all VYN Player data?"));
     if (!confirmed || !guard)
         co_return;
     co_await m_clearCache();

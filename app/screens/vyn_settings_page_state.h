@@ -84,6 +84,8 @@ private:
     QCoro::Task<> readEngineVersion();
     QList<VynSettingsLine> linesOf(int section) const;
     void setBusy(bool busy);
+    // A text in the library's interface language.
+    QString say(const char *french, const char *english) const;
 
     VynLibrary *m_library;
     Refresh m_refresh;
