@@ -312,12 +312,14 @@ VynSectionBackScope {
                         Column {
                             id: textColumn
                             anchors.verticalCenter: parent.verticalCenter
-                            width: line.width - (line.kind === "logo" ? 160 : 70)
+                            // The trailing switch or chevron takes the rest; text lines have none.
+                            width: line.width - (line.kind === "logo" ? 160 : line.kind === "text" ? 24 : 70)
                             spacing: 3
                             Text {
                                 visible: line.kind !== "logo"
                                 width: parent.width
                                 text: line.title
+                                horizontalAlignment: Text.AlignLeft // mirrored in right-to-left, Latin text too
                                 elide: Text.ElideRight
                                 color: line.focused ? "white" : "#E3E5E8"
                                 font.pixelSize: 16
@@ -328,6 +330,7 @@ VynSectionBackScope {
                                 visible: text !== ""
                                 width: parent.width
                                 text: line.kind === "switch" ? line.subtitle : line.value
+                                horizontalAlignment: Text.AlignLeft
                                 elide: line.kind === "text" ? Text.ElideNone : Text.ElideRight
                                 maximumLineCount: line.kind === "text" ? 12 : 1
                                 wrapMode: line.kind === "text" ? Text.WordWrap : Text.NoWrap

@@ -193,6 +193,7 @@ private slots:
         QTRY_COMPARE(focused(), QStringLiteral("films-category-0"));
         QVERIFY(!item(QStringLiteral("rail-films")));
         QCOMPARE(item(QStringLiteral("header-title"))->property("text").toString(), QStringLiteral("FILMS"));
+        QTRY_VERIFY(item(QStringLiteral("empty-title"))); // shown once the page found no playlist
         QTRY_COMPARE(item(QStringLiteral("empty-title"))->property("text").toString(), QStringLiteral("Aucun film"));
         press({Qt::Key_Left});
         QVERIFY2(focused().startsWith(QStringLiteral("rail-")), qPrintable(focused()));
@@ -253,7 +254,7 @@ private slots:
         QTest::newRow("history: the home stays below") << "settings" << "{section: 'history'}"
                                                        << QStringList{"home-page", "section-history"};
         QTest::newRow("radio is ignored") << "settings" << "{section: 'radio'}"
-                                          << QStringList{"home-page", "section-settings"};
+                                          << QStringList{"home-page", "settings-page"};
         QTest::newRow("unknown token without section is dropped")
             << "" << "{token: 'ffff'}" << QStringList{"home-page"};
     }
