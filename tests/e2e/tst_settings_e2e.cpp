@@ -239,6 +239,22 @@ private slots:
         }
     }
 
+    // With no PIN the playlist page opens at once; Back returns to the line.
+    void playlistLineOpensThePlaylistPage()
+    {
+        openSettings();
+        enterSection(0, QStringLiteral("settings-line-playlist"));
+        QCOMPARE(text(QStringLiteral("settings-value-playlist")), QStringLiteral("xtream"));
+        press({Qt::Key_Return});
+        QTRY_COMPARE(topName(), QStringLiteral("playlist-page"));
+        QTRY_VERIFY(settled());
+        QTRY_COMPARE_WITH_TIMEOUT(focused(), QStringLiteral("playlist-name"), 5000);
+        press({Qt::Key_Escape});
+        QTRY_COMPARE(topName(), QStringLiteral("settings-page"));
+        QTRY_VERIFY(settled());
+        QTRY_COMPARE(focused(), QStringLiteral("settings-line-playlist"));
+    }
+
     void speedCycleIsStored()
     {
         openSettings();
@@ -302,6 +318,14 @@ private slots:
         activateLine(QStringLiteral("lock"));
         QTRY_COMPARE(toast(), QStringLiteral("Verrouillé"));
         QVERIFY(!settings(QStringLiteral("VynLibrary.unlocked")).toBool());
+        // Locked: opening a film asks the PIN again; cancelling opens nothing.
+        vynEvaluate(item(QStringLiteral("settings-page")),
+                    QStringLiteral("VynSections.openMedia(root, {kind: 'FILM', id: '7', title: 'Essai', url: '%1'})")
+                        .arg(m_server.base() + QStringLiteral("/movie/lea/x/7.mp4")));
+        QTRY_COMPARE(focused(), QStringLiteral("pin-field"));
+        press({Qt::Key_Escape});
+        QTRY_COMPARE(focused(), QStringLiteral("settings-line-lock"));
+        QCOMPARE(topName(), QStringLiteral("settings-page"));
 
         // A wrong PIN leaves it on; the right one removes it.
         activateLine(QStringLiteral("parental"));
