@@ -82,6 +82,7 @@ QCoro::Task<> VynSettingsPageState::readEngineVersion()
     if (!guard)
         co_return;
     m_engineVersion = version;
+    m_engineAsked = true;
     emit versionChanged();
     rebuild();
 }
@@ -189,8 +190,10 @@ QList<VynSettingsLine> VynSettingsPageState::linesOf(int section) const
         case VynTvQuality::Best: quality = say("Meilleure qualité", "Best quality"); break;
         case VynTvQuality::Economy: quality = say("Économie de données", "Data saver"); break;
         }
-        const QString engine = m_engineVersion.isEmpty() ? QString::fromUtf8("VYN • libmpv …")
-                                                         : QString::fromUtf8("VYN • libmpv ") + m_engineVersion;
+        // "…" while libmpv is being asked; its bare name when it could not answer.
+        const QString engine = !m_engineAsked ? QString::fromUtf8("VYN • libmpv …")
+                               : m_engineVersion.isEmpty() ? QString::fromUtf8("VYN • libmpv")
+                                                           : QString::fromUtf8("VYN • libmpv ") + m_engineVersion;
         lines << action(u"player"_qs, say("Lecteur", "Player"), engine, false)
               << action(u"tv-quality"_qs, say("Qualité TV", "TV quality"), quality, free)
               << action(u"audio-language"_qs, say("Langue audio préférée", "Preferred audio language"),

@@ -95,4 +95,5 @@ private:
     bool m_busy = false;
     QString m_version;
     QString m_engineVersion;
+    bool m_engineAsked = false;
 };
