@@ -253,6 +253,17 @@ private slots:
         QTRY_COMPARE(topName(), QStringLiteral("settings-page"));
         QTRY_VERIFY(settled());
         QTRY_COMPARE(focused(), QStringLiteral("settings-line-playlist"));
+
+        // The switch writes its key; the refresh runs under the busy flag and reports.
+        activateLine(QStringLiteral("auto-refresh"));
+        QTRY_VERIFY(stored(QStringLiteral("vyn_auto_refresh")).isValid()); // absent reads as on
+        QCOMPARE(stored(QStringLiteral("vyn_auto_refresh")).toInt(), 0);
+        activateLine(QStringLiteral("auto-refresh"));
+        QTRY_COMPARE(stored(QStringLiteral("vyn_auto_refresh")).toInt(), 1);
+        activateLine(QStringLiteral("refresh"));
+        QTRY_COMPARE_WITH_TIMEOUT(toast(), QStringLiteral("Catalogues actualisés"), 30000);
+        QTRY_VERIFY(!settings(QStringLiteral("pageState.busy")).toBool());
+        QCOMPARE(focused(), QStringLiteral("settings-line-refresh"));
     }
 
     void speedCycleIsStored()
