@@ -66,6 +66,12 @@ icon lock "roundrectangle 70,170 314,340 24,24 path 'M 120,170 L 120,120 A 72,72
 icon up "path 'M 100,250 L 192,150 L 284,250'"
 icon down "path 'M 100,140 L 192,240 L 284,140'"
 icon check "path 'M 80,200 L 160,280 L 310,110'"
+# Settings page: section icons, the audio mark and the chevron of action lines.
+icon palette "path 'M 192,52 C 100,52 44,120 44,196 C 44,280 110,336 180,336 C 214,336 220,310 206,290 C 190,268 200,244 232,244 L 272,244 C 320,244 342,212 342,176 C 342,104 276,52 192,52 Z' circle 130,170 130,174 circle 180,116 180,120 circle 250,124 250,128 circle 292,180 292,184"
+icon play-circle "circle 192,192 192,48 path 'M 160,130 L 160,254 L 256,192 Z'"
+icon tune "line 60,100 324,100 line 60,192 324,192 line 60,284 324,284 circle 130,100 130,130 circle 250,192 250,222 circle 160,284 160,314"
+icon audio "path 'M 60,150 L 120,150 L 200,80 L 200,304 L 120,234 L 60,234 Z' path 'M 250,140 A 70,70 0 0 1 250,244' path 'M 290,100 A 130,130 0 0 1 290,284'"
+icon chevron "path 'M 150,90 L 250,192 L 150,294'"
 # Filled icons (a play mark, pause bars, a heart), for the buttons that show a state.
 filled() { # name, draw commands on a 384x384 canvas
   convert -size 384x384 xc:none -fill white -stroke white -strokewidth 20 \

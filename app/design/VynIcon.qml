@@ -7,6 +7,8 @@ Item {
     property string name
     property color color: "white"
     property real size: 24
+    // Drawn left-right mirrored (a chevron in a right-to-left layout).
+    property bool mirror: false
     implicitWidth: size
     implicitHeight: size
 
@@ -24,5 +26,6 @@ Item {
         source: picture
         color: root.color
         cached: false
+        transform: Scale { origin.x: root.width / 2; xScale: root.mirror ? -1 : 1 }
     }
 }

@@ -179,8 +179,24 @@ void VynLibrary::bumpRevision()
     emit settingsRevisionChanged();
 }
 
+namespace {
+// Keys whose stored value is a double: QML hands a whole number (2) over as an integer.
+bool isDoubleKey(const QString &key)
+{
+    return key == QLatin1String("vyn_playback_speed");
+}
+
+bool isWholeNumber(int type)
+{
+    return type == QMetaType::Int || type == QMetaType::UInt || type == QMetaType::LongLong
+        || type == QMetaType::ULongLong;
+}
+} // namespace
+
 QCoro::Task<> VynLibrary::setValue(QString key, QVariant value)
 {
+    if (isWholeNumber(value.typeId()) && isDoubleKey(key))
+        value = QVariant(value.toDouble());
     const int type = value.typeId();
     if (type != QMetaType::Bool && type != QMetaType::QString && type != QMetaType::Double)
         throw VynArgumentError(QStringLiteral("value"), QStringLiteral("Unsupported preference type"));

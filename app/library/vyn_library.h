@@ -71,7 +71,8 @@ public:
     std::optional<QString> stringValue(const QString &key) const;
 
     // Writes one setting: bool, string or double only; anything else throws VynArgumentError
-    // ("value", "Unsupported preference type") before anything is written.
+    // ("value", "Unsupported preference type") before anything is written. A whole number for a key
+    // whose value is a double (the playback speed) is stored as that double.
     QCoro::Task<> setValue(QString key, QVariant value);
     // Writes strings that belong together (the playlist's) in one transaction, then the password, if
     // among them, to the credential store. Throws VynError when the transaction fails (nothing written).

@@ -2,7 +2,9 @@
 #include "vyn_media_log.h"
 
 #include <QCoreApplication>
+#include <QCoroFuture>
 #include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
 #include <clocale>
 #include <condition_variable>
 #include <cstring>
@@ -82,4 +84,37 @@ std::shared_ptr<mpv_handle> VynMediaEngine::share(mpv_handle *handle)
         else
             destroy();
     });
+}
+
+namespace {
+QString askEngineVersion()
+{
+    if (!VynMediaEngine::ensureInitialized())
+        return QString();
+    mpv_handle *h = mpv_create();
+    if (!h)
+        return QString();
+    for (const auto &[name, value] : {std::pair{"config", "no"}, {"load-scripts", "no"}, {"ytdl", "no"},
+                                      {"terminal", "no"}, {"input-default-bindings", "no"}, {"vo", "null"},
+                                      {"ao", "null"}, {"idle", "yes"}})
+        mpv_set_option_string(h, name, value);
+    QString version;
+    if (mpv_initialize(h) >= 0) {
+        if (char *text = mpv_get_property_string(h, "mpv-version")) {
+            version = QString::fromUtf8(text).trimmed();
+            mpv_free(text);
+        }
+    }
+    mpv_terminate_destroy(h); // nothing was loaded: no network read can hold it up
+    if (version.startsWith(QLatin1String("mpv ")))
+        version = version.mid(4).trimmed();
+    return version;
+}
+} // namespace
+
+QCoro::Task<QString> VynMediaEngine::engineVersion()
+{
+    // The first caller starts the query; later ones share its answer.
+    static QFuture<QString> asked = QtConcurrent::run(askEngineVersion);
+    co_return co_await asked;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Process-wide pieces of the media engine: libmpv start-up checks and off-thread teardown of mpv instances.
 
+#include <QCoroTask>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -27,4 +28,8 @@ public:
     static std::shared_ptr<mpv_handle> share(mpv_handle *handle);
     // mpv instances alive in the process (created and not yet destroyed).
     static int liveInstances();
+
+    // libmpv's own version ("0.35.1", from its "mpv-version" property), asked once of a temporary
+    // instance on a worker thread (starting one takes about half a second); "" when none can start.
+    static QCoro::Task<QString> engineVersion();
 };

@@ -5,6 +5,7 @@
 #include "vyn_films_page_state.h"
 #include "vyn_live_clock_state.h"
 #include "vyn_series_page_state.h"
+#include "vyn_settings_page_state.h"
 #include "vyn_playlist_page_state.h"
 #include "vyn_live_tv_page_state.h"
 #include "vyn_tv_home_state.h"
@@ -14,7 +15,7 @@
 void vynRegisterScreensQmlTypes()
 {
     qmlRegisterTypesAndRevisions<VynTvHomeState, VynLiveClockState>("Vyn", 1);
-    qmlRegisterTypesAndRevisions<VynPlaylistPageState>("Vyn", 1);
+    qmlRegisterTypesAndRevisions<VynPlaylistPageState, VynSettingsPageState>("Vyn", 1);
     qmlRegisterTypesAndRevisions<VynLiveTvPageState>("Vyn", 1);
     qmlRegisterTypesAndRevisions<VynCategoryPageState, VynFilmsPageState, VynSeriesPageState, VynEpisodesPageState>("Vyn", 1);
 }

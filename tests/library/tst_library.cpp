@@ -172,39 +172,53 @@ private slots:
 
     void setValueTypeRule_data()
     {
+        QTest::addColumn<QString>("key");
         QTest::addColumn<QVariant>("value");
-        QTest::addColumn<bool>("accepted");
-        QTest::newRow("double") << QVariant(1.25) << true;
-        QTest::newRow("bool") << QVariant(true) << true;
-        QTest::newRow("string") << QVariant(QStringLiteral("x")) << true;
-        QTest::newRow("integer") << QVariant(2) << false;
-        QTest::newRow("64-bit integer") << QVariant(qint64(2)) << false;
-        QTest::newRow("string list") << QVariant(QStringList{"a"}) << false;
-        QTest::newRow("empty") << QVariant() << false;
+        QTest::addColumn<QVariant>("stored"); // invalid: refused
+        const QString speed = QStringLiteral("vyn_playback_speed");
+        const QString quality = QStringLiteral("vyn_tv_quality");
+        QTest::newRow("double") << speed << QVariant(1.25) << QVariant(1.25);
+        QTest::newRow("bool") << speed << QVariant(true) << QVariant(true);
+        QTest::newRow("string") << speed << QVariant(QStringLiteral("x")) << QVariant(QStringLiteral("x"));
+        // QML hands 2 over as an integer: the speed key keeps doubles.
+        QTest::newRow("integer for a double key") << speed << QVariant(2) << QVariant(2.0);
+        QTest::newRow("64-bit integer for a double key") << speed << QVariant(qint64(2)) << QVariant(2.0);
+        QTest::newRow("unsigned for a double key") << speed << QVariant(2u) << QVariant(2.0);
+        QTest::newRow("integer for a string key") << quality << QVariant(2) << QVariant();
+        QTest::newRow("integer for an unknown key") << QStringLiteral("vyn_other") << QVariant(3) << QVariant();
+        QTest::newRow("string list") << speed << QVariant(QStringList{"a"}) << QVariant();
+        QTest::newRow("empty") << speed << QVariant() << QVariant();
     }
     void setValueTypeRule()
     {
+        QFETCH(QString, key);
         QFETCH(QVariant, value);
-        QFETCH(bool, accepted);
+        QFETCH(QVariant, stored);
+        const bool accepted = stored.isValid();
         auto library = open();
         const int revision = library->settingsRevision();
         try {
-            wait(library->setValue(QStringLiteral("vyn_playback_speed"), value));
+            wait(library->setValue(key, value));
             QVERIFY(accepted);
             QCOMPARE(library->settingsRevision(), revision + 1);
-            QCOMPARE(library->prefs().value(QStringLiteral("vyn_playback_speed")), value);
+            QCOMPARE(library->prefs().value(key), stored);
+            QCOMPARE(library->prefs().value(key).typeId(), stored.typeId());
         } catch (const VynArgumentError &e) {
             QVERIFY(!accepted);
             QCOMPARE(e.argumentName(), "value");
             QCOMPARE(e.message(), "Unsupported preference type");
             QCOMPARE(library->settingsRevision(), revision);
-            QVERIFY(!library->prefs().contains(QStringLiteral("vyn_playback_speed")));
+            QVERIFY(!library->prefs().contains(key));
         }
         // Typed values survive a reopen.
         library.reset();
         library = open();
-        if (accepted)
-            QCOMPARE(library->prefs().value(QStringLiteral("vyn_playback_speed")), value);
+        if (accepted) {
+            QCOMPARE(library->prefs().value(key), stored);
+            QCOMPARE(library->prefs().value(key).typeId(), stored.typeId());
+        }
+        if (key == QLatin1String("vyn_playback_speed") && stored.typeId() == QMetaType::Double)
+            QCOMPARE(library->speed(), stored.toDouble());
     }
 
     void passwordLivesInTheKeyringOnly()

@@ -1,5 +1,6 @@
 // Player controllers over the real backend: initialise, progress, end of file, errors, disposal, lifecycle.
 #include "vyn_media_test_setup.h"
+#include "vyn_media_engine.h"
 #include "vyn_player_controller.h"
 #include "vyn_test_live_feed.h"
 
@@ -7,6 +8,7 @@
 
 #include <QCoroTask>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -22,6 +24,15 @@ private slots:
     {
         QCOMPARE(VynWindowsVideo::current()->playerIds().size(), 0); // every test disposed its controller
         vynMediaTestCleanup();
+    }
+
+    // The settings page names the engine that plays: libmpv's own version, asked once.
+    void engineVersionComesFromLibmpv()
+    {
+        const QString version = vynWait(VynMediaEngine::engineVersion());
+        QVERIFY2(QRegularExpression(QStringLiteral("^v?\\d+\\.\\d+")).match(version).hasMatch(), qPrintable(version));
+        QVERIFY(!version.startsWith(QLatin1String("mpv")));
+        QCOMPARE(vynWait(VynMediaEngine::engineVersion()), version);
     }
 
     void playsAFileToItsEndAndAgain()

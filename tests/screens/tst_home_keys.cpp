@@ -257,7 +257,7 @@ private slots:
         QTest::newRow("history: the home stays below") << "settings" << "{section: 'history'}"
                                                        << QStringList{"home-page", "section-history"};
         QTest::newRow("radio is ignored") << "settings" << "{section: 'radio'}"
-                                          << QStringList{"home-page", "section-settings"};
+                                          << QStringList{"home-page", "settings-page"};
         QTest::newRow("unknown token without section is dropped")
             << "" << "{token: 'ffff'}" << QStringList{"home-page"};
     }

@@ -1,0 +1,375 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Vyn
+
+// The settings: the section list on the left, the lines of the chosen section on the right. The
+// state object reads every value from the library and runs the actions; OK on a line forwards to it.
+VynSectionBackScope {
+    id: root
+    objectName: "settings-page"
+    readonly property alias pageState: settings
+
+    VynSettingsPageState {
+        id: settings
+        onMessage: (text) => VynDialogs.message(root, text)
+        onPlaylistRequested: VynSections.pushSection("playlist")
+        onHomeRequested: VynSections.backToHome(root)
+        // A new section starts at its first line and first language.
+        onSectionChanged: {
+            lineList.currentIndex = 0
+            lineList.positionViewAtBeginning()
+            languageGrid.currentIndex = 0
+            if (settings.section === 1)
+                Qt.callLater(root.focusTheme)
+        }
+    }
+
+    onBack: VynSections.backToHome(root)
+
+    function focusInside() {
+        for (let f = root.Window.activeFocusItem; f; f = f.parent)
+            if (f === root)
+                return true
+        return false
+    }
+    function focusSections() {
+        sectionList.currentIndex = settings.section
+        sectionList.forceActiveFocus()
+    }
+    function focusTheme() {
+        const tile = themes.itemAt(0)
+        if (tile && tile.visible)
+            tile.forceActiveFocus()
+    }
+    Component.onCompleted: Qt.callLater(focusSections)
+    // Back from the playlist page: the values may have changed; the focus returns to its line.
+    StackView.onActivated: {
+        settings.rebuild()
+        if (!focusInside())
+            focusSections()
+    }
+
+    VynLandscapeScaffold {
+        anchors.fill: parent
+        VynSharedRail {
+            id: rail
+            anchors { left: parent.left; top: parent.top; leftMargin: 14 }
+            current: "settings"
+        }
+        VynSharedHeader {
+            id: header
+            anchors { left: rail.right; right: parent.right; top: parent.top; leftMargin: 18; rightMargin: 24; topMargin: 8 }
+            title: "PARAMÈTRES"
+        }
+        Rectangle {
+            id: divider
+            anchors { left: header.left; right: header.right; top: header.bottom; topMargin: 8 }
+            height: 1
+            color: "#26FFFFFF"
+        }
+
+        Row {
+            id: columns
+            anchors { left: header.left; right: header.right; top: divider.bottom; bottom: parent.bottom
+                      topMargin: 14; bottomMargin: 12 }
+            spacing: 18
+            readonly property real unit: (width - spacing) / 4
+
+            ListView {
+                id: sectionList
+                objectName: "settings-sections"
+                width: columns.unit
+                height: parent.height
+                spacing: 8
+                clip: true
+                activeFocusOnTab: true
+                interactive: false
+                keyNavigationEnabled: true
+                highlightMoveDuration: 0
+                model: settings.sections
+                delegate: VynFocusTile {
+                    id: sectionTile
+                    required property int index
+                    required property var modelData
+                    objectName: "settings-section-" + index
+                    width: ListView.view.width
+                    height: 48
+                    selected: index === settings.section
+                    onActivated: settings.section = index
+                    VynIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: sectionTile.modelData.icon
+                        size: 20
+                        color: sectionTile.selected || sectionTile.focused ? VynColors.accent : "#C8CBD0"
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: sectionTile.width - 50
+                        elide: Text.ElideRight
+                        text: VynLibrary.settingsRevision,
+                              VynLibrary.translate(sectionTile.modelData.french, sectionTile.modelData.english)
+                        color: sectionTile.selected || sectionTile.focused ? "white" : "#C8CBD0"
+                        font.pixelSize: 16
+                        font.bold: sectionTile.selected
+                    }
+                }
+            }
+
+            Column {
+                id: panel
+                width: columns.unit * 3
+                height: parent.height
+                spacing: 12
+                readonly property var current: settings.sections[settings.section]
+
+                Row {
+                    spacing: 12
+                    height: 34
+                    VynIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: panel.current.icon
+                        size: 26
+                        color: VynColors.accent
+                    }
+                    Text {
+                        objectName: "settings-section-title"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: VynLibrary.settingsRevision,
+                              VynLibrary.translate(panel.current.french, panel.current.english).toUpperCase()
+                        color: "white"
+                        font.pixelSize: 22
+                        font.weight: Font.Black
+                        font.letterSpacing: VynLibrary.isRtl ? 0 : 1.2
+                    }
+                }
+                // A thin bar while a maintenance action runs.
+                Item {
+                    width: parent.width
+                    height: 3
+                    ProgressBar {
+                        objectName: "settings-busy"
+                        anchors.fill: parent
+                        visible: settings.busy
+                        indeterminate: true
+                        background: Rectangle { color: "#22FFFFFF"; radius: 1.5 }
+                    }
+                }
+
+                // Appearance: the theme tiles.
+                Row {
+                    id: themeRow
+                    visible: settings.section === 1
+                    spacing: 10
+                    Repeater {
+                        id: themes
+                        model: [{ name: "eclipse", title: "CLASSIQUE VYN", description: "Noir et or · intégré" }]
+                        delegate: VynFocusTile {
+                            id: themeTile
+                            required property var modelData
+                            objectName: "settings-theme-" + modelData.name
+                            width: 250
+                            height: 92
+                            selected: settings.theme === modelData.name
+                            onActivated: settings.chooseTheme(modelData.name)
+                            Rectangle {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 6
+                                height: 64
+                                radius: 3
+                                color: VynColors.themeAccent(themeTile.modelData.name)
+                            }
+                            Column {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: themeTile.width - 60
+                                spacing: 4
+                                Text {
+                                    text: themeTile.modelData.title
+                                    color: "white"
+                                    font.pixelSize: 17
+                                    font.weight: Font.Black
+                                }
+                                Text {
+                                    width: parent.width
+                                    elide: Text.ElideRight
+                                    text: themeTile.modelData.description
+                                    color: "#A4A8AE"
+                                    font.pixelSize: 13
+                                }
+                            }
+                            VynIcon {
+                                anchors.verticalCenter: parent.verticalCenter
+                                visible: themeTile.selected
+                                name: "check"
+                                size: 20
+                                color: VynColors.accent
+                            }
+                        }
+                    }
+                }
+
+                // Language: the twelve interface languages, three per row.
+                Text {
+                    visible: settings.section === 2
+                    text: VynLibrary.settingsRevision, VynLibrary.translate("Langue de l’interface", "Interface language")
+                    color: "#C8CBD0"
+                    font.pixelSize: 16
+                    font.bold: true
+                }
+                GridView {
+                    id: languageGrid
+                    objectName: "settings-languages"
+                    visible: settings.section === 2
+                    width: parent.width
+                    height: Math.ceil(count / 3) * cellHeight
+                    cellWidth: width / 3
+                    cellHeight: 62
+                    interactive: false
+                    keyNavigationEnabled: true
+                    activeFocusOnTab: true
+                    highlightMoveDuration: 0
+                    model: settings.languages
+                    delegate: FocusScope {
+                        id: languageCell
+                        required property int index
+                        required property var modelData
+                        width: languageGrid.cellWidth
+                        height: languageGrid.cellHeight
+                        VynFocusTile {
+                            id: languageTile
+                            objectName: "settings-language-" + languageCell.modelData.code
+                            focus: true
+                            x: 4
+                            y: 4
+                            width: parent.width - 8
+                            height: parent.height - 8
+                            onActivated: settings.chooseLanguage(languageCell.modelData.code)
+                            onActiveFocusChanged: if (activeFocus) languageGrid.currentIndex = languageCell.index
+                            // The current language keeps a golden ring even without the focus.
+                            Rectangle {
+                                parent: languageTile
+                                anchors.fill: parent
+                                radius: 5
+                                color: "transparent"
+                                border.width: 2
+                                border.color: VynColors.color(0xFFD9A928)
+                                visible: !languageTile.focused && VynLibrary.languageCode === languageCell.modelData.code
+                            }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: languageCell.modelData.flag
+                                font.family: "Noto Color Emoji"
+                                font.pixelSize: 22
+                            }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: languageCell.modelData.name
+                                color: languageTile.focused ? VynColors.accent : "#E3E5E8"
+                                font.pixelSize: 17
+                                font.bold: languageTile.focused
+                            }
+                        }
+                    }
+                }
+
+                // The lines of the section.
+                ListView {
+                    id: lineList
+                    objectName: "settings-lines"
+                    width: parent.width
+                    height: Math.min(contentHeight, panel.height - y)
+                    visible: count > 0
+                    spacing: 8
+                    clip: true
+                    activeFocusOnTab: true
+                    highlightMoveDuration: 0
+                    boundsBehavior: Flickable.StopAtBounds
+                    model: settings.lines
+                    delegate: VynFocusTile {
+                        id: line
+                        required property int index
+                        required property string lineId
+                        required property string kind
+                        required property string title
+                        required property string subtitle
+                        required property string value
+                        required property string icon
+                        required property bool actionable
+                        required property bool checked
+                        objectName: "settings-line-" + lineId
+                        width: ListView.view.width
+                        height: kind === "text" ? textColumn.implicitHeight + 24 : 60
+                        opacity: actionable || !settings.busy ? 1 : 0.55
+                        onActivated: settings.activate(line, line.lineId)
+                        onActiveFocusChanged: if (activeFocus) lineList.currentIndex = line.index
+
+                        VynLogo {
+                            visible: line.kind === "logo"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 110
+                            height: 20
+                        }
+                        Column {
+                            id: textColumn
+                            anchors.verticalCenter: parent.verticalCenter
+                            // The trailing switch or chevron takes the rest; text lines have none.
+                            width: line.width - (line.kind === "logo" ? 160 : line.kind === "text" ? 24 : 70)
+                            spacing: 3
+                            Text {
+                                visible: line.kind !== "logo"
+                                width: parent.width
+                                text: line.title
+                                horizontalAlignment: Text.AlignLeft // mirrored in right-to-left, Latin text too
+                                elide: Text.ElideRight
+                                color: line.focused ? "white" : "#E3E5E8"
+                                font.pixelSize: 16
+                                font.bold: true
+                            }
+                            Text {
+                                objectName: "settings-value-" + line.lineId
+                                visible: text !== ""
+                                width: parent.width
+                                text: line.kind === "switch" ? line.subtitle : line.value
+                                horizontalAlignment: Text.AlignLeft
+                                elide: line.kind === "text" ? Text.ElideNone : Text.ElideRight
+                                maximumLineCount: line.kind === "text" ? 12 : 1
+                                wrapMode: line.kind === "text" ? Text.WordWrap : Text.NoWrap
+                                lineHeight: line.kind === "text" ? 1.25 : 1
+                                color: "#A4A8AE"
+                                font.pixelSize: line.kind === "text" ? 14 : 13
+                            }
+                        }
+                        // The switch of a switch line.
+                        Rectangle {
+                            objectName: "settings-switch-" + line.lineId
+                            visible: line.kind === "switch"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 46
+                            height: 24
+                            radius: 12
+                            color: line.checked ? VynColors.accent : "#3A3F45"
+                            opacity: settings.busy ? 0.5 : 1
+                            Rectangle {
+                                width: 18
+                                height: 18
+                                radius: 9
+                                y: 3
+                                x: line.checked !== VynLibrary.isRtl ? parent.width - width - 3 : 3
+                                color: line.checked ? "#101216" : "#C8CBD0"
+                                Behavior on x { NumberAnimation { duration: 120 } }
+                            }
+                        }
+                        VynIcon {
+                            visible: line.kind === "action" && line.actionable
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: line.icon !== "" ? line.icon : "chevron"
+                            size: 20
+                            color: line.focused ? VynColors.accent : "#8A8D93"
+                            mirror: line.icon === "" && VynLibrary.isRtl
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
