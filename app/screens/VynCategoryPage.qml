@@ -179,9 +179,8 @@ VynSectionBackScope {
                     clip: true
                     activeFocusOnTab: true
                     model: root.pageState.items
-                    readonly property int columns: 5
-                    readonly property real tileWidth: Math.floor(width / columns) - 10
-                    cellWidth: width / columns
+                    readonly property real tileWidth: Math.floor(width / 5) - 10
+                    cellWidth: width / 5
                     cellHeight: tileWidth / 0.64 + 10
                     highlightMoveDuration: 0
                     reuseItems: true
@@ -194,11 +193,11 @@ VynSectionBackScope {
                         if (event.key !== Qt.Key_Left && event.key !== Qt.Key_Right)
                             return
                         const towardsStart = (event.key === Qt.Key_Left) === (effectiveLayoutDirection === Qt.LeftToRight)
-                        const column = currentIndex % columns
+                        const column = currentIndex % 5
                         if (towardsStart && column === 0) {
                             VynFocus.move(event.key, root)
                             event.accepted = true
-                        } else if (!towardsStart && (column === columns - 1 || currentIndex === count - 1)) {
+                        } else if (!towardsStart && (column === 4 || currentIndex === count - 1)) {
                             event.accepted = true
                         }
                     }
