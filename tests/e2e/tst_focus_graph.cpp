@@ -642,6 +642,10 @@ private slots:
         QString why;
         const bool walked = explore(r.scope, edges, why);
         shoot(QStringLiteral("focus-") + QString(r.name).replace(u' ', u'-') + u'-' + language);
+        if (!walked) // the graph seen, to read the failure
+            for (auto n = edges.cbegin(); n != edges.cend(); ++n)
+                for (auto k = n.value().cbegin(); k != n.value().cend(); ++k)
+                    qWarning().noquote() << "edge:" << n.key() << keyName(k.key()) << QStringList(k.value().values());
         QVERIFY2(walked, qPrintable(why));
         const QString loop = r.loop.isEmpty() ? start : r.loop;
         QStringList stranded = strandedFrom(edges, loop);
