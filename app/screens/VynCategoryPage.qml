@@ -186,6 +186,21 @@ VynSectionBackScope {
                     reuseItems: true
                     cacheBuffer: cellHeight
                     boundsBehavior: Flickable.StopAtBounds
+                    // Left and Right stop at a row's ends, where the grid would run on to the row above or
+                    // below, against the arrow on screen: from the first column the page's directional
+                    // movement goes on (to the categories), from the last the focus stays.
+                    Keys.onPressed: (event) => {
+                        if (event.key !== Qt.Key_Left && event.key !== Qt.Key_Right)
+                            return
+                        const towardsStart = (event.key === Qt.Key_Left) === (effectiveLayoutDirection === Qt.LeftToRight)
+                        const column = currentIndex % 5
+                        if (towardsStart && column === 0) {
+                            VynFocus.move(event.key, root)
+                            event.accepted = true
+                        } else if (!towardsStart && (column === 4 || currentIndex === count - 1)) {
+                            event.accepted = true
+                        }
+                    }
                     // A scope per cell: the grid focuses the cell, the cell its poster.
                     delegate: FocusScope {
                         id: cell

@@ -171,10 +171,8 @@ VynSectionBackScope {
                             height: 44
                             selected: key === episodes.selectedSeason
                             onActivated: episodes.selectSeason(index)
-                            // Towards the episodes: Right, or Left in the mirrored layout.
-                            readonly property var toEpisodes: () => { if (episodeList.count > 0) root.focusEpisode(0) }
-                            rightAction: VynLibrary.isRtl ? null : toEpisodes
-                            leftAction: VynLibrary.isRtl ? toEpisodes : null
+                            // Towards the episodes; the tile swaps the arrows in a mirrored layout.
+                            rightAction: () => { if (episodeList.count > 0) root.focusEpisode(0) }
                             VynIcon { anchors.verticalCenter: parent.verticalCenter; name: "series"; size: 18
                                       color: seasonTile.selected ? VynColors.accent : "#8A8D93" }
                             Text {
@@ -242,9 +240,7 @@ VynSectionBackScope {
                                 height: 54
                                 selected: index === episodes.selectedEpisode
                                 onActivated: episodes.playEpisode(index)
-                                readonly property var toSeasons: () => root.focusSeason(episodes.selectedSeasonIndex)
-                                leftAction: VynLibrary.isRtl ? null : toSeasons
-                                rightAction: VynLibrary.isRtl ? toSeasons : null
+                                leftAction: () => root.focusSeason(episodes.selectedSeasonIndex)
                                 VynIcon { anchors.verticalCenter: parent.verticalCenter; name: "play"; size: 16
                                           color: episodeTile.selected ? VynColors.accent : "#8A8D93" }
                                 Column {

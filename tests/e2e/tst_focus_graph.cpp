@@ -60,6 +60,18 @@ bool inside(const QQuickItem *item, const QQuickItem *scope)
     return false;
 }
 
+QJsonObject vodFilm(int id, const QString &name, const QString &category, const QString &added)
+{
+    return {{"stream_id", id}, {"name", name}, {"category_id", category}, {"stream_icon", ""}, {"rating", 7.3},
+            {"year", "2020"}, {"added", added}, {"container_extension", "mp4"}};
+}
+
+QJsonObject episode(const QString &id, int number, int season, const QString &title)
+{
+    return {{"id", id}, {"episode_num", number}, {"season", season}, {"title", title}, {"container_extension", "ts"},
+            {"info", QJsonObject{{"duration", "00:02:00"}, {"plot", title + QStringLiteral(": un résumé.")}}}};
+}
+
 QPointF centre(const QQuickItem *item)
 {
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
@@ -375,6 +387,50 @@ class TstFocusGraph : public QObject
         QTRY_VERIFY_WITH_TIMEOUT(item(dialog), 10000);
     }
 
+    // A films or series page from the home, its first category focused once loaded.
+    void openSection(const QString &card, const QString &section)
+    {
+        openFromHome(card);
+        QTRY_COMPARE(topName(), section + QStringLiteral("-page"));
+        QTRY_VERIFY_WITH_TIMEOUT(topPage()->property("loadFocused").toBool(), 30000);
+        QTRY_VERIFY(settled());
+        QTRY_COMPARE(focused(), section + QStringLiteral("-category-0"));
+    }
+    void openEpisodes()
+    {
+        openSection(QString::fromUtf8("SÉRIES"), QStringLiteral("series"));
+        goTo(QStringLiteral("series-page"), QStringLiteral("series-poster-0"));
+        press(Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(topName(), QStringLiteral("episodes-page"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(topPage()->property("loadFocused").toBool(), 30000);
+        QTRY_VERIFY(settled());
+        QTRY_COMPARE(focused(), QStringLiteral("VYN Saison 0"));
+    }
+    // The film player with the first film playing; one already open is kept.
+    void openFilmPlayer()
+    {
+        for (int i = 0; i < 2 && topName() == QLatin1String("vod-player") && dialogOpen(); ++i)
+            press(Qt::Key_Escape, 250);
+        if (topName() == QLatin1String("vod-player") && !dialogOpen()
+            && vynEvaluate(topPage(), QStringLiteral("playerState.ready")).toBool())
+            return;
+        openSection(QStringLiteral("FILMS"), QStringLiteral("films"));
+        goTo(QStringLiteral("films-page"), QStringLiteral("films-poster-0"));
+        press(Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(topName(), QStringLiteral("vod-player"), 10000);
+        QTRY_VERIFY(settled());
+        QTRY_VERIFY_WITH_TIMEOUT(vynEvaluate(topPage(), QStringLiteral("playerState.ready")).toBool(), kPlayMs);
+    }
+    void openFilmDialog(const QString &button, const QString &dialog)
+    {
+        openFilmPlayer();
+        if (!focused().startsWith(QStringLiteral("VYN VOD ")) || focused() == QLatin1String("VYN VOD Player"))
+            press(Qt::Key_Down); // the controls, on play/pause
+        goTo(QStringLiteral("vod-player"), button);
+        press(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(item(dialog), 10000);
+    }
+
     static QList<Region> regions()
     {
         return {
@@ -431,6 +487,39 @@ class TstFocusGraph : public QObject
              },
              QStringLiteral("picture-format-dialog"), QString(), {"VYN Format 0", "VYN Format 1", "VYN Format 2"},
              Qt::Key_Escape, QStringLiteral("player-settings"), QString()},
+            {QStringLiteral("films page"), [](TstFocusGraph *t) {
+                 t->openSection(QStringLiteral("FILMS"), QStringLiteral("films"));
+             },
+             QStringLiteral("films-page"), QStringLiteral("films-category-0"),
+             {"rail-home", "rail-tv", "films-category-0", "films-category-3", "films-poster-0", "films-poster-4",
+              "films-poster-5"},
+             0, QString(), QString()},
+            {QStringLiteral("series page"), [](TstFocusGraph *t) {
+                 t->openSection(QString::fromUtf8("SÉRIES"), QStringLiteral("series"));
+             },
+             QStringLiteral("series-page"), QStringLiteral("series-category-0"),
+             {"rail-home", "rail-films", "series-category-0", "series-category-1", "series-poster-0", "series-poster-1"},
+             0, QString(), QString()},
+            {QStringLiteral("episodes page"), [](TstFocusGraph *t) { t->openEpisodes(); },
+             QStringLiteral("episodes-page"), QStringLiteral("VYN Saison 0"),
+             {"episodes-back", "episodes-refresh", "VYN Saison 0", "VYN Saison 1", "VYN Episode 0", "VYN Episode 1",
+              "episodes-play"},
+             Qt::Key_Escape, QString(), QString()},
+            {QStringLiteral("film player"), [](TstFocusGraph *t) { t->openFilmPlayer(); },
+             QStringLiteral("vod-player"), QString(),
+             {"VYN VOD -30", "VYN VOD Play", "VYN VOD +30", "VYN VOD Subtitles", "VYN VOD Audio", "VYN VOD Seek",
+              "VYN VOD Return"},
+             0, QString(), QStringLiteral("VYN VOD Play")},
+            {QStringLiteral("film subtitle dialog"), [](TstFocusGraph *t) {
+                 t->openFilmDialog(QStringLiteral("VYN VOD Subtitles"), QStringLiteral("subtitle-dialog"));
+             },
+             QStringLiteral("subtitle-dialog"), QStringLiteral("VYN Subtitle 0"), {"VYN Subtitle 0"},
+             Qt::Key_Escape, QStringLiteral("VYN VOD Subtitles"), QString()},
+            {QStringLiteral("film audio dialog"), [](TstFocusGraph *t) {
+                 t->openFilmDialog(QStringLiteral("VYN VOD Audio"), QStringLiteral("audio-dialog"));
+             },
+             QStringLiteral("audio-dialog"), QStringLiteral("VYN Track 0"), {"VYN Track 0"},
+             Qt::Key_Escape, QStringLiteral("VYN VOD Audio"), QString()},
         };
     }
 
@@ -472,6 +561,33 @@ private slots:
         m_server.setCatalog(QStringLiteral("get_live_streams"),
                             QJsonArray{stream("101", "Alpha TV", "1"), stream("201", "Beta TV", "1"),
                                        stream("301", "Gamma TV", "2"), stream("401", "Delta TV", "2")});
+        // Films in two categories (two rows of posters), a series with two seasons sent as real panels
+        // do, and their streams.
+        m_server.setCatalog(QStringLiteral("get_vod_categories"),
+                            QJsonArray{QJsonObject{{"category_id", "1"}, {"category_name", "Action"}},
+                                       QJsonObject{{"category_id", "2"}, {"category_name", "Drame"}}});
+        QJsonArray films;
+        for (int i = 0; i < 7; ++i) {
+            const QString category = i % 2 ? QStringLiteral("2") : QStringLiteral("1");
+            films.append(vodFilm(11 + i, QStringLiteral("Film %1").arg(QChar(u'A' + i)), category, QString::number(100 * (i + 1))));
+            m_server.addStreamFile(QStringLiteral("movie"), QStringLiteral("%1.mp4").arg(11 + i), live);
+        }
+        m_server.setCatalog(QStringLiteral("get_vod_streams"), films);
+        m_server.setCatalog(QStringLiteral("get_series_categories"),
+                            QJsonArray{QJsonObject{{"category_id", "5"}, {"category_name", "Policier"}}});
+        m_server.setCatalog(QStringLiteral("get_series"),
+                            QJsonArray{QJsonObject{{"series_id", 30}, {"name", "Les Enquêtes"}, {"category_id", "5"},
+                                                   {"cover", ""}, {"year", "2019"}, {"added", "10"}},
+                                       QJsonObject{{"series_id", 31}, {"name", "La Côte"}, {"category_id", "5"},
+                                                   {"cover", ""}, {"year", "2021"}, {"added", "20"}}});
+        const QJsonObject seasons{
+            {"info", QJsonArray{}},
+            {"episodes", QJsonArray{QJsonArray{episode("311", 1, 1, "Le début"), episode("312", 2, 1, "La suite")},
+                                    QJsonArray{episode("321", 1, 2, "La piste"), episode("322", 2, 2, "Le retour")}}}};
+        m_server.setSeriesInfo(QStringLiteral("30"), seasons);
+        m_server.setSeriesInfo(QStringLiteral("31"), seasons);
+        for (const auto *id : {"311", "312", "321", "322"})
+            m_server.addStreamFile(QStringLiteral("series"), QString::fromLatin1(id) + QStringLiteral(".ts"), live);
         QVERIFY(m_server.start());
 
         const QString failure = vynStartModuleWindow(m_module, m_window);
@@ -526,6 +642,10 @@ private slots:
         QString why;
         const bool walked = explore(r.scope, edges, why);
         shoot(QStringLiteral("focus-") + QString(r.name).replace(u' ', u'-') + u'-' + language);
+        if (!walked) // the graph seen, to read the failure
+            for (auto n = edges.cbegin(); n != edges.cend(); ++n)
+                for (auto k = n.value().cbegin(); k != n.value().cend(); ++k)
+                    qWarning().noquote() << "edge:" << n.key() << keyName(k.key()) << QStringList(k.value().values());
         QVERIFY2(walked, qPrintable(why));
         const QString loop = r.loop.isEmpty() ? start : r.loop;
         QStringList stranded = strandedFrom(edges, loop);
