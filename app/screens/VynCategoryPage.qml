@@ -190,6 +190,22 @@ VynSectionBackScope {
                     // below, against the arrow on screen: from the first column the page's directional
                     // movement goes on (to the categories), from the last the focus stays.
                     Keys.onPressed: (event) => {
+                        // Down from a poster with none below goes to the last poster when the next row is
+                        // shorter, and stays on the last row; Up stays on the first row. Without this the
+                        // page's movement jumped to the far end of the rail.
+                        if (event.key === Qt.Key_Down) {
+                            if (currentIndex + 5 < count)
+                                return
+                            if (Math.floor(currentIndex / 5) < Math.floor((count - 1) / 5))
+                                currentIndex = count - 1
+                            event.accepted = true
+                            return
+                        }
+                        if (event.key === Qt.Key_Up) {
+                            if (currentIndex < 5)
+                                event.accepted = true
+                            return
+                        }
                         if (event.key !== Qt.Key_Left && event.key !== Qt.Key_Right)
                             return
                         const towardsStart = (event.key === Qt.Key_Left) === (effectiveLayoutDirection === Qt.LeftToRight)
