@@ -7,6 +7,7 @@
 #include <QThread>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <mpv/client.h>
 #include <mpv/render.h>
 
@@ -30,6 +31,9 @@ public:
             size = size.scaled(QSize(64, 64), Qt::KeepAspectRatio).expandedTo(QSize(2, 2));
         size = size.boundedTo(QSize(3840, 2160));
         QImage target = takeBuffer(size);
+        // Written through the const pointer: bits() would detach the shared buffer into a copy with a
+        // narrower stride, and mpv would then write past the end of it.
+        uchar *pixels = const_cast<uchar *>(std::as_const(target).constBits());
         int sw[2] = {size.width(), size.height()};
         size_t stride = size_t(target.bytesPerLine());
         char format[] = "bgr0";
@@ -37,7 +41,7 @@ public:
             {MPV_RENDER_PARAM_SW_SIZE, sw},
             {MPV_RENDER_PARAM_SW_FORMAT, format},
             {MPV_RENDER_PARAM_SW_STRIDE, &stride},
-            {MPV_RENDER_PARAM_SW_POINTER, target.bits()},
+            {MPV_RENDER_PARAM_SW_POINTER, pixels},
             {MPV_RENDER_PARAM_INVALID, nullptr},
         };
         if (mpv_render_context_render(m_output->m_context, params) < 0)
@@ -48,11 +52,12 @@ public:
     void force() { m_force = true; }
 
 private:
-    // Frames rotate through a few 64-byte aligned buffers; a buffer is reused only when no view holds it.
+    // Frames rotate through a few 64-byte aligned buffers; a buffer is reused only when nothing but this
+    // list holds it (the copy handed back shares it; the caller writes without detaching).
     QImage takeBuffer(QSize size)
     {
         for (QImage &buffer : m_buffers) {
-            if (buffer.size() == size && buffer.isDetached())
+            if (buffer.size() == size && buffer.isDetached())  // only the list holds it
                 return buffer;
         }
         const qsizetype stride = (qsizetype(size.width()) * 4 + 63) / 64 * 64;

@@ -3,6 +3,7 @@
 #include "vyn_player_controller.h"
 #include "vyn_tracks.h"
 #include "vyn_video_item.h"
+#include "vyn_video_output.h"
 #include "vyn_media_qml.h"
 
 #include <QQmlComponent>
@@ -121,6 +122,31 @@ private slots:
 
         vynWait(c.dispose());
         QTRY_VERIFY_WITH_TIMEOUT(!item->output(), 2000);
+    }
+
+    // A width whose rows are not 64-byte aligned: every row must land where it belongs (a stride mismatch
+    // shears the picture and writes past the frame buffer).
+    void oddWidthFramesKeepTheirRows()
+    {
+        PlayerController c(VynDataSource::file(vynStream(VynTestStreams::Kind::OddWidthStripe)));
+        vynWait(c.initialize());
+        vynWait(c.play());
+        QQuickWindow window;
+        window.resize(854, 480);
+        auto *item = new VynVideoItem(window.contentItem());
+        item->setSize(QSizeF(854, 480));
+        item->setController(&c);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY_WITH_TIMEOUT(item->output() && item->output()->frameCount() > 10, 8000);
+
+        const QImage frame = item->output()->latestFrame();
+        QCOMPARE(frame.size(), QSize(854, 480));
+        for (int y : {2, 240, 477}) {
+            QVERIFY2(qGray(frame.pixel(6, y)) > 200, qPrintable(QStringLiteral("stripe missing on row %1").arg(y)));
+            QVERIFY2(qGray(frame.pixel(60, y)) < 40, qPrintable(QStringLiteral("stray light on row %1").arg(y)));
+        }
+        vynWait(c.dispose());
     }
 };
 

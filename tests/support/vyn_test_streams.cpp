@@ -93,6 +93,11 @@ Recipe recipe(VynTestStreams::Kind kind, const QString &dir)
                                   "-metadata:s:s:0", "language=fre", "-metadata:s:s:0", "title=Français",
                                   "-f", "matroska"}};
     }
+    case K::OddWidthStripe:
+        return {"odd_width_stripe.mp4", 4000,
+                QStringList{"-f", "lavfi", "-i", "color=c=black:size=854x480:rate=25", "-t", "4", "-vf",
+                            "drawbox=x=0:y=0:w=16:h=480:color=white:t=fill"}
+                    + x264 + QStringList{"-f", "mp4"}};
     }
     return {};
 }

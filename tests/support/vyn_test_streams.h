@@ -13,6 +13,7 @@ enum class Kind {
     RadioMp3,    // 12 s MP3
     FilmTwoLanguages, // 4 s: audio fre "Français" + eng "English", subtitles fre + eng (Matroska)
     FilmVostfr,  // 4 s: audio "VOSTFR" (no language) + eng "English", one subtitle fre (Matroska)
+    OddWidthStripe, // 4 s, 854x480 (a width whose rows are not 64-byte aligned): black, white stripe at x 0-15
 };
 
 // Absolute path of the file, generated on first use; empty when ffmpeg failed (the reason is logged).
