@@ -32,7 +32,8 @@ struct VynChannelSource
     static VynChannelSource fromJson(const QJsonObject &json, const QHash<QString, QString> &categoryNames = {});
     // The same as fromJson(channel.toJson()), without the JSON detour.
     static VynChannelSource fromM3u(const VynM3uChannel &channel);
-    // The ten keys in the Part's order.
+    // The ten keys in the order the live cache has always written them: older caches and readers of
+    // the file compare it byte for byte.
     QJsonObject toJson() const;
     void writeJson(VynJsonWriter &out) const;
     bool operator==(const VynChannelSource &) const = default;
@@ -50,7 +51,8 @@ struct VynMergedChannel
     QStringList categoryIds() const;
 };
 
-// The text form of a JSON value as the Part reads it (a number becomes its decimal text); a null
+// The text form of a JSON value as servers mean it: a number becomes its decimal text (ids arrive as
+// numbers from some servers and as strings from others); a null
 // or undefined value gives a null QString.
 QString vynJsonText(const QJsonValue &value);
 

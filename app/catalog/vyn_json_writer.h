@@ -1,6 +1,6 @@
 #pragma once
-// Compact JSON text written member by member, so objects keep the order the Parts give
-// (QJsonObject sorts its keys). UTF-8 output; strings escaped as the reference JSON encoder does.
+// Compact JSON text written member by member, so objects keep the member order the cache files
+// have always had (QJsonObject sorts its keys). UTF-8 output; strings escaped as the reference JSON encoder does.
 
 #include <QByteArray>
 #include <QJsonValue>

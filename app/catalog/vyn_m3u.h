@@ -24,7 +24,7 @@ struct VynM3uChannel
     QString country;     // "tvg-country" or ""
     QString language;    // "tvg-language" or ""
 
-    // The channel map, members in the Part's order.
+    // The channel map, members in the order `vyn-tool m3u` and the caches have always written them.
     void writeJson(VynJsonWriter &out) const;
     QJsonObject toJson() const;
     bool operator==(const VynM3uChannel &) const = default;
@@ -36,7 +36,7 @@ struct VynM3uPlaylist
     QStringList categories; // distinct group titles in order of first emission ({"id": g, "name": g})
     QList<VynM3uChannel> channels;
 
-    // {"categories": [...], "channels": [...]}, members in the Part's order.
+    // {"categories": [...], "channels": [...]}, members in that same fixed order.
     void writeJson(VynJsonWriter &out) const;
     QJsonObject toJson() const;
 };

@@ -46,5 +46,6 @@ struct VynPlaylistValidation
 };
 
 // `_valid` of the playlist page: may switch form.type to "xtream" and fill server, username and password
-// (conversion of a get.php link); then checks the fields in the Part's order.
+// (conversion of a get.php link); then checks the fields top to bottom, so the message and the
+// focus go to the first field on screen that is wrong.
 VynPlaylistValidation vynValidatePlaylist(VynPlaylistForm &form);

@@ -5,11 +5,11 @@
 //   - a charset parameter naming a known encoding (the table of known encoding names: UTF-8,
 //     ISO-8859-1, US-ASCII and their aliases, letter case ignored) selects it, and bytes invalid
 //     for it fail with a format error;
-//   - an unknown charset name reads as ISO-8859-1 (as the Part says);
-//   - application/json without charset reads as UTF-8 (invalid bytes fail, as the Part says);
+//   - an unknown charset name reads as ISO-8859-1 (every byte is a character there, so nothing is lost);
+//   - application/json without charset reads as UTF-8, JSON's own encoding (invalid bytes fail);
 //   - any other body without a charset parameter (no Content-Type, a text type without charset,
-//     ...) reads as UTF-8 when its bytes are valid UTF-8, else as ISO-8859-1. The Part read all of
-//     these as ISO-8859-1, which turned every UTF-8 playlist served without charset into mojibake.
+//     ...) reads as UTF-8 when its bytes are valid UTF-8, else as ISO-8859-1. Reading all of these
+//     as ISO-8859-1 would turn every UTF-8 playlist served without charset into mojibake.
 
 #include <QByteArray>
 #include <QString>

@@ -86,7 +86,8 @@ QString collapseSpaces(QStringView s)
 
 QString norm(const QString &s)
 {
-    // lower-case, trim, then collapse `\s+`: lower-casing first, as the Part writes it.
+    // lower-case, trim, then collapse `\s+`, in this order: the keys already stored in caches and
+    // favourites were made this way, and another order could give another key for odd names.
     const QString l = lower(s);
     // Fast path: already normal (no blank at the ends, only single ASCII blanks inside).
     const qsizetype n = l.size();

@@ -116,7 +116,7 @@ void lowerInto(QStringView s, Buffer &out)
     }
 }
 
-// `\s+` replaced by one blank, then trim: the "collapse every run of white space and trim" of the Parts.
+// `\s+` replaced by one blank, then trim: every name and title comparison uses this one rule.
 QString collapseSpaces(QStringView s);
 
 // Key normalisation `norm`: lower-case, trim, collapse every run of `\s` into one blank.

@@ -1,5 +1,5 @@
 #pragma once
-// The fixed words that the Parts' `\b(?:...)\b` patterns look for. Those patterns are made of
+// The fixed words that the name rules' `\b(?:...)\b` patterns look for. Those patterns are made of
 // ASCII word characters only, so under JavaScript's ASCII `\b` a match is exactly one whole ASCII
 // word (a maximal run of [A-Za-z0-9_]): matching them is a word lookup, not a regular expression.
 // The one exception, `full\s*hd`, is the word "fullhd" or the word "full", a run of `\s`, then "hd".
