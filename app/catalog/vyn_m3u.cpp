@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QSet>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -317,11 +318,9 @@ VynM3uPlaylist parse(const typename E::Unit *text, qsizetype size)
     if (large) {
         qsizetype count = 0;
         if constexpr (sizeof(Unit) == 1) {
-            const char *at = text;
-            while (const void *hit = memmem(at, size_t(end - at), "#EXTINF:", 8)) {
+            const std::string_view hay(text, size_t(end - text));
+            for (size_t at = hay.find("#EXTINF:"); at != std::string_view::npos; at = hay.find("#EXTINF:", at + 8))
                 ++count;
-                at = static_cast<const char *>(hit) + 8;
-            }
         } else {
             const QStringView hay(text, size);
             for (qsizetype at = hay.indexOf(u"#EXTINF:"); at >= 0; at = hay.indexOf(u"#EXTINF:", at + 8))

@@ -5,7 +5,6 @@
 #include "vyn_async.h"
 
 #include <QThread>
-#include <cstdlib>
 #include <cstring>
 #include <utility>
 #include <mpv/client.h>
@@ -61,10 +60,11 @@ private:
                 return buffer;
         }
         const qsizetype stride = (qsizetype(size.width()) * 4 + 63) / 64 * 64;
-        void *data = std::aligned_alloc(64, size_t(stride * size.height()));
+        void *data = qMallocAligned(size_t(stride * size.height()), 64);
+        Q_CHECK_PTR(data);
         std::memset(data, 0, size_t(stride * size.height()));
         QImage image(static_cast<uchar *>(data), size.width(), size.height(), stride, QImage::Format_RGB32,
-                     [](void *p) { std::free(p); }, data);
+                     [](void *p) { qFreeAligned(p); }, data);
         m_buffers.erase(std::remove_if(m_buffers.begin(), m_buffers.end(),
                                        [&](const QImage &b) { return b.size() != size; }),
                         m_buffers.end());
