@@ -123,11 +123,47 @@ QCoro::Task<> VynLiveSession::play(VynMergedChannel channel)
     co_await attempt(m_generation, {});
 }
 
+// One attempt: hold the source on screen, then try the best-ranked sources one by one until one is
+// verified (adopt it) or none is left (schedule a retry). Every step starts by checking that this
+// attempt is still the current one (`g`) and that the session still exists.
 QCoro::Task<> VynLiveSession::attempt(int g, QSet<QString> exclude)
 {
     QPointer<VynLiveSession> self(this);
     if (!isValid(g) || m_busy || !m_channel)
         co_return;
+    const bool wasPaused = co_await holdCurrent();
+    while (self && isValid(g)) {
+        const QList<VynChannelSource> ranked = m_policy.rank(m_channel->sources, quality(), exclude);
+        if (ranked.isEmpty()) {
+            scheduleRetry(g);
+            co_return;
+        }
+        const VynChannelSource candidate = ranked.first();
+        exclude.insert(candidate.url);
+        Trial trial = co_await tryCandidate(g, candidate);
+        if (!self)
+            co_return;
+        switch (trial.outcome) {
+        case Outcome::Gone:
+            co_return;
+        case Outcome::Superseded:
+            co_await release(trial.controller);
+            co_return;
+        case Outcome::Failed:
+            co_await recordFailure(g, candidate, trial.controller, trial.failure);
+            continue;
+        case Outcome::Verified:
+            co_await adopt(g, candidate, trial, wasPaused);
+            co_return;
+        }
+    }
+}
+
+// Shows the opening state and pauses the source on screen while others are tried; tells whether the
+// user had paused it, so the adopted source can be paused too.
+QCoro::Task<bool> VynLiveSession::holdCurrent()
+{
+    QPointer<VynLiveSession> self(this);
     stopWatchdog();
     stopRetry();
     m_busy = true;
@@ -135,7 +171,7 @@ QCoro::Task<> VynLiveSession::attempt(int g, QSet<QString> exclude)
     m_errorText.clear();
     notify();
     if (!self)
-        co_return;
+        co_return false;
 
     bool wasPaused = false;
     if (m_controller && m_ready) {
@@ -151,167 +187,173 @@ QCoro::Task<> VynLiveSession::attempt(int g, QSet<QString> exclude)
             co_await current->pause();
         } catch (...) {
         }
-        if (!self)
-            co_return;
     }
+    co_return wasPaused;
+}
 
-    for (;;) {
-        if (!isValid(g))
-            co_return;
-        const QList<VynChannelSource> ranked = m_policy.rank(m_channel->sources, quality(), exclude);
-        if (ranked.isEmpty())
-            break;
-        const VynChannelSource candidate = ranked.first();
-        exclude.insert(candidate.url);
-        VynSourceHealth &health = m_policy.health(candidate);
-        health.state = VynSourceState::Starting;
-        const qint64 startedAt = now();
-        qCDebug(lcLive) << "attempt" << vynRedactUrl(candidate.url);
-        emit attemptStarted(candidate.url);
+// Creates the candidate's controller, initialises and plays it, then verifies that it progresses.
+QCoro::Task<VynLiveSession::Trial> VynLiveSession::tryCandidate(int g, VynChannelSource candidate)
+{
+    QPointer<VynLiveSession> self(this);
+    Trial trial;
+    trial.startedAt = now();
+    m_policy.health(candidate).state = VynSourceState::Starting;
+    qCDebug(lcLive) << "attempt" << vynRedactUrl(candidate.url);
+    emit attemptStarted(candidate.url);
+    if (!self)
+        co_return trial;
+    try {
+        trial.controller = m_options.factory(candidate.url);
+        if (!trial.controller)
+            throw VynStateError(QStringLiteral("No controller"));
+        m_owned.append(trial.controller.data());
+        co_await within(trial.controller->initialize(), initialiseTimeoutMs, QStringLiteral("Initialisation timed out"));
         if (!self)
-            co_return;
-
-        QPointer<PlayerController> created;
-        QString failure;
-        bool superseded = false;
-        try {
-            created = m_options.factory(candidate.url);
-            if (!created)
-                throw VynStateError(QStringLiteral("No controller"));
-            m_owned.append(created.data());
-            co_await within(created->initialize(), initialiseTimeoutMs, QStringLiteral("Initialisation timed out"));
-            if (!self)
-                co_return;
-            if (!isValid(g)) {
-                superseded = true;
-            } else {
-                if (!created)
-                    throw VynStateError(QStringLiteral("Controller gone"));
-                co_await within(created->play(), playTimeoutMs, QStringLiteral("Play timed out"));
-                if (!self)
-                    co_return;
-                if (!created)
-                    throw VynStateError(QStringLiteral("Controller gone"));
-                const qint64 p0 = created->status().positionMs;
-                for (int i = 0; i < pollCount; ++i) {
-                    if (!isValid(g) || !created)
-                        break;
-                    const PlayerStatus &s = created->status();
-                    if (s.hasError() || (!s.buffering && s.positionMs > p0))
-                        break;
-                    co_await QCoro::sleepFor(std::chrono::milliseconds(pollIntervalMs));
-                    if (!self)
-                        co_return;
-                }
-                if (!isValid(g)) {
-                    superseded = true;
-                } else {
-                    if (!created)
-                        throw VynStateError(QStringLiteral("Controller gone"));
-                    const PlayerStatus &s = created->status();
-                    if (s.hasError() || s.buffering || s.positionMs <= p0)
-                        throw VynError(noProgressText());
-                }
-            }
-        } catch (const std::exception &e) {
-            failure = vynErrorText(e);
-        } catch (...) {
-            failure = QStringLiteral("Unknown error");
+            co_return trial;
+        if (!isValid(g)) {
+            trial.outcome = Outcome::Superseded;
+            co_return trial;
         }
+        if (!trial.controller)
+            throw VynStateError(QStringLiteral("Controller gone"));
+        co_await within(trial.controller->play(), playTimeoutMs, QStringLiteral("Play timed out"));
         if (!self)
-            co_return;
+            co_return trial;
+        trial.outcome = co_await verifyProgress(g, trial.controller);
+    } catch (const std::exception &e) {
+        trial.outcome = Outcome::Failed;
+        trial.failure = vynErrorText(e);
+    } catch (...) {
+        trial.outcome = Outcome::Failed;
+        trial.failure = QStringLiteral("Unknown error");
+    }
+    co_return trial;
+}
 
-        if (superseded) {
-            co_await release(created);
-            co_return;
-        }
-        if (!failure.isEmpty()) {
-            co_await release(created);
-            if (!self || !isValid(g))
-                co_return;
-            health.fail(now());
-            const QString reason = vynRedact(failure);
-            qCDebug(lcLive) << "failed" << vynRedactUrl(candidate.url) << reason;
-            emit attemptFailed(candidate.url, reason);
-            if (!self)
-                co_return;
-            continue;
-        }
-
-        // Verified.
-        const PlayerStatus status = created->status();
-        const qint64 verifiedAt = now();
-        health.state = VynSourceState::Playing;
-        health.startupUs = verifiedAt - startedAt;
-        health.height = status.size.height();
-        QPointer<PlayerController> previous = m_controller;
-        m_controller = created;
-        m_source = candidate;
-        m_ready = true;
-        m_lastPosition = status.positionMs;
-        m_lastProgressAt = verifiedAt;
-        m_lastDisturbanceAt = verifiedAt;
-        m_bufferingMarks.clear();
-        m_userPauseSeen = wasPaused;
-        m_streamEnded = false;
-        connect(created, &PlayerController::statusChanged, this, [this, c = created.data()] {
-            if (c != m_controller)
-                return;
-            if (c->status().completed && !m_streamEnded) {
-                m_streamEnded = true;
-                // The end is a failure: the watchdog's next tick comes now rather than up to a second
-                // later, with the picture frozen meanwhile.
-                if (m_options.automaticWatchdog && m_watchdogTimer.isActive())
-                    QMetaObject::invokeMethod(this, [this, g = m_watchdogGeneration] {
-                        if (m_watchdogGeneration == g && m_watchdogTimer.isActive())
-                            watchdog(g);
-                    }, Qt::QueuedConnection);
-            } else if (!c->status().completed && c->status().playing) {
-                m_streamEnded = false;
-            }
-        });
-        m_opening = false;
-        m_errorText.clear();
-        m_busy = false;
-        notify();
-        if (!self)
-            co_return;
-        emit startVerified(candidate.url, *health.startupUs / 1000, health.height);
-        if (!self)
-            co_return;
-
-        if (previous && previous != created) {
-            co_await release(previous);
-            if (!self)
-                co_return;
-        }
+// Polls until the position moves past where play() left it, an error shows or the polls run out;
+// throws when the source did not progress.
+QCoro::Task<VynLiveSession::Outcome> VynLiveSession::verifyProgress(int g, QPointer<PlayerController> created)
+{
+    QPointer<VynLiveSession> self(this);
+    if (!created)
+        throw VynStateError(QStringLiteral("Controller gone"));
+    const qint64 p0 = created->status().positionMs;
+    for (int i = 0; i < pollCount; ++i) {
         if (!isValid(g) || !created)
-            co_return;
-        // Tracks live as long as their controller.
-        auto *tracks = new VynTracks(created, {}, m_options.trackPreferences, created);
-        tracks->attach();
-        vynDetach(tracks->preferences());
-        if (wasPaused) {
-            try {
-                co_await created->pause();
-            } catch (...) {
-            }
-            if (!self || !isValid(g))
-                co_return;
-        }
-        startWatchdog(g);
-        co_return;
+            break;
+        const PlayerStatus &s = created->status();
+        if (s.hasError() || (!s.buffering && s.positionMs > p0))
+            break;
+        co_await QCoro::sleepFor(std::chrono::milliseconds(pollIntervalMs));
+        if (!self)
+            co_return Outcome::Gone;
     }
-
-    // No candidate left.
     if (!isValid(g))
+        co_return Outcome::Superseded;
+    if (!created)
+        throw VynStateError(QStringLiteral("Controller gone"));
+    const PlayerStatus &s = created->status();
+    if (s.hasError() || s.buffering || s.positionMs <= p0)
+        throw VynError(noProgressText());
+    co_return Outcome::Verified;
+}
+
+// Releases a candidate that failed and counts the failure in its health (it then cools down).
+QCoro::Task<> VynLiveSession::recordFailure(int g, VynChannelSource candidate, QPointer<PlayerController> created,
+                                            QString failure)
+{
+    QPointer<VynLiveSession> self(this);
+    co_await release(created);
+    if (!self || !isValid(g))
         co_return;
+    m_policy.health(candidate).fail(now());
+    const QString reason = vynRedact(failure);
+    qCDebug(lcLive) << "failed" << vynRedactUrl(candidate.url) << reason;
+    emit attemptFailed(candidate.url, reason);
+}
+
+// Puts a verified candidate on screen, releases the one it replaces, gives it its tracks, restores a
+// user pause and starts the watchdog.
+QCoro::Task<> VynLiveSession::adopt(int g, VynChannelSource candidate, Trial trial, bool wasPaused)
+{
+    QPointer<VynLiveSession> self(this);
+    QPointer<PlayerController> created = trial.controller;
+    const PlayerStatus status = created->status();
+    const qint64 verifiedAt = now();
+    VynSourceHealth &health = m_policy.health(candidate);
+    health.state = VynSourceState::Playing;
+    health.startupUs = verifiedAt - trial.startedAt;
+    health.height = status.size.height();
+    const qint64 startupMs = *health.startupUs / 1000;
+    const int height = health.height;
+    QPointer<PlayerController> previous = m_controller;
+    m_controller = created;
+    m_source = candidate;
+    m_ready = true;
+    m_lastPosition = status.positionMs;
+    m_lastProgressAt = verifiedAt;
+    m_lastDisturbanceAt = verifiedAt;
+    m_bufferingMarks.clear();
+    m_userPauseSeen = wasPaused;
+    m_streamEnded = false;
+    connect(created, &PlayerController::statusChanged, this, [this, c = created.data()] {
+        if (c != m_controller)
+            return;
+        if (c->status().completed && !m_streamEnded) {
+            m_streamEnded = true;
+            // The end is a failure: the watchdog's next tick comes now rather than up to a second
+            // later, with the picture frozen meanwhile.
+            if (m_options.automaticWatchdog && m_watchdogTimer.isActive())
+                QMetaObject::invokeMethod(this, [this, g = m_watchdogGeneration] {
+                    if (m_watchdogGeneration == g && m_watchdogTimer.isActive())
+                        watchdog(g);
+                }, Qt::QueuedConnection);
+        } else if (!c->status().completed && c->status().playing) {
+            m_streamEnded = false;
+        }
+    });
+    m_opening = false;
+    m_errorText.clear();
+    m_busy = false;
+    notify();
+    if (!self)
+        co_return;
+    emit startVerified(candidate.url, startupMs, height);
+    if (!self)
+        co_return;
+
+    if (previous && previous != created) {
+        co_await release(previous);
+        if (!self)
+            co_return;
+    }
+    if (!isValid(g) || !created)
+        co_return;
+    // Tracks live as long as their controller.
+    auto *tracks = new VynTracks(created, {}, m_options.trackPreferences, created);
+    tracks->attach();
+    vynDetach(tracks->preferences());
+    if (wasPaused) {
+        try {
+            co_await created->pause();
+        } catch (...) {
+        }
+        if (!self || !isValid(g))
+            co_return;
+    }
+    startWatchdog(g);
+}
+
+// No candidate left: say so and retry when the first source's cool-down ends.
+void VynLiveSession::scheduleRetry(int g)
+{
+    QPointer<VynLiveSession> self(this);
     m_busy = false;
     m_opening = false;
     m_errorText = unavailableText();
     notify();
     if (!self || !isValid(g) || m_channel->sources.isEmpty())
-        co_return;
+        return;
     const qint64 t = now();
     qint64 delay = std::numeric_limits<qint64>::max();
     for (const VynChannelSource &s : std::as_const(m_channel->sources)) {

@@ -105,7 +105,23 @@ private:
     bool isValid(int generation) const { return !m_disposed && m_generation == generation; }
     qint64 now() const { return m_policy.now(); }
     void notify();
+    // The steps of one attempt at the channel; `attempt` drives them.
+    enum class Outcome { Gone, Superseded, Failed, Verified };
+    struct Trial
+    {
+        Outcome outcome = Outcome::Gone; // Gone: the session itself was destroyed meanwhile
+        QPointer<PlayerController> controller;
+        QString failure;
+        qint64 startedAt = 0;
+    };
     QCoro::Task<> attempt(int generation, QSet<QString> exclude);
+    QCoro::Task<bool> holdCurrent();
+    QCoro::Task<Trial> tryCandidate(int generation, VynChannelSource candidate);
+    QCoro::Task<Outcome> verifyProgress(int generation, QPointer<PlayerController> created);
+    QCoro::Task<> recordFailure(int generation, VynChannelSource candidate, QPointer<PlayerController> created,
+                                QString failure);
+    QCoro::Task<> adopt(int generation, VynChannelSource candidate, Trial trial, bool wasPaused);
+    void scheduleRetry(int generation);
     QCoro::Task<> release(QPointer<PlayerController> controller);
     void watchdog(int generation);
     void startWatchdog(int generation);
