@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             if (score < 0 || score > 300)
                 std::abort();
         }
-        vyn::catalog::vynIsFrench(title, true);
+        vynIsFrench(title, true);
         // A cleaned name has no blank at either end, no bracket or bar, and no run of blanks.
         const QString name = vynChannelName(title);
         if (!name.isEmpty() && (vyn::text::isTrimSpace(name.front().unicode()) || vyn::text::isTrimSpace(name.back().unicode())))

@@ -1,6 +1,6 @@
 # The catalog's I/O around the pure rules: one HTTP layer, the Xtream client and content cache,
 # the refresh and live cache, the all-media index. Included by CMakeLists.txt of this folder.
-target_sources(vyn_catalog PRIVATE
+add_library(vyn_catalog STATIC
     ${CMAKE_CURRENT_LIST_DIR}/vyn_catalog_env.h ${CMAKE_CURRENT_LIST_DIR}/vyn_catalog_env.cpp
     ${CMAKE_CURRENT_LIST_DIR}/vyn_shared_task.h
     ${CMAKE_CURRENT_LIST_DIR}/vyn_file_turn.h ${CMAKE_CURRENT_LIST_DIR}/vyn_file_turn.cpp
@@ -16,4 +16,5 @@ target_sources(vyn_catalog PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/vyn_catalog_log.h
     ${CMAKE_CURRENT_LIST_DIR}/vyn_picture_cache.h ${CMAKE_CURRENT_LIST_DIR}/vyn_picture_cache.cpp
 )
-target_link_libraries(vyn_catalog PUBLIC vyn_library Qt6::Qml Qt6::Network Qt6::Concurrent QCoro6::Core QCoro6::Network)
+target_include_directories(vyn_catalog PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(vyn_catalog PUBLIC vyn_catalog_rules vyn_library Qt6::Qml Qt6::Network Qt6::Concurrent QCoro6::Core QCoro6::Network)

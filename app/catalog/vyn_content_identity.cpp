@@ -151,7 +151,7 @@ QString vyn::catalog::normalizeLanguageText(const QString &text)
     return s;
 }
 
-bool vyn::catalog::vynIsFrench(const QString &text, bool subtitles)
+bool vynIsFrench(const QString &text, bool subtitles)
 {
     return isFrenchLowered(lower(text), subtitles);
 }

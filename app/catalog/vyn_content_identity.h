@@ -4,14 +4,16 @@
 
 #include <QString>
 
-// The French-language test, with JavaScript's ASCII `\b` (a letter like "é" is not a word character).
-// In a namespace because app/media declares its own global vynIsFrench; the score needs this one.
 namespace vyn::catalog {
-// `_normalize`: lower-case, trim, "ç" -> "c", "é" "è" "ê" "ë" -> "e", "_" -> "-".
+// Lower-case, trim, "ç" -> "c", "é" "è" "ê" "ë" -> "e", "_" -> "-".
 QString normalizeLanguageText(const QString &text);
-// `vynIsFrench(text, subtitles)`.
-bool vynIsFrench(const QString &text, bool subtitles = false);
 } // namespace vyn::catalog
+
+// Whether a language code, label or title means French: one of the words fr, fra, fre, francais,
+// french, truefrench, vf, vff, vfq, vfi. An original version with French subtitles (vostfr, stfr,
+// subfrench) counts only when looking for subtitles. Words are ASCII runs: a letter like "é" is not a
+// word character, so "àfr" holds the word "fr". Track labels and catalog titles share this one test.
+bool vynIsFrench(const QString &text, bool subtitles = false);
 
 // `vynContentIdentity`: the normalised title shared by every version of one title (may be "").
 QString vynContentIdentity(const QString &title);

@@ -48,28 +48,6 @@ const QHash<QString, QRegularExpression> &labelPatterns()
 }
 } // namespace
 
-QString VynLanguages::normalize(const QString &text)
-{
-    QString s = text.toLower().trimmed();
-    s.replace(QChar(u'ç'), QChar(u'c'));
-    for (QChar c : {QChar(u'é'), QChar(u'è'), QChar(u'ê'), QChar(u'ë')})
-        s.replace(c, QChar(u'e'));
-    s.replace(QChar(u'_'), QChar(u'-'));
-    return s;
-}
-
-bool vynIsFrench(const QString &text, bool subtitles)
-{
-    static const QRegularExpression subtitledOriginal(QStringLiteral(R"(\b(?:vostfr|stfr|subfrench)\b)"),
-                                                      QRegularExpression::UseUnicodePropertiesOption);
-    static const QRegularExpression french(
-        QStringLiteral(R"(\b(?:fr|fra|fre|francais|french|truefrench|vf|vff|vfq|vfi)\b)"),
-        QRegularExpression::UseUnicodePropertiesOption);
-    const QString s = VynLanguages::normalize(text);
-    if (subtitledOriginal.match(s).hasMatch())
-        return subtitles;
-    return french.match(s).hasMatch();
-}
 
 QStringList VynLanguages::aliases(const QString &code) { return aliasTable().value(code); }
 

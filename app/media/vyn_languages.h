@@ -6,8 +6,6 @@
 #include <QStringList>
 
 namespace VynLanguages {
-// Lower-case, trim, fold ç and é/è/ê/ë, and "_" to "-".
-QString normalize(const QString &text);
 // The ISO 639-2 forms accepted for a two-letter code ("fr" -> fra, fre); empty when none.
 QStringList aliases(const QString &code);
 // Whether a lower-cased, trimmed label names the language of `code` (never used for "fr").
@@ -20,6 +18,5 @@ QStringList automaticLanguageOrder(const QString &preferred);
 QString languageName(const QString &code);
 } // namespace VynLanguages
 
-// Whether a language code or label means French. An original-version track with French subtitles
-// (VOSTFR) counts as French only when looking for subtitles.
-bool vynIsFrench(const QString &text, bool subtitles = false);
+// vynIsFrench, the French test tracks share with the catalog.
+#include "vyn_content_identity.h"

@@ -7,7 +7,6 @@
 #include <QRegularExpression>
 #include <QTest>
 
-using vyn::catalog::vynIsFrench;
 
 class TestContentIdentity : public QObject
 {

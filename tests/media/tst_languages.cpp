@@ -23,6 +23,8 @@ private slots:
         QTest::newRow("VOSTFR is French subtitles") << "VOSTFR" << true << true;
         QTest::newRow("French Subtitles is French") << "French (forced)" << false << true;
         QTest::newRow("freestyle is not French") << "freestyle" << false << false;
+        // "à" is not a word character: "fr" after it is a whole word, as in catalog titles.
+        QTest::newRow("fr after an accented letter") << QString::fromUtf8("àfr") << false << true;
         QTest::newRow("english") << "eng" << false << false;
         QTest::newRow("empty") << "" << false << false;
     }
