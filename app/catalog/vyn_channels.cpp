@@ -490,10 +490,40 @@ QString vynChannelKey(const VynChannelSource &source)
     return viewOf(key).toString();
 }
 
+namespace {
+// A channel id: "tv:" + the first 12 bytes of SHA-256 over the key's UTF-8, in lower-case hex, written
+// into `out`. The hasher, encoder and buffer are the caller's, so a merge reuses them for every channel.
+struct ChannelIdMaker
+{
+    QCryptographicHash sha{QCryptographicHash::Sha256};
+    QStringEncoder toUtf8{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
+    QVarLengthArray<char, 512> utf8;
+    char16_t out[27];
+
+    QStringView make(QStringView key)
+    {
+        utf8.resize(key.size() * 3);
+        char *end = toUtf8.appendToBuffer(utf8.data(), key);
+        sha.reset();
+        sha.addData(QByteArrayView(utf8.constData(), end - utf8.constData()));
+        static constexpr char16_t hex[] = u"0123456789abcdef";
+        out[0] = u't';
+        out[1] = u'v';
+        out[2] = u':';
+        const QByteArrayView digest = sha.resultView();
+        for (int k = 0; k < 12; ++k) {
+            out[3 + 2 * k] = hex[uchar(digest[k]) >> 4];
+            out[4 + 2 * k] = hex[uchar(digest[k]) & 15];
+        }
+        return QStringView(out, 27);
+    }
+};
+} // namespace
+
 QString vynChannelIdForKey(const QString &keyText)
 {
-    const QByteArray digest = QCryptographicHash::hash(keyText.toUtf8(), QCryptographicHash::Sha256);
-    return QLatin1StringView("tv:") + QString::fromLatin1(digest.left(12).toHex());
+    ChannelIdMaker maker;
+    return maker.make(keyText).toString();
 }
 
 QList<VynMergedChannel> vynMergeChannels(const QList<VynChannelSource> &sources)
@@ -545,28 +575,11 @@ QList<VynMergedChannel> vynMergeChannels(const QList<VynChannelSource> &sources)
     }
     QList<VynMergedChannel> merged;
     merged.reserve(keys.size());
-    QCryptographicHash sha(QCryptographicHash::Sha256);
-    QStringEncoder toUtf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-    QVarLengthArray<char, 512> utf8;
+    ChannelIdMaker ids;
     for (qsizetype i = 0; i < keys.size(); ++i) {
-        utf8.resize(keys[i].size() * 3);
-        char *end = toUtf8.appendToBuffer(utf8.data(), keys[i]);
-        sha.reset();
-        sha.addData(QByteArrayView(utf8.constData(), end - utf8.constData()));
         VynMergedChannel c;
-        {
-            static constexpr char16_t hex[] = u"0123456789abcdef";
-            char16_t o[27];
-            o[0] = u't';
-            o[1] = u'v';
-            o[2] = u':';
-            const QByteArrayView digest = sha.resultView();
-            for (int k = 0; k < 12; ++k) {
-                o[3 + 2 * k] = hex[uchar(digest[k]) >> 4];
-                o[4 + 2 * k] = hex[uchar(digest[k]) & 15];
-            }
-            c.id = arena.fromUtf16(o, 27);
-        }
+        const QStringView id = ids.make(keys[i]);
+        c.id = arena.fromUtf16(id.utf16(), id.size());
         c.sources.reserve(count[i]);
         for (qsizetype p = first[i]; p >= 0; p = next[p])
             c.sources.append(sources[p]);
