@@ -90,21 +90,10 @@ VynTvQuality VynLiveSession::quality() const
     return vynTvQualityFromText(vynLiveStoredTvQualityText());
 }
 
-int VynLiveSession::addObserver(std::function<void()> observer)
-{
-    const int id = m_nextObserver++;
-    m_observers.insert(id, std::move(observer));
-    return id;
-}
-
-void VynLiveSession::removeObserver(int id) { m_observers.remove(id); }
-
 void VynLiveSession::notify()
 {
-    emit changed();
-    const auto observers = m_observers; // an observer may remove itself
-    for (const auto &o : observers)
-        o();
+    if (!m_disposed) // a disposed session has nothing more to tell
+        emit changed();
 }
 
 QCoro::Task<> VynLiveSession::play(VynMergedChannel channel)
@@ -389,7 +378,6 @@ void VynLiveSession::dispose()
     const QList<PlayerController *> owned = m_owned;
     for (PlayerController *c : owned)
         vynDetach(release(c));
-    m_observers.clear();
 }
 
 void VynLiveSession::startWatchdog(int generation)

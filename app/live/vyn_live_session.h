@@ -60,10 +60,6 @@ public:
     VynLiveSession(QString scope, Options options, QObject *parent = nullptr);
     ~VynLiveSession() override;
 
-    // Observers run after each notified state change; dispose drops them.
-    int addObserver(std::function<void()> observer);
-    void removeObserver(int id);
-
     // Completes when the first attempt of this call has ended (verified, all failed or superseded).
     QCoro::Task<> play(VynMergedChannel channel);
     Q_INVOKABLE void dispose();
@@ -92,6 +88,8 @@ public:
     void runRetryNow();
 
 signals:
+    // Every state change (controller, opening, error, channel, source); receivers connect with their
+    // own context, so a receiver that goes away is disconnected by Qt.
     void changed();
     // What happens during attempts, as it happens (addresses unredacted; redact before showing).
     void attemptStarted(const QString &url);
@@ -157,6 +155,4 @@ private:
     bool m_streamEnded = false;
     // The controller the session paused itself while trying other sources.
     QPointer<PlayerController> m_pausedBySession;
-    QMap<int, std::function<void()>> m_observers;
-    int m_nextObserver = 0;
 };

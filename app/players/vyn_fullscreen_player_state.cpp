@@ -88,12 +88,10 @@ void VynFullscreenPlayerState::setSession(VynLiveSession *session)
 {
     if (m_session == session)
         return;
-    if (m_session && m_sessionObserver >= 0)
-        m_session->removeObserver(m_sessionObserver);
-    m_sessionObserver = -1;
+    QObject::disconnect(m_sessionConnection);
     m_session = session;
     if (m_session && m_started && !m_ended)
-        m_sessionObserver = m_session->addObserver([this] { sourceChanged(); });
+        m_sessionConnection = connect(m_session, &VynLiveSession::changed, this, [this] { sourceChanged(); });
     emit sessionChanged();
     emit sessionStateChanged();
 }
@@ -164,7 +162,7 @@ void VynFullscreenPlayerState::start()
         return;
     m_started = true;
     if (m_session)
-        m_sessionObserver = m_session->addObserver([this] { sourceChanged(); });
+        m_sessionConnection = connect(m_session, &VynLiveSession::changed, this, [this] { sourceChanged(); });
     attachTracks();
     observeController();
     showControls(true);
@@ -176,9 +174,7 @@ void VynFullscreenPlayerState::end()
         return;
     m_ended = true;
     m_hideTimer.stop();
-    if (m_session && m_sessionObserver >= 0)
-        m_session->removeObserver(m_sessionObserver);
-    m_sessionObserver = -1;
+    QObject::disconnect(m_sessionConnection);
     if (m_tracks) {
         m_tracks->dispose();
         m_tracks->deleteLater();

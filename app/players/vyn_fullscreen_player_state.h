@@ -159,7 +159,7 @@ private:
     QPointer<VynTracks> m_tracks;
     VynTracks::PreferencesSource m_trackPreferences;
     QMetaObject::Connection m_controllerConnection;
-    int m_sessionObserver = -1;
+    QMetaObject::Connection m_sessionConnection;
     QTimer m_hideTimer;
     bool m_topmost = true;
     bool m_dialogOpen = false;

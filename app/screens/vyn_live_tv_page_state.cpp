@@ -78,7 +78,7 @@ VynLiveTvPageState::VynLiveTvPageState(VynLibrary *library, Refresh refresh, Now
                               [this] { return currentChannelTitle(); }, this)),
       m_channels(std::make_shared<const QList<VynMergedChannel>>())
 {
-    m_observer = m_session->addObserver([this] { sourceChanged(); });
+    connect(m_session, &VynLiveSession::changed, this, [this] { sourceChanged(); });
     m_categories->reset({{QStringLiteral("Toutes les chaînes"), 0, kAll}, {favoritesTitle(), 0, kFavorites}});
     m_visibleModel->reset(m_channels, {});
     connect(m_library, &VynLibrary::changed, this, &VynLiveTvPageState::libraryChanged);
@@ -88,7 +88,7 @@ VynLiveTvPageState::~VynLiveTvPageState()
 {
     disconnect(m_library, nullptr, this, nullptr);
     QObject::disconnect(m_controllerConnection);
-    m_session->removeObserver(m_observer);
+    disconnect(m_session, nullptr, this, nullptr);
     m_session->dispose();
 }
 

@@ -124,7 +124,6 @@ private:
     VynChannelListModel *m_visibleModel;
     VynLiveSession *m_session;
     VynLiveZap *m_zapper;
-    int m_observer = -1;
     QPointer<QQuickItem> m_view;
     bool m_started = false;
 

@@ -38,7 +38,7 @@ struct Watcher
     QStringList messages;
     explicit Watcher(VynLiveSession &s)
     {
-        s.addObserver([this, &s] {
+        QObject::connect(&s, &VynLiveSession::changed, &s, [this, &s] {
             if (s.controller() && (shown.isEmpty() || shown.last() != s.controller()))
                 shown.append(s.controller());
             if (!s.errorText().isEmpty())
