@@ -1,11 +1,20 @@
 #include "vyn_cache_cleanup.h"
 
 #include "vyn_catalog_env.h"
+#include "vyn_catalog_log.h"
 #include "vyn_content_cache.h"
 #include "vyn_error.h"
 #include "vyn_file_turn.h"
 #include "vyn_library.h"
+#include "vyn_live_cache.h"
 #include "vyn_picture_cache.h"
+#include "vyn_stored_address.h"
+
+#include <QCoroFuture>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtConcurrent>
 
 #include <filesystem>
 #include <vector>
@@ -51,4 +60,44 @@ QCoro::Task<> vynClearCache()
     // Downloaded pictures; decoded ones live in Qt Quick's own memory cache, which drops unused
     // pictures by itself.
     vynClearPictureCache();
+}
+
+namespace {
+enum class Protected { Kept, Rewritten, Removed, Failed };
+
+Protected protectFile(const QString &path, const QString &sourceKey)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Protected::Kept;
+    const QByteArray text = file.readAll();
+    file.close();
+    const QJsonDocument doc = QJsonDocument::fromJson(text);
+    const QString source = doc.isObject() ? doc.object().value(u"source").toString() : QString();
+    if (!source.isEmpty() && source != sourceKey)
+        return QFile::remove(path) ? Protected::Removed : Protected::Failed;
+    const QByteArray stored = vynStoredJsonText(text);
+    if (stored == text)
+        return Protected::Kept;
+    return vyn::cachefile::replace(path, stored) ? Protected::Rewritten : Protected::Failed;
+}
+} // namespace
+
+QCoro::Task<> vynProtectCacheFiles()
+{
+    VynLibrary *library = VynCatalogEnv::library();
+    // Without the password the source key is not the configuration's: its caches would look foreign.
+    if (!library || !library->isOpen() || library->passwordUnreadable())
+        co_return;
+    const QString key = library->sourceKey();
+    for (const QString &name : {kVynLiveCacheFile, kVynVodCategoriesCache, kVynVodStreamsCache,
+                                kVynSeriesCategoriesCache, kVynSeriesCache}) {
+        const QString path = VynCatalogEnv::filePath(name);
+        const auto turn = co_await VynFileTurn::take(path);
+        const Protected result = co_await QtConcurrent::run(protectFile, path, key);
+        if (result == Protected::Failed)
+            qCWarning(lcCatalog) << "cache file could not be rewritten without credentials:" << name;
+        else if (result != Protected::Kept)
+            qCInfo(lcCatalog) << "cache file" << name << (result == Protected::Removed ? "removed" : "rewritten");
+    }
 }

@@ -8,6 +8,7 @@
 #include "vyn_json_writer.h"
 #include "vyn_library.h"
 #include "vyn_shared_task.h"
+#include "vyn_stored_address.h"
 #include "vyn_xtream.h"
 
 #include <QCoroFuture>
@@ -188,6 +189,8 @@ QByteArray encodeCache(const QString &source, const QString &savedAt, const QJso
         else
             dataText = VynJsonWriter().value(data).take();
     }
+    // A server may put stream addresses with the credentials in its lists: the file never keeps them.
+    dataText = vynStoredJsonText(dataText);
     VynJsonWriter head(dataText.size() + 128);
     head.beginObject().member(u"source", source).member(u"saved_at", savedAt).key(u"data");
     QByteArray out = head.take();

@@ -4,6 +4,7 @@
 #include "vyn_clock.h"
 #include "vyn_live_cache.h"
 #include "vyn_refresh.h"
+#include "vyn_stored_address.h"
 
 #include <QJsonDocument>
 
@@ -60,9 +61,14 @@ private slots:
         const QJsonArray channels = live.value(u"channels").toArray();
         QCOMPARE(channels.size(), 5);
         const QJsonObject first = channels.at(0).toObject();
-        // The server's members are kept; the live address is added with %20 for a space.
+        // The server's members are kept; the live address is added in its stored form: placeholders
+        // for the user name and password, which the engine puts back (%20 for a space).
         QCOMPARE(first.value(u"epg_channel_id").toString(), QStringLiteral("info24.fr"));
-        QCOMPARE(first.value(u"url").toString(), fx.server->base() + QStringLiteral("/live/jean%20dupont/mot%20passe/101.ts"));
+        QCOMPARE(first.value(u"url").toString(), fx.server->base() + QStringLiteral("/live/%7Bu%7D/%7Bp%7D/101.ts"));
+        QCOMPARE(vynResolveAddress(first.value(u"url").toString()),
+                 fx.server->base() + QStringLiteral("/live/jean%20dupont/mot%20passe/101.ts"));
+        QVERIFY(!fx.readFile(kVynLiveCacheFile).contains("dupont"));
+        QVERIFY(!fx.readFile(kVynLiveCacheFile).contains("passe"));
         for (const QString &file : {kVynVodCategoriesCache, kVynVodStreamsCache, kVynSeriesCategoriesCache, kVynSeriesCache})
             QVERIFY2(QFile::exists(fx.dir.filePath(file)), qPrintable(file));
         QVERIFY(fx.library->stringValue(QStringLiteral("vyn_refresh_at")).has_value());

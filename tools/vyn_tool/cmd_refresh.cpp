@@ -15,6 +15,15 @@
 #include <QFileInfo>
 #include <QJsonArray>
 
+void vynToolForgetPassword(VynLibrary &library)
+{
+    try {
+        vynWaitFor(library.removeValue(QString::fromLatin1(VynLibrary::kPasswordKey)));
+    } catch (const std::exception &) {
+        // The folder stays usable; a store that cannot be reached holds nothing of ours.
+    }
+}
+
 namespace {
 
 int run(const QStringList &args)
@@ -81,10 +90,12 @@ int run(const QStringList &args)
         for (const QString &label : failures)
             out.value(QStringView(label));
         out.endArray().key(u"live_channels").value(qint64(channels)).key(u"live_categories").value(qint64(categories)).endObject();
+        vynToolForgetPassword(library);
         VynCatalogEnv::use(nullptr, QString());
         vynToolOut(out.take());
         return 0;
     } catch (const std::exception &e) {
+        vynToolForgetPassword(library);
         VynCatalogEnv::use(nullptr, QString());
         vynToolErr(vynErrorText(e));
         return 1;

@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+class VynLibrary;
+
 struct VynToolCommand
 {
     QString name;
@@ -24,3 +26,6 @@ void vynToolErr(const QString &line);
 int vynToolUsage();
 // The password as written in its file, without the line ending an editor adds; none when unreadable.
 std::optional<QString> vynToolReadPassword(const QString &path);
+// Removes the password entry a command made in the credential store for its run; the user name
+// stays, so `films` and `episodes` can run on the folder with their own password file.
+void vynToolForgetPassword(VynLibrary &library);
