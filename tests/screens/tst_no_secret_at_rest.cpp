@@ -12,6 +12,7 @@
 #include "vyn_media_index.h"
 #include "vyn_player_controller.h"
 #include "vyn_playlist_page_state.h"
+#include "vyn_private_files.h"
 #include "vyn_refresh.h"
 #include "vyn_test_xtream_server.h"
 
@@ -94,6 +95,7 @@ class TstNoSecretAtRest : public QObject
 private slots:
     void initTestCase()
     {
+        vynMakeFilesPrivate(); // as each program does at its start
         vynMediaTestInit();
         QVERIFY(m_server.start());
         m_server.setAccount(kUser, kPass);
@@ -212,6 +214,14 @@ private slots:
 
         QStringList found = filesWithSecrets();
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n"))));
+        // And the files are the user's alone.
+        QDirIterator all(m_dir.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (all.hasNext()) {
+            const QString path = all.next();
+            const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+            QVERIFY2(!(QFile::permissions(path) & others), qPrintable(path));
+        }
 
         // Deleted: nothing of the account anywhere either.
         vynWaitFor(page.erase());
