@@ -24,6 +24,12 @@ Secrets &secrets()
     return s;
 }
 
+std::pair<QString, QString> currentSecrets()
+{
+    QReadLocker locker(&secrets().lock);
+    return {secrets().user, secrets().pass};
+}
+
 const QString kUser = QString::fromLatin1(kVynUserPlaceholder);
 const QString kPass = QString::fromLatin1(kVynPassPlaceholder);
 
@@ -232,12 +238,7 @@ void vynSetAddressSecrets(const QString &user, const QString &pass)
 
 QString vynStoredAddress(const QString &address)
 {
-    QString user, pass;
-    {
-        QReadLocker locker(&secrets().lock);
-        user = secrets().user;
-        pass = secrets().pass;
-    }
+    const auto [user, pass] = currentSecrets();
     return vynStoredAddress(address, user, pass);
 }
 
@@ -293,12 +294,7 @@ QString vynStoredXtreamShape(const QString &address)
 
 QString vynResolveAddress(const QString &address)
 {
-    QString user, pass;
-    {
-        QReadLocker locker(&secrets().lock);
-        user = secrets().user;
-        pass = secrets().pass;
-    }
+    const auto [user, pass] = currentSecrets();
     return vynResolveAddress(address, user, pass);
 }
 
@@ -337,12 +333,7 @@ bool vynHoldsSecret(const QByteArray &bytes, const QString &secret)
 
 QByteArray vynStoredJsonText(const QByteArray &json)
 {
-    QString user, pass;
-    {
-        QReadLocker locker(&secrets().lock);
-        user = secrets().user;
-        pass = secrets().pass;
-    }
+    const auto [user, pass] = currentSecrets();
     return vynStoredJsonText(json, user, pass);
 }
 
