@@ -85,7 +85,9 @@ std::optional<QJsonObject> vynDecodeOwnContentCache(char *first, char *second, q
     std::thread worker([&]() { okB = parse(secondHalf, b); });
     const bool okA = parse(firstHalf, a);
     worker.join();
-    if (!okA || !okB)
+    // An empty half means nothing stood on one side of the comma ("[a,]", "[,b]"): not JSON, and the
+    // whole-document parser must say so.
+    if (!okA || !okB || a.isEmpty() || b.isEmpty())
         return std::nullopt;
     for (const QJsonValue &v : std::as_const(b))
         a.append(v);
