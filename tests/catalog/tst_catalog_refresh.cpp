@@ -213,6 +213,26 @@ private slots:
         }
     }
 
+    // An M3U address with the account in its user info and query, and entries that carry it: the
+    // preference file keeps the address with placeholders, the live cache the entries likewise.
+    void m3uAccountStaysOutOfFiles()
+    {
+        const QString entry = fx.server->base() + QStringLiteral("/live/jean%20dupont/mot%20passe/7.ts");
+        fx.server->setPlaylist("#EXTM3U\n#EXTINF:-1 group-title=\"Infos\",Info\n" + entry.toUtf8() + "\n");
+        const QString address = QStringLiteral("http://jean%20dupont:mot%20passe@127.0.0.1:%1/get.php?username=jean+dupont&password=mot+passe")
+                                    .arg(fx.server->port());
+        fx.useM3u(address);
+        QCOMPARE(refresh(), QStringList());
+        QCOMPARE(fx.library->stringValue(QStringLiteral("vyn_m3u_url")).value_or(QString()), address);
+        const QString url = liveFile(fx).value(u"channels").toArray().at(0).toObject().value(u"url").toString();
+        QCOMPARE(url, fx.server->base() + QStringLiteral("/live/%7Bu%7D/%7Bp%7D/7.ts"));
+        QCOMPARE(vynResolveAddress(url), entry);
+        vynWaitFor(fx.library->waitForWrites());
+        const QByteArray files = fx.readFile(kVynLiveCacheFile) + fx.readFile(QStringLiteral("p.sqlite"))
+            + fx.readFile(QStringLiteral("p.sqlite-wal"));
+        QVERIFY(!files.contains("dupont") && !files.contains("passe"));
+    }
+
     void readLiveCache_data()
     {
         QTest::addColumn<QByteArray>("text");
