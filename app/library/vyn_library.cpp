@@ -94,9 +94,14 @@ QCoro::Task<> VynLibrary::init()
 
 QCoro::Task<> VynLibrary::readPassword()
 {
-    // Only an Xtream playlist needs the password; then a keyring that is not ready yet (no bus,
-    // still locked) gets two more chances before the user is told.
-    const bool needed = m_store.string(QStringLiteral("vyn_playlist_type")) == QStringLiteral("xtream");
+    // Only an Xtream playlist, or an M3U address kept with placeholders, needs the credential store;
+    // then a keyring that is not ready yet (no bus, still locked) gets two more chances before the
+    // user is told.
+    const QString type = m_store.string(QStringLiteral("vyn_playlist_type")).value_or(QString());
+    const QString m3uStored = m_store.string(QString::fromLatin1(kM3uUrlKey)).value_or(QString());
+    const bool m3uHeld = m3uStored.contains(QLatin1String(kVynUserPlaceholder))
+        || m3uStored.contains(QLatin1String(kVynPassPlaceholder));
+    const bool needed = type == QStringLiteral("xtream") || (type == QStringLiteral("m3u") && m3uHeld);
     const std::chrono::milliseconds pauses[] = {std::chrono::milliseconds(300), std::chrono::milliseconds(1000)};
     std::optional<QString> read = co_await m_secrets.read(QString::fromLatin1(kPasswordKey));
     for (const auto pause : pauses) {
@@ -114,7 +119,7 @@ QCoro::Task<> VynLibrary::readPassword()
         const std::optional<QString> m3u = co_await m_secrets.read(m3uKey);
         m_username = user.value_or(QString());
         m_m3uUrl = m3u.value_or(QString());
-        m_passwordUnreadable = needed && !user;
+        m_passwordUnreadable = needed && (!user || !m3u);
     }
     if (m_passwordUnreadable)
         qCWarning(lcLibrary) << "the password could not be read from the credential store";
@@ -142,7 +147,7 @@ QCoro::Task<bool> VynLibrary::writeSecret(QString key, QString value)
     // Kept in memory even when the credential store fails: this session still works.
     (key == QLatin1String(kUsernameKey) ? m_username : m_m3uUrl) = value;
     publishSecrets();
-    if (co_await m_secrets.write(key, value))
+    if (co_await m_secrets.write(key, value) || value.isEmpty()) // nothing to keep: not a failure
         co_return true;
     co_await m_secrets.remove(key);
     qCWarning(lcLibrary) << "a credential could not be written to the credential store";
