@@ -1,6 +1,7 @@
 // The whole-catalog refresh against a local server (Xtream and M3U), the live cache file and the
 // merged live channels with and without radio.
 #include "vyn_catalog_net_fixture.h"
+#include "vyn_cache_cleanup.h"
 #include "vyn_clock.h"
 #include "vyn_live_cache.h"
 #include "vyn_refresh.h"
@@ -231,6 +232,30 @@ private slots:
         const QByteArray files = fx.readFile(kVynLiveCacheFile) + fx.readFile(QStringLiteral("p.sqlite"))
             + fx.readFile(QStringLiteral("p.sqlite-wal"));
         QVERIFY(!files.contains("dupont") && !files.contains("passe"));
+    }
+
+    // Cache files of the previous version, at start: the one of this configuration loses the
+    // account, one of another configuration goes, a file without the account is left byte for byte.
+    void cacheFilesOfTheEarlierVersionAreProtected()
+    {
+        const QByteArray key = fx.library->sourceKey().toUtf8();
+        writeLive("{\"source\":\"" + key + "\",\"categories\":[],\"channels\":[{\"name\":\"Info\",\"url\":\""
+                  + fx.server->base().toUtf8() + "/live/jean%20dupont/mot%20passe/1.ts\"}]}");
+        const QString foreign = fx.dir.filePath(kVynVodStreamsCache);
+        const QString plain = fx.dir.filePath(kVynSeriesCache);
+        for (const auto &[path, text] : {std::pair{foreign, QByteArray("{\"source\":\"ffffffffffffffffffff\",\"data\":[]}")},
+                                         std::pair{plain, "{\"source\":\"" + key + "\",\"data\":[{\"name\":\"x\"}]}"}}) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(text);
+        }
+        const QByteArray plainBefore = fx.readFile(kVynSeriesCache);
+        vynWaitFor(vynProtectCacheFiles());
+        const QString url = liveFile(fx).value(u"channels").toArray().at(0).toObject().value(u"url").toString();
+        QCOMPARE(url, fx.server->base() + QStringLiteral("/live/%7Bu%7D/%7Bp%7D/1.ts"));
+        QVERIFY(!fx.readFile(kVynLiveCacheFile).contains("dupont"));
+        QVERIFY(!QFile::exists(foreign));
+        QCOMPARE(fx.readFile(kVynSeriesCache), plainBefore);
     }
 
     void readLiveCache_data()
