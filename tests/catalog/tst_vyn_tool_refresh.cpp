@@ -131,6 +131,12 @@ private slots:
         QCOMPARE(r.code, 1);
         QCOMPARE(r.out, QByteArray());
         QCOMPARE(QString::fromUtf8(r.err).trimmed(), QStringLiteral("Connexion refusée par le serveur"));
+        // The address as typed was kept in the credential store for the run only.
+        VynSecretStore store(QStringLiteral("VYN Player (vyn-tool ") + QFileInfo(m_dir.filePath(QStringLiteral("m3u"))).absoluteFilePath() + u')');
+        QCOMPARE(vynWaitFor(store.read(QString::fromLatin1(VynLibrary::kM3uUrlKey))), std::optional<QString>(QString()));
+        QFile prefs(m_dir.filePath(QStringLiteral("m3u/vyn_preferences.sqlite")));
+        QVERIFY(prefs.open(QIODevice::ReadOnly));
+        QVERIFY(!prefs.readAll().contains("s3cret"));
     }
 
     void usage_data()

@@ -74,7 +74,7 @@ int withLibrary(const Options &o, const std::function<QByteArray()> &body)
         return 1;
     }
     const QString dir = QFileInfo(o.dataDir).absoluteFilePath();
-    VynLibrary library(dir + QStringLiteral("/vyn_preferences.sqlite"), QStringLiteral("VYN Player (vyn-tool ") + dir + u')');
+    VynLibrary library(dir + QStringLiteral("/vyn_preferences.sqlite"), vynToolSecretService(dir));
     VynCatalogEnv::use(&library, dir);
     try {
         const auto password = vynToolReadPassword(o.passwordFile);
@@ -86,12 +86,12 @@ int withLibrary(const Options &o, const std::function<QByteArray()> &body)
         if (!vynStoredXtreamCredentials(&library))
             throw VynStateError(QStringLiteral("Aucune playlist Xtream configurée"));
         const QByteArray line = body();
-        vynToolForgetPassword(library);
+        vynToolForgetSecrets(dir);
         VynCatalogEnv::use(nullptr, QString());
         vynToolOut(line);
         return 0;
     } catch (const std::exception &e) {
-        vynToolForgetPassword(library);
+        vynToolForgetSecrets(dir);
         VynCatalogEnv::use(nullptr, QString());
         vynToolErr(vynErrorText(e));
         return 1;
