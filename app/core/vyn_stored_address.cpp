@@ -319,6 +319,22 @@ bool vynHoldsSecret(const QByteArray &bytes, const QString &secret)
 {
     if (secret.isEmpty())
         return false;
+    // ASCII letters and digits stay as they are in every form below: the longest run of them is in
+    // each, so one search rules out a text without the secret (a 50 MB catalog: one pass, not twenty).
+    QByteArray run, longest;
+    for (const QChar c : secret) {
+        if (c.unicode() < 0x80 && c.isLetterOrNumber()) {
+            run += char(c.unicode());
+        } else {
+            if (run.size() > longest.size())
+                longest = run;
+            run.clear();
+        }
+    }
+    if (run.size() > longest.size())
+        longest = run;
+    if (!longest.isEmpty() && !bytes.contains(longest))
+        return false;
     QSet<QString> forms;
     for (const QString &form : vynWrittenForms(secret))
         for (const QString &escaped : jsonEscapedForms(form))
