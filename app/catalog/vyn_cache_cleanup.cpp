@@ -65,19 +65,40 @@ QCoro::Task<> vynClearCache()
 namespace {
 enum class Protected { Kept, Rewritten, Removed, Failed };
 
+// The "source" of a cache file: read from its first bytes in the form this program writes
+// ({"source":"KEY",…}), else from the whole document.
+QString sourceOf(const QByteArray &text)
+{
+    static const QByteArray head = QByteArrayLiteral("{\"source\":\"");
+    if (text.startsWith(head)) {
+        const qsizetype end = text.indexOf('"', head.size());
+        const QByteArray key = end < 0 ? QByteArray() : text.mid(head.size(), end - head.size());
+        if (!key.contains('\\'))
+            return QString::fromLatin1(key);
+    }
+    const QJsonDocument doc = QJsonDocument::fromJson(text);
+    return doc.isObject() ? doc.object().value(u"source").toString() : QString();
+}
+
 Protected protectFile(const QString &path, const QString &sourceKey)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Protected::Kept;
-    const QByteArray text = file.readAll();
-    file.close();
-    const QJsonDocument doc = QJsonDocument::fromJson(text);
-    const QString source = doc.isObject() ? doc.object().value(u"source").toString() : QString();
-    if (!source.isEmpty() && source != sourceKey)
+    // Mapped, not copied: a film catalog is tens of megabytes and is only searched here.
+    const qint64 size = file.size();
+    uchar *mapped = size > 0 ? file.map(0, size) : nullptr;
+    const QByteArray text = mapped ? QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), size) : file.readAll();
+    const QString source = sourceOf(text);
+    const bool foreign = !source.isEmpty() && source != sourceKey;
+    QByteArray stored = foreign ? QByteArray() : vynStoredJsonText(text);
+    const bool changed = !foreign && stored.constData() != text.constData() && stored != text;
+    if (mapped)
+        file.unmap(mapped);
+    file.close(); // before the file is replaced or removed (some systems refuse an open one)
+    if (foreign)
         return QFile::remove(path) ? Protected::Removed : Protected::Failed;
-    const QByteArray stored = vynStoredJsonText(text);
-    if (stored == text)
+    if (!changed)
         return Protected::Kept;
     return vyn::cachefile::replace(path, stored) ? Protected::Rewritten : Protected::Failed;
 }

@@ -25,7 +25,9 @@ QCoro::Task<> VynStartupState::run()
     QPointer guard(this);
     try {
         co_await VynLibrary::instance()->init();
-        co_await vynProtectCacheFiles();
+        // Cache files of an earlier version lose the account in the background: the start does
+        // not wait for a search through tens of megabytes.
+        vynDetach(vynProtectCacheFiles());
         co_await VynLauncherBridge::instance()->configure();
         // Orientation and immersive mode have no counterpart on a desktop window: nothing to ask.
         if (!guard)
