@@ -5,6 +5,7 @@
 #include "vyn_content_cache.h"
 #include "vyn_error.h"
 #include "vyn_file_turn.h"
+#include "vyn_json_writer.h"
 #include "vyn_library.h"
 #include "vyn_live_cache.h"
 #include "vyn_picture_cache.h"
@@ -80,6 +81,24 @@ QString sourceOf(const QByteArray &text)
     return doc.isObject() ? doc.object().value(u"source").toString() : QString();
 }
 
+// A rewritten cache file keeps the layout the readers look for first: "source", "saved_at" and
+// "data" in this order, then the other members.
+QByteArray inReadersOrder(const QByteArray &json)
+{
+    const QJsonObject object = QJsonDocument::fromJson(json).object();
+    VynJsonWriter out(json.size() + 64);
+    out.beginObject();
+    const QStringList first = {QStringLiteral("source"), QStringLiteral("saved_at"), QStringLiteral("data")};
+    for (const QString &key : first)
+        if (object.contains(key))
+            out.key(key).value(object.value(key));
+    for (auto it = object.begin(); it != object.end(); ++it)
+        if (!first.contains(it.key()))
+            out.key(it.key()).value(it.value());
+    out.endObject();
+    return out.take();
+}
+
 Protected protectFile(const QString &path, const QString &sourceKey)
 {
     QFile file(path);
@@ -100,7 +119,7 @@ Protected protectFile(const QString &path, const QString &sourceKey)
         return QFile::remove(path) ? Protected::Removed : Protected::Failed;
     if (!changed)
         return Protected::Kept;
-    return vyn::cachefile::replace(path, stored) ? Protected::Rewritten : Protected::Failed;
+    return vyn::cachefile::replace(path, inReadersOrder(stored)) ? Protected::Rewritten : Protected::Failed;
 }
 } // namespace
 

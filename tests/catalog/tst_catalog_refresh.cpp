@@ -249,8 +249,18 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(text);
         }
+        const QString films = fx.dir.filePath(kVynVodCategoriesCache);
+        {
+            QFile f(films);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("{\"source\":\"" + key + "\",\"saved_at\":\"t\",\"data\":[{\"direct_source\":\""
+                    + fx.server->base().toUtf8() + "/movie/jean%20dupont/mot%20passe/5.mkv\"}]}");
+        }
         const QByteArray plainBefore = fx.readFile(kVynSeriesCache);
         vynWaitFor(vynProtectCacheFiles());
+        // Rewritten in the layout its fast reader takes.
+        QVERIFY(fx.readFile(kVynVodCategoriesCache).startsWith("{\"source\":\"" + key + "\",\"saved_at\":\"t\",\"data\":["));
+        QVERIFY(!fx.readFile(kVynVodCategoriesCache).contains("dupont"));
         const QString url = liveFile(fx).value(u"channels").toArray().at(0).toObject().value(u"url").toString();
         QCOMPARE(url, fx.server->base() + QStringLiteral("/live/%7Bu%7D/%7Bp%7D/1.ts"));
         QVERIFY(!fx.readFile(kVynLiveCacheFile).contains("dupont"));
