@@ -630,6 +630,33 @@ private slots:
         QCOMPARE(childStep(storePath(), m_service, QStringLiteral("store-password"), true), "kept=1 memory=new-pass");
         QCOMPARE(keyringEntry(m_service, QString::fromLatin1(VynLibrary::kPasswordKey)), "new-pass");
     }
+
+    // An M3U address kept with placeholders cannot be opened without the credential store, so its
+    // absence is reported as for an Xtream password; an address without an account needs nothing.
+    void keyringFaultsOfAnM3uAddress_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("withoutBus");
+        QTest::newRow("account in the address") << "http://ann:s3cret@h/list.m3u" << "unreadable=1";
+        QTest::newRow("export link") << "http://h/get.php?username=ann&password=s3cret" << "unreadable=1";
+        QTest::newRow("no account") << "http://h/list.m3u" << "unreadable=0";
+    }
+    void keyringFaultsOfAnM3uAddress()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, withoutBus);
+        {
+            auto library = open();
+            QVERIFY(wait(library->setStrings({{QStringLiteral("vyn_playlist_type"), QStringLiteral("m3u")},
+                                              {QStringLiteral("vyn_m3u_url"), address}})));
+        }
+        QVERIFY(!rawValue(storePath(), QStringLiteral("vyn_m3u_url")).contains(QLatin1String("s3cret")));
+        QCOMPARE(childStep(storePath(), m_service, QStringLiteral("report"), true), "unreadable=0");
+        QCOMPARE(childStep(storePath(), m_service, QStringLiteral("report"), false), withoutBus);
+        auto library = open();
+        QCOMPARE(library->stringValue(QStringLiteral("vyn_m3u_url")).value_or(QString()), address);
+        wait(library->reset());
+    }
 };
 
 QTEST_GUILESS_MAIN(TstLibrary)
