@@ -14,6 +14,7 @@
 #include "vyn_media_engine.h"
 #include "vyn_translations.h"
 #include "vyn_picture_cache.h"
+#include "vyn_private_files.h"
 #include "vyn_redact.h"
 #include "vyn_windows_video.h"
 
@@ -36,6 +37,7 @@ extern "C" Q_DECL_EXPORT int vynAppStart(QQuickWindow *window)
 {
     std::setlocale(LC_NUMERIC, "C"); // libmpv refuses to start under other numeric locales
     vynRedactAllLogs();              // no log line of the process may carry a credential
+    vynMakeFilesPrivate();           // the data and cache folders are the user's alone
     VynWindowsVideo::registerWith(); // every video player of the program plays through libmpv
     qml_register_types_Vyn();
     vynRegisterQmlTypes();

@@ -9,6 +9,7 @@
 #include "vyn_content_cache.h"
 #include "vyn_library.h"
 #include "vyn_live_cache.h"
+#include "vyn_stored_address.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -102,6 +103,8 @@ struct Env
         library = std::make_unique<VynLibrary>(dir.filePath(QStringLiteral("p.sqlite")), QStringLiteral("VYN Player bench"));
         vynWaitFor(library->init());
         VynCatalogEnv::use(library.get(), dir.path());
+        // An account is configured, as for every user: a write looks for it in the bytes.
+        vynSetAddressSecrets(QStringLiteral("bench user"), QStringLiteral("b3nch pass/é"));
         films = makeFilms();
     }
 

@@ -5,6 +5,8 @@
 
 #ifdef Q_OS_WIN
 #include "windows/vyn_windows_host.h"
+#else
+#include <sys/stat.h>
 #endif
 
 namespace {
@@ -16,6 +18,8 @@ int main(int argc, char **argv)
 #ifdef Q_OS_WIN
     vynAttachConsole();
     VynComScope com;
+#else
+    ::umask(077); // before anything is written: every file of the program is the user's alone
 #endif
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("VYN Player"));

@@ -1,4 +1,5 @@
 #include "vyn_content_cache.h"
+#include "vyn_content_cache_text.h"
 
 #include "vyn_async.h"
 #include "vyn_catalog_env.h"
@@ -8,6 +9,7 @@
 #include "vyn_json_writer.h"
 #include "vyn_library.h"
 #include "vyn_shared_task.h"
+#include "vyn_stored_address.h"
 #include "vyn_xtream.h"
 
 #include <QCoroFuture>
@@ -57,100 +59,15 @@ struct FileRead
     QJsonObject object;
 };
 
-// A file in the form this program writes, {"source":"…","saved_at":"…","data":[…]}: its catalog is
-// parsed as two halves on two threads, in place in two private mappings of the file (one closes
-// the first half with "]", the other opens the second with "["). Anything else gives nothing and
-// goes through the whole-document parser.
+// The file in the program's own form is read from two private mappings (see
+// vynDecodeOwnContentCache): no copy of it sits on the heap.
 std::optional<QJsonObject> readOwnForm(QFile &file, qint64 size)
 {
     uchar *first = file.map(0, size, QFileDevice::MapPrivateOption);
     uchar *second = first ? file.map(0, size, QFileDevice::MapPrivateOption) : nullptr;
     if (!second)
         return std::nullopt;
-    const char *p = reinterpret_cast<const char *>(first);
-    qsizetype i = 0;
-    auto expect = [&](const char *literal) {
-        const qsizetype n = qsizetype(std::strlen(literal));
-        if (i + n > size || std::memcmp(p + i, literal, size_t(n)) != 0)
-            return false;
-        i += n;
-        return true;
-    };
-    // The two header texts are plain: no escapes, no controls, ASCII.
-    auto plainString = [&](QString &out) {
-        if (i >= size || p[i] != '"')
-            return false;
-        qsizetype j = i + 1;
-        while (j < size && p[j] != '"') {
-            const uchar c = uchar(p[j]);
-            if (c == '\\' || c < 0x20 || c >= 0x80)
-                return false;
-            ++j;
-        }
-        if (j >= size)
-            return false;
-        out = QString::fromLatin1(p + i + 1, j - i - 1);
-        i = j + 1;
-        return true;
-    };
-    QString source, savedAt;
-    if (!expect("{\"source\":") || !plainString(source) || !expect(",\"saved_at\":") || !plainString(savedAt)
-        || !expect(",\"data\":["))
-        return std::nullopt;
-    const qsizetype open = i - 1;
-    qsizetype end = size;
-    while (end > open && (p[end - 1] == ' ' || p[end - 1] == '\n' || p[end - 1] == '\r' || p[end - 1] == '\t'))
-        --end;
-    if (end - open < 3 || p[end - 1] != '}' || p[end - 2] != ']')
-        return std::nullopt;
-    const qsizetype close = end - 2;
-    const qsizetype middle = open + (close - open) / 2;
-    qsizetype split = -1;
-    int depth = 0;
-    bool inString = false;
-    for (qsizetype k = open + 1; k < close; ++k) {
-        const char c = p[k];
-        if (inString) {
-            if (c == '\\')
-                ++k;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            ++depth;
-        } else if (c == '}' || c == ']') {
-            --depth;
-        } else if (c == ',' && depth == 0 && k >= middle) {
-            split = k;
-            break;
-        }
-    }
-    if (split < 0)
-        return std::nullopt;
-    first[split] = ']';
-    second[split] = '[';
-    const QByteArray firstHalf = QByteArray::fromRawData(p + open, split - open + 1);
-    const QByteArray secondHalf = QByteArray::fromRawData(reinterpret_cast<const char *>(second) + split, close - split + 1);
-    auto parse = [](const QByteArray &text, QJsonArray &out) {
-        QJsonParseError error{};
-        const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
-        if (error.error != QJsonParseError::NoError || !doc.isArray())
-            return false;
-        out = doc.array();
-        return true;
-    };
-    QJsonArray a, b;
-    bool okB = false;
-    std::thread worker([&]() { okB = parse(secondHalf, b); });
-    const bool okA = parse(firstHalf, a);
-    worker.join();
-    if (!okA || !okB)
-        return std::nullopt;
-    for (const QJsonValue &v : std::as_const(b))
-        a.append(v);
-    b = QJsonArray();
-    return QJsonObject{{QStringLiteral("source"), source}, {QStringLiteral("saved_at"), savedAt}, {QStringLiteral("data"), a}};
+    return vynDecodeOwnContentCache(reinterpret_cast<char *>(first), reinterpret_cast<char *>(second), size);
 }
 
 FileRead readCacheFile(const QString &path)
@@ -188,6 +105,8 @@ QByteArray encodeCache(const QString &source, const QString &savedAt, const QJso
         else
             dataText = VynJsonWriter().value(data).take();
     }
+    // A server may put stream addresses with the credentials in its lists: the file never keeps them.
+    dataText = vynStoredJsonText(dataText);
     VynJsonWriter head(dataText.size() + 128);
     head.beginObject().member(u"source", source).member(u"saved_at", savedAt).key(u"data");
     QByteArray out = head.take();

@@ -7,6 +7,7 @@
 #include "vyn_json_writer.h"
 #include "vyn_library.h"
 #include "vyn_m3u.h"
+#include "vyn_stored_address.h"
 #include "vyn_text.h"
 
 #include <QCoroFuture>
@@ -92,7 +93,10 @@ QCoro::Task<> vynWriteLiveCacheText(QByteArray categoriesJson, QByteArray channe
     const auto turn = co_await VynFileTurn::take(path);
     const bool ok = co_await QtConcurrent::run(
         [](QString source, QByteArray categories, QByteArray channels, QString at, QString file) {
-            return vyn::cachefile::replace(file, encodeLive(source, categories, channels, at));
+            // Addresses of an M3U list (and any a server put in its stream objects) carry the
+            // credentials: the file gets them with placeholders.
+            return vyn::cachefile::replace(
+                file, encodeLive(source, vynStoredJsonText(categories), vynStoredJsonText(channels), at));
         },
         key, std::move(categoriesJson), std::move(channelsJson), savedAt, path);
     if (!ok)

@@ -5,6 +5,7 @@
 #include "vyn_library.h"
 #include "vyn_live_cache.h"
 #include "vyn_refresh.h"
+#include "vyn_stored_address.h"
 #include "vyn_xtream.h"
 
 #include <QJsonArray>
@@ -53,8 +54,8 @@ QList<VynMedia> catalogRecords(const QJsonValue &catalog, bool films, const std:
         if (films) {
             const QJsonValue ext = o.value(u"container_extension");
             const QString extension = (ext.isUndefined() || ext.isNull()) ? QStringLiteral("mp4") : vynJsonText(ext);
-            m.url = credentials->base + QStringLiteral("/movie/") + vynEncodeComponent(credentials->user) + u'/'
-                + vynEncodeComponent(credentials->pass) + u'/' + m.id + u'.' + extension;
+            m.url = credentials->base + QStringLiteral("/movie/") + QLatin1String(kVynUserPlaceholder) + u'/'
+                + QLatin1String(kVynPassPlaceholder) + u'/' + m.id + u'.' + extension;
         } else {
             m.url = QStringLiteral("");
         }
@@ -168,8 +169,9 @@ QCoro::Task<QString> vynStreamUrl(QString kind, QString id, QString extension)
         if ((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9'))
             ext += ch;
     }
-    co_return c->base + u'/' + kind + u'/' + vynEncodeComponent(c->user) + u'/' + vynEncodeComponent(c->pass) + u'/'
-        + vynEncodeComponent(id) + u'.' + ext;
+    // Stored form: the engine puts the user name and password back when it opens the address.
+    co_return c->base + u'/' + kind + u'/' + QLatin1String(kVynUserPlaceholder) + u'/'
+        + QLatin1String(kVynPassPlaceholder) + u'/' + vynEncodeComponent(id) + u'.' + ext;
 }
 
 QCoro::Task<> vynMigrateTvLibrary()

@@ -1,5 +1,7 @@
 #include "vyn_picture_cache.h"
 
+#include "vyn_stored_address.h"
+
 #include <QDir>
 #include <QFile>
 #include <QMutex>
@@ -9,6 +11,21 @@
 #include <QStandardPaths>
 
 namespace {
+// The disk cache keeps each picture's address beside it: a picture whose address carries the
+// account (some panels serve logos that way) is shown but never written down.
+class PrivateDiskCache : public QNetworkDiskCache
+{
+public:
+    using QNetworkDiskCache::QNetworkDiskCache;
+    QIODevice *prepare(const QNetworkCacheMetaData &metaData) override
+    {
+        const QString address = metaData.url().toString(QUrl::FullyEncoded);
+        if (vynStoredAddress(address) != address)
+            return nullptr;
+        return QNetworkDiskCache::prepare(metaData);
+    }
+};
+
 QMutex registryLock;
 QList<QPointer<QNetworkDiskCache>> &registry()
 {
@@ -31,7 +48,7 @@ QString vynPictureCacheDir()
 QNetworkAccessManager *VynPictureNetworkFactory::create(QObject *parent)
 {
     auto *manager = new QNetworkAccessManager(parent);
-    auto *cache = new QNetworkDiskCache(manager);
+    auto *cache = new PrivateDiskCache(manager);
     cache->setCacheDirectory(vynPictureCacheDir());
     cache->setMaximumCacheSize(kVynPictureCacheBytes);
     manager->setCache(cache);

@@ -2,32 +2,8 @@
 
 #include "vyn_catalog_env.h"
 #include "vyn_library.h"
+#include "vyn_stored_address.h"
 
-namespace {
-QString encode(const QString &text, bool spaceAsPlus)
-{
-    static const char hex[] = "0123456789ABCDEF";
-    const QByteArray utf8 = text.toUtf8();
-    QString out;
-    out.reserve(utf8.size() * 3);
-    for (const char ch : utf8) {
-        const uchar c = uchar(ch);
-        const bool unreserved = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
-            || c == '-' || c == '_' || c == '.' || c == '!' || c == '~' || c == '*' || c == '\'' || c == '('
-            || c == ')';
-        if (unreserved) {
-            out += QLatin1Char(char(c));
-        } else if (c == ' ' && spaceAsPlus) {
-            out += u'+';
-        } else {
-            out += u'%';
-            out += QLatin1Char(hex[c >> 4]);
-            out += QLatin1Char(hex[c & 15]);
-        }
-    }
-    return out;
-}
-} // namespace
 
 std::optional<VynXtreamCredentials> vynStoredXtreamCredentials(const VynLibrary *library)
 {
@@ -40,12 +16,12 @@ std::optional<VynXtreamCredentials> vynStoredXtreamCredentials(const VynLibrary 
 
 QString vynEncodeQueryComponent(const QString &text)
 {
-    return encode(text, true);
+    return vynEncodeUrlComponent(text, true);
 }
 
 QString vynEncodeComponent(const QString &text)
 {
-    return encode(text, false);
+    return vynEncodeUrlComponent(text, false);
 }
 
 QString vynXtreamApiAddress(const VynXtreamCredentials &c, const QString &action, const VynXtreamParams &extra)
@@ -59,8 +35,8 @@ QString vynXtreamApiAddress(const VynXtreamCredentials &c, const QString &action
 
 QString vynXtreamLiveAddress(const VynXtreamCredentials &c, const QString &streamId)
 {
-    return c.base + QStringLiteral("/live/") + vynEncodeComponent(c.user) + u'/' + vynEncodeComponent(c.pass) + u'/'
-        + streamId + QStringLiteral(".ts");
+    return c.base + QStringLiteral("/live/") + QLatin1String(kVynUserPlaceholder) + u'/'
+        + QLatin1String(kVynPassPlaceholder) + u'/' + streamId + QStringLiteral(".ts");
 }
 
 QCoro::Task<VynJsonPayload> vynXtreamActionPayload(QString action, VynXtreamParams extra)

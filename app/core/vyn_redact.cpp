@@ -22,35 +22,6 @@ Secrets &secrets()
     return s;
 }
 
-// The forms a value takes in addresses: plain, percent-encoded (upper or lower hex, reserved
-// characters kept or not), and the query forms where a space is "+" or "%20".
-QStringList writtenForms(const QString &secret)
-{
-    QStringList forms;
-    const auto add = [&forms](const QString &form) {
-        if (!form.isEmpty() && !forms.contains(form))
-            forms << form;
-    };
-    add(secret);
-    const QByteArray strict = QUrl::toPercentEncoding(secret);
-    const QByteArray loose = QUrl::toPercentEncoding(secret, "!$&'()*+,;=:@/~");
-    for (const QByteArray &encoded : {strict, loose}) {
-        const QString upper = QString::fromLatin1(encoded);
-        add(upper);
-        QString lower = upper;
-        for (qsizetype i = 0; i + 2 < lower.size(); ++i) {
-            if (lower[i] == u'%') {
-                lower[i + 1] = lower[i + 1].toLower();
-                lower[i + 2] = lower[i + 2].toLower();
-            }
-        }
-        add(lower);
-        add(QString(upper).replace(QStringLiteral("%20"), QStringLiteral("+")));
-    }
-    add(QString(secret).replace(u' ', u'+'));
-    return forms;
-}
-
 QStringList currentPlain()
 {
     QReadLocker locker(&secrets().lock);
@@ -82,6 +53,33 @@ QString hideSecrets(QString text)
 }
 } // namespace
 
+QStringList vynWrittenForms(const QString &secret)
+{
+    QStringList forms;
+    const auto add = [&forms](const QString &form) {
+        if (!form.isEmpty() && !forms.contains(form))
+            forms << form;
+    };
+    add(secret);
+    const QByteArray strict = QUrl::toPercentEncoding(secret);
+    const QByteArray loose = QUrl::toPercentEncoding(secret, "!$&'()*+,;=:@/~");
+    for (const QByteArray &encoded : {strict, loose}) {
+        const QString upper = QString::fromLatin1(encoded);
+        add(upper);
+        QString lower = upper;
+        for (qsizetype i = 0; i + 2 < lower.size(); ++i) {
+            if (lower[i] == u'%') {
+                lower[i + 1] = lower[i + 1].toLower();
+                lower[i + 2] = lower[i + 2].toLower();
+            }
+        }
+        add(lower);
+        add(QString(upper).replace(QStringLiteral("%20"), QStringLiteral("+")));
+    }
+    add(QString(secret).replace(u' ', u'+'));
+    return forms;
+}
+
 void vynSetRedactedSecrets(const QStringList &values)
 {
     QStringList plain;
@@ -90,7 +88,7 @@ void vynSetRedactedSecrets(const QStringList &values)
             plain << value;
     QStringList written;
     for (const QString &value : std::as_const(plain))
-        for (const QString &form : writtenForms(value))
+        for (const QString &form : vynWrittenForms(value))
             if (!written.contains(form))
                 written << form;
     // Longest first: a secret that contains another is hidden whole.

@@ -9,6 +9,10 @@
 // time they change; any thread may redact.
 void vynSetRedactedSecrets(const QStringList &secrets);
 
+// The forms a value takes in addresses: plain, percent-encoded (upper or lower hex, reserved
+// characters kept or not), and the query forms where a space is "+" or "%20".
+QStringList vynWrittenForms(const QString &secret);
+
 // One address: the user info and every query value become "***", so do the two segments after
 // /live/, /movie/, /series/ or /timeshift/ at any depth (a server under a sub-path) and the short
 // /USER/PASS/ID form, and so does any path segment that holds a configured secret (/hls/U/P/…).

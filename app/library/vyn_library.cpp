@@ -4,9 +4,12 @@
 #include "vyn_error.h"
 #include "vyn_library_log.h"
 #include "vyn_redact.h"
+#include "vyn_stored_address.h"
 #include "vyn_translations.h"
 
 #include <QCryptographicHash>
+#include <QRegularExpression>
+#include <QUrl>
 #include <QSet>
 #include <algorithm>
 #include <QRandomGenerator>
@@ -18,9 +21,50 @@ Q_LOGGING_CATEGORY(lcLibrary, "vyn.library", QtWarningMsg)
 namespace {
 const QStringList kSourceKeys = {
     QStringLiteral("vyn_playlist_type"), QStringLiteral("vyn_xtream_server"),
-    QStringLiteral("vyn_xtream_username"), QString::fromLatin1(VynLibrary::kPasswordKey),
-    QStringLiteral("vyn_m3u_url"),
+    QString::fromLatin1(VynLibrary::kUsernameKey), QString::fromLatin1(VynLibrary::kPasswordKey),
+    QString::fromLatin1(VynLibrary::kM3uUrlKey),
 };
+
+struct M3uSecrets
+{
+    QString user;
+    QString pass;
+};
+
+// The user name and password an M3U address carries: its "username" and "password" query values
+// (an Xtream export link), else its user-info part.
+M3uSecrets m3uSecrets(const QString &address)
+{
+    M3uSecrets out;
+    if (address.isEmpty())
+        return out;
+    const QUrl url(address);
+    out.user = url.userName(QUrl::FullyDecoded);
+    out.pass = url.password(QUrl::FullyDecoded);
+    const qsizetype question = address.indexOf(u'?');
+    if (question < 0)
+        return out;
+    const QString query = address.mid(question + 1).section(u'#', 0, 0);
+    for (const QString &item : query.split(u'&')) {
+        const qsizetype eq = item.indexOf(u'=');
+        if (eq < 0)
+            continue;
+        QString value = item.mid(eq + 1);
+        value.replace(u'+', u' ');
+        const QString name = item.left(eq);
+        if (name == u"username")
+            out.user = QUrl::fromPercentEncoding(value.toUtf8());
+        else if (name == u"password")
+            out.pass = QUrl::fromPercentEncoding(value.toUtf8());
+    }
+    return out;
+}
+
+bool isSecretKey(const QString &key)
+{
+    return key == QLatin1String(VynLibrary::kPasswordKey) || key == QLatin1String(VynLibrary::kUsernameKey)
+        || key == QLatin1String(VynLibrary::kM3uUrlKey);
+}
 } // namespace
 
 VynLibrary::VynLibrary(QString storePath, QString secretService, QObject *parent)
@@ -44,14 +88,20 @@ QCoro::Task<> VynLibrary::init()
     if (!m_store.open(m_storePath))
         throw VynError(m_store.failureText());
     co_await readPassword();
+    co_await moveSecretsOutOfFile();
     co_await reloadSource();
 }
 
 QCoro::Task<> VynLibrary::readPassword()
 {
-    // Only an Xtream playlist needs the password; then a keyring that is not ready yet (no bus,
-    // still locked) gets two more chances before the user is told.
-    const bool needed = m_store.string(QStringLiteral("vyn_playlist_type")) == QStringLiteral("xtream");
+    // Only an Xtream playlist, or an M3U address kept with placeholders, needs the credential store;
+    // then a keyring that is not ready yet (no bus, still locked) gets two more chances before the
+    // user is told.
+    const QString type = m_store.string(QStringLiteral("vyn_playlist_type")).value_or(QString());
+    const QString m3uStored = m_store.string(QString::fromLatin1(kM3uUrlKey)).value_or(QString());
+    const bool m3uHeld = m3uStored.contains(QLatin1String(kVynUserPlaceholder))
+        || m3uStored.contains(QLatin1String(kVynPassPlaceholder));
+    const bool needed = type == QStringLiteral("xtream") || (type == QStringLiteral("m3u") && m3uHeld);
     const std::chrono::milliseconds pauses[] = {std::chrono::milliseconds(300), std::chrono::milliseconds(1000)};
     std::optional<QString> read = co_await m_secrets.read(QString::fromLatin1(kPasswordKey));
     for (const auto pause : pauses) {
@@ -62,6 +112,15 @@ QCoro::Task<> VynLibrary::readPassword()
     }
     m_password = read.value_or(QString());
     m_passwordUnreadable = !read && needed;
+    if (read) { // the store answers: the user name and the M3U address as typed
+        const QString userKey = QString::fromLatin1(kUsernameKey);
+        const QString m3uKey = QString::fromLatin1(kM3uUrlKey);
+        const std::optional<QString> user = co_await m_secrets.read(userKey);
+        const std::optional<QString> m3u = co_await m_secrets.read(m3uKey);
+        m_username = user.value_or(QString());
+        m_m3uUrl = m3u.value_or(QString());
+        m_passwordUnreadable = needed && (!user || !m3u);
+    }
     if (m_passwordUnreadable)
         qCWarning(lcLibrary) << "the password could not be read from the credential store";
 }
@@ -79,6 +138,88 @@ QCoro::Task<bool> VynLibrary::writePassword(QString password)
     co_await m_secrets.remove(key);
     qCWarning(lcLibrary) << "the password could not be written to the credential store";
     co_return false;
+}
+
+QCoro::Task<bool> VynLibrary::writeSecret(QString key, QString value)
+{
+    if (key == QLatin1String(kPasswordKey))
+        co_return co_await writePassword(value);
+    // Kept in memory even when the credential store fails: this session still works.
+    (key == QLatin1String(kUsernameKey) ? m_username : m_m3uUrl) = value;
+    publishSecrets();
+    if (co_await m_secrets.write(key, value) || value.isEmpty()) // nothing to keep: not a failure
+        co_return true;
+    co_await m_secrets.remove(key);
+    qCWarning(lcLibrary) << "a credential could not be written to the credential store";
+    co_return false;
+}
+
+QString VynLibrary::storedM3uUrl(const QString &url)
+{
+    const M3uSecrets secrets = m3uSecrets(url);
+    return vynStoredAddress(url, secrets.user, secrets.pass);
+}
+
+QCoro::Task<> VynLibrary::moveSecretsOutOfFile()
+{
+    // Files written before the credentials left them: the user name, an M3U address with
+    // credentials, and addresses in favourites and history move to the stored form once.
+    bool changed = false;
+    try {
+        const QString userKey = QString::fromLatin1(kUsernameKey);
+        if (const auto user = m_store.string(userKey)) {
+            const QString value = *user;
+            // Left in the file when the credential store cannot keep it: the playlist must not be lost.
+            if (co_await writeSecret(userKey, value)) {
+                m_store.remove(userKey);
+                changed = true;
+            }
+        }
+        const QString m3uKey = QString::fromLatin1(kM3uUrlKey);
+        if (const auto m3u = m_store.string(m3uKey)) {
+            const QString value = *m3u;
+            const QString stored = storedM3uUrl(value);
+            if (stored != value && co_await writeSecret(m3uKey, value)) {
+                m_store.setString(m3uKey, stored);
+                changed = true;
+            }
+        }
+        publishSecrets();
+        QStringList values;
+        for (const auto &key : kSourceKeys)
+            values << stringValue(key).value_or(QString());
+        const QString current = computeSourceKey(values);
+        const QString user = stringValue(QString::fromLatin1(kUsernameKey)).value_or(QString()).trimmed();
+        const bool m3uSource = m_store.string(QStringLiteral("vyn_playlist_type")) == QStringLiteral("m3u");
+        const M3uSecrets m3u = m3uSecrets(stringValue(m3uKey).value_or(QString()));
+        static const QRegularExpression listKey(QStringLiteral("^vyn_([0-9a-f]{20})_(favorites|history)$"));
+        QList<QPair<QString, QString>> rewritten;
+        for (const QString &key : m_store.keys()) {
+            const auto match = listKey.match(key);
+            const bool legacyChannels = key == u"vyn_live_channels";
+            if (!match.hasMatch() && !legacyChannels)
+                continue;
+            const auto text = m_store.string(key);
+            if (!text)
+                continue;
+            // Lists of another configuration: their secrets are unknown, only the Xtream address
+            // shape tells where they are.
+            const bool other = match.hasMatch() && match.captured(1) != current;
+            const QByteArray before = text->toUtf8();
+            const QByteArray after = m3uSource ? vynStoredJsonText(before, m3u.user, m3u.pass, other)
+                                               : vynStoredJsonText(before, user, m_password, other);
+            if (after != before)
+                rewritten << qMakePair(key, QString::fromUtf8(after));
+        }
+        if (!rewritten.isEmpty()) {
+            m_store.setStrings(rewritten);
+            changed = true;
+        }
+    } catch (const VynError &e) {
+        qCWarning(lcLibrary) << "credentials could not be moved out of the preference file:" << e.what();
+    }
+    if (changed)
+        m_store.compact();
 }
 
 QString VynLibrary::computeSourceKey(const QStringList &values)
@@ -103,7 +244,14 @@ QCoro::Task<> VynLibrary::reloadSource()
 
 void VynLibrary::publishSecrets() const
 {
-    vynSetRedactedSecrets({m_store.string(QStringLiteral("vyn_xtream_username")).value_or(QString()), m_password});
+    const QString user = stringValue(QString::fromLatin1(kUsernameKey)).value_or(QString()).trimmed();
+    const M3uSecrets m3u = m3uSecrets(stringValue(QString::fromLatin1(kM3uUrlKey)).value_or(QString()));
+    vynSetRedactedSecrets({user, m_password, m3u.user, m3u.pass});
+    // The values the placeholders of stored addresses stand for: those of the source in use.
+    if (m_store.string(QStringLiteral("vyn_playlist_type")) == QStringLiteral("m3u"))
+        vynSetAddressSecrets(m3u.user, m3u.pass);
+    else
+        vynSetAddressSecrets(user, m_password);
 }
 
 QString VynLibrary::listKey(const QString &name) const
@@ -115,7 +263,12 @@ std::optional<QString> VynLibrary::stringValue(const QString &key) const
 {
     if (key == QLatin1String(kPasswordKey))
         return m_password.isEmpty() ? std::nullopt : std::optional<QString>(m_password);
-    return m_store.string(key);
+    if (key == QLatin1String(kUsernameKey)) // the file holds it only when the store could not
+        return m_username.isEmpty() ? m_store.string(key) : std::optional<QString>(m_username);
+    const std::optional<QString> stored = m_store.string(key);
+    if (key == QLatin1String(kM3uUrlKey) && stored && !m_m3uUrl.isEmpty() && storedM3uUrl(m_m3uUrl) == *stored)
+        return m_m3uUrl;
+    return stored;
 }
 
 bool VynLibrary::autoRefresh() const
@@ -200,10 +353,12 @@ QCoro::Task<> VynLibrary::setValue(QString key, QVariant value)
     const int type = value.typeId();
     if (type != QMetaType::Bool && type != QMetaType::QString && type != QMetaType::Double)
         throw VynArgumentError(QStringLiteral("value"), QStringLiteral("Unsupported preference type"));
-    if (key == QLatin1String(kPasswordKey)) {
+    if (isSecretKey(key)) {
         if (type != QMetaType::QString)
             throw VynArgumentError(QStringLiteral("value"), QStringLiteral("Unsupported preference type"));
-        co_await writePassword(value.toString());
+        QList<QPair<QString, QString>> one{qMakePair(key, value.toString())}; // named: see setStrings
+        co_await setStrings(std::move(one));
+        co_return;
     } else if (type == QMetaType::Bool) {
         m_store.setBool(key, value.toBool());
     } else if (type == QMetaType::QString) {
@@ -218,18 +373,32 @@ QCoro::Task<> VynLibrary::setValue(QString key, QVariant value)
 
 QCoro::Task<bool> VynLibrary::setStrings(QList<QPair<QString, QString>> values)
 {
-    const QString passwordKey = QString::fromLatin1(kPasswordKey);
-    std::optional<QString> password;
     QList<QPair<QString, QString>> stored;
+    QList<QPair<QString, QString>> secrets;
+    QStringList removed;
     for (const auto &entry : values) {
-        if (entry.first == passwordKey)
-            password = entry.second;
-        else
+        if (entry.first == QLatin1String(kM3uUrlKey)) {
+            // The file gets the address with placeholders; the store keeps it as typed, if it differs.
+            const QString storedForm = storedM3uUrl(entry.second);
+            stored << qMakePair(entry.first, storedForm);
+            secrets << qMakePair(entry.first, storedForm == entry.second ? QString() : entry.second);
+        } else if (isSecretKey(entry.first)) {
+            secrets << entry;
+            if (m_store.contains(entry.first))
+                removed << entry.first; // written by an older version
+        } else {
             stored << entry;
+        }
     }
-    m_store.setStrings(stored);
+    m_store.replaceStrings(stored, removed);
+    bool kept = true;
+    for (const auto &[key, secret] : std::as_const(secrets)) {
+        const QString k = key;
+        const QString v = secret;
+        const bool written = co_await writeSecret(k, v);
+        kept = kept && written;
+    }
     publishSecrets();
-    const bool kept = password ? co_await writePassword(*password) : true;
     bumpRevision();
     emit changed();
     co_return kept;
@@ -239,10 +408,17 @@ QCoro::Task<> VynLibrary::removeValue(QString key)
 {
     if (key == QLatin1String(kPasswordKey)) {
         m_password.clear();
-        co_await m_secrets.remove(key);
     } else {
-        m_store.remove(key);
+        if (key == QLatin1String(kUsernameKey))
+            m_username.clear();
+        else if (key == QLatin1String(kM3uUrlKey))
+            m_m3uUrl.clear();
+        if (m_store.contains(key))
+            m_store.remove(key);
     }
+    if (isSecretKey(key))
+        co_await m_secrets.remove(key);
+    publishSecrets();
 }
 
 QCoro::Task<> VynLibrary::reset()
@@ -254,8 +430,14 @@ QCoro::Task<> VynLibrary::reset()
             doomed << key;
     m_store.removeAll(doomed);
     m_password.clear();
+    m_username.clear();
+    m_m3uUrl.clear();
     m_passwordUnreadable = false;
-    co_await m_secrets.remove(QString::fromLatin1(kPasswordKey));
+    const QStringList secretKeys = {QString::fromLatin1(kPasswordKey), QString::fromLatin1(kUsernameKey),
+                                    QString::fromLatin1(kM3uUrlKey)};
+    for (const QString &key : secretKeys)
+        co_await m_secrets.remove(key);
+    m_store.compact();
     co_await reloadSource();
     bumpRevision();
 }

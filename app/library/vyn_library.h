@@ -38,6 +38,10 @@ class VynLibrary : public QObject
 
 public:
     static constexpr auto kPasswordKey = "vyn_xtream_password";
+    // Also kept only in the credential store: the Xtream user name, and the M3U address as typed when
+    // it carries a user name or password (the file then holds it with placeholders).
+    static constexpr auto kUsernameKey = "vyn_xtream_username";
+    static constexpr auto kM3uUrlKey = "vyn_m3u_url";
 
     // Tests make their own library over a temporary folder and their own credential service.
     explicit VynLibrary(QString storePath, QString secretService, QObject *parent = nullptr);
@@ -67,7 +71,8 @@ public:
     bool lightTheme() const { return false; }
     VynTvQuality tvQuality() const;
 
-    // A stored string; the password comes from the credential store, never from the file.
+    // A stored string; the password and the user name come from the credential store, never from the
+    // file, and so does the M3U address when it carries credentials.
     std::optional<QString> stringValue(const QString &key) const;
 
     // Writes one setting: bool, string or double only; anything else throws VynArgumentError
@@ -79,8 +84,10 @@ public:
     // Returns false when the credential store refused the password: it then lasts for this session
     // only, and no older password is left in the store.
     QCoro::Task<bool> setStrings(QList<QPair<QString, QString>> values);
-    // Removes one key (the password from the credential store).
+    // Removes one key (the credentials from the credential store).
     QCoro::Task<> removeValue(QString key);
+    // Leaves no old copy of a removed value in the preference file (after the playlist is deleted).
+    void compactStore() { m_store.compact(); }
     QCoro::Task<> reset();
 
     int settingsRevision() const { return m_settingsRevision; }
@@ -139,6 +146,10 @@ private:
     QCoro::Task<> readPassword();
     void publishSecrets() const;
     QCoro::Task<bool> writePassword(QString password);
+    QCoro::Task<bool> writeSecret(QString key, QString value);
+    QCoro::Task<> moveSecretsOutOfFile();
+    // The stored form of the M3U address (placeholders for its user name and password).
+    static QString storedM3uUrl(const QString &url);
     QCoro::Task<> replaceList(QString name, QList<VynMedia> next);
     QString listKey(const QString &name) const;
 
@@ -146,6 +157,8 @@ private:
     VynSecretStore m_secrets;
     QString m_storePath;
     QString m_password;
+    QString m_username;
+    QString m_m3uUrl; // the M3U address as typed, when the credential store holds it
     QString m_sourceKey;
     QList<VynMedia> m_favorites;
     QList<VynMedia> m_history;

@@ -146,6 +146,8 @@ VynPreferenceStore::Opened VynPreferenceStore::openFile()
     if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
         return classify(q.lastError());
     q.exec(QStringLiteral("PRAGMA synchronous=FULL"));
+    // A deleted or replaced value is overwritten with zeros, not left in a free page.
+    q.exec(QStringLiteral("PRAGMA secure_delete=ON"));
     if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
         return classify(q.lastError());
     const int version = q.value(0).toInt();
@@ -291,6 +293,30 @@ void VynPreferenceStore::setStrings(const QList<QPair<QString, QString>> &values
     for (const auto &[key, value] : values)
         changes.append({key, Type::String, value, value});
     write(changes);
+}
+
+void VynPreferenceStore::replaceStrings(const QList<QPair<QString, QString>> &values, const QStringList &removed)
+{
+    QList<Change> changes;
+    for (const auto &[key, value] : values)
+        changes.append({key, Type::String, value, value});
+    for (const QString &key : removed)
+        changes.append({key, Type::String, {}, {}, true});
+    write(changes);
+}
+
+void VynPreferenceStore::compact()
+{
+    if (!m_open)
+        return;
+    auto db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery q(db);
+    // VACUUM rebuilds the file without its free pages (which may hold text written before
+    // secure_delete); the checkpoint then empties the write-ahead log, which held the old pages too.
+    if (!q.exec(QStringLiteral("VACUUM")))
+        qCWarning(lcLibrary) << "preference store could not be compacted" << q.lastError().nativeErrorCode();
+    if (!q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")))
+        qCWarning(lcLibrary) << "preference log could not be emptied" << q.lastError().nativeErrorCode();
 }
 
 void VynPreferenceStore::setStringList(const QString &key, const QStringList &value)

@@ -48,6 +48,11 @@ public:
     // Keys that belong together, written (or removed) in one transaction: all or none.
     void setStrings(const QList<QPair<QString, QString>> &values);
     void removeAll(const QStringList &keys);
+    // Strings written and keys removed in one transaction.
+    void replaceStrings(const QList<QPair<QString, QString>> &values, const QStringList &removed);
+    // Leaves no old copy of any value in the file or its log: rebuilds the file without free pages
+    // and empties the write-ahead log. Best effort; a failure is logged.
+    void compact();
 
 private:
     enum class Opened { Ok, Damaged, Unavailable };

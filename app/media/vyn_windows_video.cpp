@@ -5,6 +5,7 @@
 #include "vyn_video_output.h"
 
 #include "vyn_error.h"
+#include "vyn_stored_address.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -88,7 +89,10 @@ QCoro::Task<qint64> VynWindowsVideo::create(VynDataSource source)
 
     QPointer guard(this);
     QPointer<VynEnginePlayer> opening(player);
-    co_await player->open(uri, source.httpHeaders);
+    // Addresses are kept with placeholders for the user name and password; this is the one place
+    // the real values go back in, on the way into the engine.
+    const QString opened = source.kind == VynDataSource::Kind::File ? uri : vynResolveAddress(uri);
+    co_await player->open(opened, source.httpHeaders);
     if (!guard || !opening || m_players.value(id) != player)
         co_return id; // disposed while opening: nothing more to do
     m_opened.insert(id);

@@ -481,6 +481,7 @@ QCoro::Task<> VynPlaylistPageState::erase()
     QFile::remove(vynLiveCacheFile()); // a file that cannot be deleted is left; the keys go anyway
     for (const QString &key : kErasedKeys)
         co_await library->removeValue(key);
+    library->compactStore(); // no old copy of the removed keys stays in the file or its log
     if (!guard)
         co_return;
     m_name.clear();

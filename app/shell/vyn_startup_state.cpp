@@ -1,6 +1,7 @@
 #include "vyn_startup_state.h"
 
 #include "vyn_async.h"
+#include "vyn_cache_cleanup.h"
 #include "vyn_launcher_bridge.h"
 #include "vyn_library.h"
 
@@ -24,6 +25,9 @@ QCoro::Task<> VynStartupState::run()
     QPointer guard(this);
     try {
         co_await VynLibrary::instance()->init();
+        // Cache files of an earlier version lose the account in the background: the start does
+        // not wait for a search through tens of megabytes.
+        vynDetach(vynProtectCacheFiles());
         co_await VynLauncherBridge::instance()->configure();
         // Orientation and immersive mode have no counterpart on a desktop window: nothing to ask.
         if (!guard)

@@ -1,9 +1,11 @@
 // The whole-catalog refresh against a local server (Xtream and M3U), the live cache file and the
 // merged live channels with and without radio.
 #include "vyn_catalog_net_fixture.h"
+#include "vyn_cache_cleanup.h"
 #include "vyn_clock.h"
 #include "vyn_live_cache.h"
 #include "vyn_refresh.h"
+#include "vyn_stored_address.h"
 
 #include <QJsonDocument>
 
@@ -60,9 +62,14 @@ private slots:
         const QJsonArray channels = live.value(u"channels").toArray();
         QCOMPARE(channels.size(), 5);
         const QJsonObject first = channels.at(0).toObject();
-        // The server's members are kept; the live address is added with %20 for a space.
+        // The server's members are kept; the live address is added in its stored form: placeholders
+        // for the user name and password, which the engine puts back (%20 for a space).
         QCOMPARE(first.value(u"epg_channel_id").toString(), QStringLiteral("info24.fr"));
-        QCOMPARE(first.value(u"url").toString(), fx.server->base() + QStringLiteral("/live/jean%20dupont/mot%20passe/101.ts"));
+        QCOMPARE(first.value(u"url").toString(), fx.server->base() + QStringLiteral("/live/%7Bu%7D/%7Bp%7D/101.ts"));
+        QCOMPARE(vynResolveAddress(first.value(u"url").toString()),
+                 fx.server->base() + QStringLiteral("/live/jean%20dupont/mot%20passe/101.ts"));
+        QVERIFY(!fx.readFile(kVynLiveCacheFile).contains("dupont"));
+        QVERIFY(!fx.readFile(kVynLiveCacheFile).contains("passe"));
         for (const QString &file : {kVynVodCategoriesCache, kVynVodStreamsCache, kVynSeriesCategoriesCache, kVynSeriesCache})
             QVERIFY2(QFile::exists(fx.dir.filePath(file)), qPrintable(file));
         QVERIFY(fx.library->stringValue(QStringLiteral("vyn_refresh_at")).has_value());
@@ -205,6 +212,60 @@ private slots:
             QCOMPARE(vynFailureText(vynCatalogRefresh()), error);
             QCOMPARE(fx.readFile(kVynLiveCacheFile), before);
         }
+    }
+
+    // An M3U address with the account in its user info and query, and entries that carry it: the
+    // preference file keeps the address with placeholders, the live cache the entries likewise.
+    void m3uAccountStaysOutOfFiles()
+    {
+        const QString entry = fx.server->base() + QStringLiteral("/live/jean%20dupont/mot%20passe/7.ts");
+        fx.server->setPlaylist("#EXTM3U\n#EXTINF:-1 group-title=\"Infos\",Info\n" + entry.toUtf8() + "\n");
+        const QString address = QStringLiteral("http://jean%20dupont:mot%20passe@127.0.0.1:%1/get.php?username=jean+dupont&password=mot+passe")
+                                    .arg(fx.server->port());
+        fx.useM3u(address);
+        QCOMPARE(refresh(), QStringList());
+        QCOMPARE(fx.library->stringValue(QStringLiteral("vyn_m3u_url")).value_or(QString()), address);
+        const QString url = liveFile(fx).value(u"channels").toArray().at(0).toObject().value(u"url").toString();
+        QCOMPARE(url, fx.server->base() + QStringLiteral("/live/%7Bu%7D/%7Bp%7D/7.ts"));
+        QCOMPARE(vynResolveAddress(url), entry);
+        vynWaitFor(fx.library->waitForWrites());
+        const QByteArray files = fx.readFile(kVynLiveCacheFile) + fx.readFile(QStringLiteral("p.sqlite"))
+            + fx.readFile(QStringLiteral("p.sqlite-wal"));
+        QVERIFY(!files.contains("dupont") && !files.contains("passe"));
+    }
+
+    // Cache files of the previous version, at start: the one of this configuration loses the
+    // account, one of another configuration goes, a file without the account is left byte for byte.
+    void cacheFilesOfTheEarlierVersionAreProtected()
+    {
+        const QByteArray key = fx.library->sourceKey().toUtf8();
+        writeLive("{\"source\":\"" + key + "\",\"categories\":[],\"channels\":[{\"name\":\"Info\",\"url\":\""
+                  + fx.server->base().toUtf8() + "/live/jean%20dupont/mot%20passe/1.ts\"}]}");
+        const QString foreign = fx.dir.filePath(kVynVodStreamsCache);
+        const QString plain = fx.dir.filePath(kVynSeriesCache);
+        for (const auto &[path, text] : {std::pair{foreign, QByteArray("{\"source\":\"ffffffffffffffffffff\",\"data\":[]}")},
+                                         std::pair{plain, "{\"source\":\"" + key + "\",\"data\":[{\"name\":\"x\"}]}"}}) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(text);
+        }
+        const QString films = fx.dir.filePath(kVynVodCategoriesCache);
+        {
+            QFile f(films);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("{\"source\":\"" + key + "\",\"saved_at\":\"t\",\"data\":[{\"direct_source\":\""
+                    + fx.server->base().toUtf8() + "/movie/jean%20dupont/mot%20passe/5.mkv\"}]}");
+        }
+        const QByteArray plainBefore = fx.readFile(kVynSeriesCache);
+        vynWaitFor(vynProtectCacheFiles());
+        // Rewritten in the layout its fast reader takes.
+        QVERIFY(fx.readFile(kVynVodCategoriesCache).startsWith("{\"source\":\"" + key + "\",\"saved_at\":\"t\",\"data\":["));
+        QVERIFY(!fx.readFile(kVynVodCategoriesCache).contains("dupont"));
+        const QString url = liveFile(fx).value(u"channels").toArray().at(0).toObject().value(u"url").toString();
+        QCOMPARE(url, fx.server->base() + QStringLiteral("/live/%7Bu%7D/%7Bp%7D/1.ts"));
+        QVERIFY(!fx.readFile(kVynLiveCacheFile).contains("dupont"));
+        QVERIFY(!QFile::exists(foreign));
+        QCOMPARE(fx.readFile(kVynSeriesCache), plainBefore);
     }
 
     void readLiveCache_data()

@@ -4,6 +4,7 @@
 #include "vyn_live_cache.h"
 #include "vyn_media_index.h"
 #include "vyn_refresh.h"
+#include "vyn_stored_address.h"
 
 namespace {
 QStringList titles(const QList<VynMedia> &list, const QString &kind = {})
@@ -89,7 +90,7 @@ private slots:
         QCOMPARE(nova.id, QStringLiteral("301"));
         QCOMPARE(nova.category, QStringLiteral("Radio FM"));
         QCOMPARE(nova.image, QStringLiteral("http://logo/nova.png"));
-        QVERIFY(nova.url.endsWith(QLatin1String("/live/jean%20dupont/pw/301.ts")));
+        QVERIFY(nova.url.endsWith(QLatin1String("/live/%7Bu%7D/%7Bp%7D/301.ts")));
         QVERIFY(nova.liveSources.isEmpty() && nova.alternativeIds.isEmpty());
         // The cache now exists: no second refresh.
         vynWaitFor(vynAllMedia(QStringLiteral("TV")));
@@ -122,8 +123,10 @@ private slots:
         QCOMPARE(films.size(), 2);
         QCOMPARE(films[0].id, QStringLiteral("9001"));
         QCOMPARE(films[0].image, QStringLiteral("http://img/v.jpg"));
-        QCOMPARE(films[0].url, fx.server->base() + QStringLiteral("/movie/jean%20dupont/pw/9001.mkv"));
-        QCOMPARE(films[1].url, fx.server->base() + QStringLiteral("/movie/jean%20dupont/pw/9002.mp4"));
+        // Stored form: the engine puts the user name and password back.
+        QCOMPARE(films[0].url, fx.server->base() + QStringLiteral("/movie/%7Bu%7D/%7Bp%7D/9001.mkv"));
+        QCOMPARE(vynResolveAddress(films[0].url), fx.server->base() + QStringLiteral("/movie/jean%20dupont/pw/9001.mkv"));
+        QCOMPARE(films[1].url, fx.server->base() + QStringLiteral("/movie/%7Bu%7D/%7Bp%7D/9002.mp4"));
         QCOMPARE(films[1].image, QString());
         const QList<VynMedia> series = vynWaitFor(vynAllMedia(QStringLiteral("SÉRIES")));
         QCOMPARE(series.size(), 1);
@@ -155,9 +158,9 @@ private slots:
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("extension");
         QTest::addColumn<QString>("tail");
-        QTest::newRow("film, extension with a blank") << "movie" << "12" << "mkv " << "/movie/jean%20dupont/pw/12.mkv";
-        QTest::newRow("episode m3u8") << "series" << "7" << "m3u8" << "/series/jean%20dupont/pw/7.m3u8";
-        QTest::newRow("id is encoded") << "movie" << "a b/c" << ".mp4" << "/movie/jean%20dupont/pw/a%20b%2Fc.mp4";
+        QTest::newRow("film, extension with a blank") << "movie" << "12" << "mkv " << "/movie/%7Bu%7D/%7Bp%7D/12.mkv";
+        QTest::newRow("episode m3u8") << "series" << "7" << "m3u8" << "/series/%7Bu%7D/%7Bp%7D/7.m3u8";
+        QTest::newRow("id is encoded") << "movie" << "a b/c" << ".mp4" << "/movie/%7Bu%7D/%7Bp%7D/a%20b%2Fc.mp4";
     }
     void streamUrl()
     {
@@ -182,7 +185,7 @@ private slots:
         VynMedia old;
         old.id = QStringLiteral("ancien-id");
         old.title = QStringLiteral("Info 24 (ancien)");
-        old.url = fx.server->base() + QStringLiteral("/live/jean%20dupont/pw/102.ts");
+        old.url = fx.server->base() + QStringLiteral("/live/%7Bu%7D/%7Bp%7D/102.ts");
         VynMedia film;
         film.kind = QStringLiteral("FILM");
         film.id = QStringLiteral("9001");

@@ -124,7 +124,8 @@ void TestVynToolCatalog::normalize()
 {
     const Run r = run({"normalize", "http://h:8080/get.php?username=u&password=a+b&type=m3u_plus&output=ts"});
     QCOMPARE(r.code, 0);
-    QCOMPARE(r.out, QByteArray("{\"type\":\"xtream\",\"url\":\"http://h:8080\",\"username\":\"u\",\"password\":\"a b\"}" "\n"));
+    // The password is found but never printed.
+    QCOMPARE(r.out, QByteArray("{\"type\":\"xtream\",\"url\":\"http://h:8080\",\"username\":\"u\",\"password\":\"***\"}" "\n"));
     const Run keep = run({"normalize", "http://h/list.m3u"});
     QCOMPARE(keep.out, QByteArray("{\"type\":\"m3u\",\"url\":\"http://h/list.m3u\"}" "\n"));
 }

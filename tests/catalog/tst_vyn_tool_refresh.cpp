@@ -1,7 +1,11 @@
 // vyn-tool refresh run as a person would, against a local server: its JSON line, exit codes, and
 // a password that never appears on the command line or in the output.
+#include "vyn_async.h"
+#include "vyn_library.h"
+#include "vyn_secret_store.h"
 #include "vyn_test_xtream_server.h"
 
+#include <QFileInfo>
 #include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -110,6 +114,11 @@ private slots:
         QFile prefs(data + QStringLiteral("/vyn_preferences.sqlite"));
         QVERIFY(prefs.open(QIODevice::ReadOnly));
         QVERIFY(!prefs.readAll().contains("s3cret"));
+        // Nor in the credential store once the run is over: the tool removed the entry it made.
+        VynSecretStore store(QStringLiteral("VYN Player (vyn-tool ") + QFileInfo(data).absoluteFilePath() + u')');
+        const auto left = vynWaitFor(store.read(QString::fromLatin1(VynLibrary::kPasswordKey)));
+        QVERIFY2(left.has_value(), "a session bus with an unlocked keyring is needed");
+        QCOMPARE(*left, QString());
     }
 
     void failedRefresh()
@@ -122,6 +131,12 @@ private slots:
         QCOMPARE(r.code, 1);
         QCOMPARE(r.out, QByteArray());
         QCOMPARE(QString::fromUtf8(r.err).trimmed(), QStringLiteral("Connexion refusée par le serveur"));
+        // The address as typed was kept in the credential store for the run only.
+        VynSecretStore store(QStringLiteral("VYN Player (vyn-tool ") + QFileInfo(m_dir.filePath(QStringLiteral("m3u"))).absoluteFilePath() + u')');
+        QCOMPARE(vynWaitFor(store.read(QString::fromLatin1(VynLibrary::kM3uUrlKey))), std::optional<QString>(QString()));
+        QFile prefs(m_dir.filePath(QStringLiteral("m3u/vyn_preferences.sqlite")));
+        QVERIFY(prefs.open(QIODevice::ReadOnly));
+        QVERIFY(!prefs.readAll().contains("s3cret"));
     }
 
     void usage_data()

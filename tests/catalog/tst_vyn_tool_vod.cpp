@@ -135,7 +135,9 @@ private slots:
         QTest::newRow("no series id") << QStringList{"episodes", "--data-dir", "DATA"} << 2;
         QTest::newRow("unknown option") << QStringList{"films", "--data-dir", "DATA", "--nope", "x"} << 2;
         QTest::newRow("no candidate has episodes") << QStringList{"episodes", "--data-dir", "DATA", "--password-file", "PW", "--series-id", "5"} << 1;
-        QTest::newRow("folder without a playlist") << QStringList{"films", "--data-dir", "EMPTY"} << 1;
+        QTest::newRow("folder without a playlist") << QStringList{"films", "--data-dir", "EMPTY", "--password-file", "PW"} << 1;
+        QTest::newRow("no password file") << QStringList{"films", "--data-dir", "DATA"} << 2;
+        QTest::newRow("episodes without password file") << QStringList{"episodes", "--data-dir", "DATA", "--series-id", "6"} << 2;
     }
     void failures()
     {

@@ -2,6 +2,7 @@
 #include "vyn_async.h"
 #include "vyn_error.h"
 #include "vyn_library.h"
+#include "vyn_stored_address.h"
 
 #include <QCoroTask>
 #include <QDir>
@@ -233,18 +234,73 @@ private slots:
         QCOMPARE(library->sourceKey(), VynLibrary::computeSourceKey({"xtream", "http://example.com:8080", "alice", "s3cr3t-Pa55", ""}));
         library.reset();
 
+        // The user name rests beside the password.
         QFile file(storePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(!file.readAll().contains("s3cr3t-Pa55"));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(!bytes.contains("s3cr3t-Pa55") && !bytes.contains("alice"));
         QFile wal(storePath() + QStringLiteral("-wal"));
-        if (wal.open(QIODevice::ReadOnly))
-            QVERIFY(!wal.readAll().contains("s3cr3t-Pa55"));
+        if (wal.open(QIODevice::ReadOnly)) {
+            const QByteArray log = wal.readAll();
+            QVERIFY(!log.contains("s3cr3t-Pa55") && !log.contains("alice"));
+        }
         QCOMPARE(keyringEntry(m_service, QString::fromLatin1(VynLibrary::kPasswordKey)), "s3cr3t-Pa55");
+        QCOMPARE(keyringEntry(m_service, QString::fromLatin1(VynLibrary::kUsernameKey)), "alice");
 
         // Read back at start: the same source, so the same favourites.
         library = open();
         QCOMPARE(library->stringValue(QString::fromLatin1(VynLibrary::kPasswordKey)).value_or(QString()), "s3cr3t-Pa55");
         QCOMPARE(library->sourceKey(), VynLibrary::computeSourceKey({"xtream", "http://example.com:8080", "alice", "s3cr3t-Pa55", ""}));
+    }
+
+    // A file as the previous version wrote it: the user name in clear, an export link with its
+    // password, Xtream addresses in the lists of this and of an older configuration. One start
+    // moves every secret out, keeps the source key and the lists, and leaves no old copy in the file.
+    void credentialsLeaveAFileOfTheEarlierVersion()
+    {
+        const QString user = QStringLiteral("bob l'é");
+        const QString pass = QStringLiteral("pa ss/%@");
+        const QString u = vynEncodeUrlComponent(user, false);
+        const QString p = vynEncodeUrlComponent(pass, false);
+        const QString m3u = QStringLiteral("http://h:1/get.php?username=") + vynEncodeUrlComponent(user, true)
+            + QStringLiteral("&password=") + vynEncodeUrlComponent(pass, true) + QStringLiteral("&type=m3u_plus");
+        const QString key = VynLibrary::computeSourceKey({"xtream", "http://h:1", user, pass, m3u});
+        const QString live = QStringLiteral("http://h:1/live/") + u + u'/' + p + QStringLiteral("/101.ts");
+        const QString record = QStringLiteral("[{\"kind\":\"TV\",\"id\":\"tv:1\",\"title\":\"Info\",\"url\":\"%1\",\"liveSources\":[{\"url\":\"%1\"}]}]").arg(live);
+        {
+            auto library = open();
+            wait(library->setValue(QString::fromLatin1(VynLibrary::kPasswordKey), pass)); // the keyring had it already
+            VynPreferenceStore &raw = library->prefs();
+            raw.setStrings({{"vyn_playlist_type", "xtream"}, {"vyn_xtream_server", "http://h:1"},
+                            {"vyn_xtream_username", user}, {"vyn_m3u_url", m3u},
+                            {"vyn_" + key + "_favorites", record},
+                            {"vyn_0123456789abcdef0123_history",
+                             "[{\"kind\":\"FILM\",\"id\":\"9\",\"url\":\"http://old:2/movie/olduser/oldpass/9.mkv\"}]"}});
+        }
+        auto library = open();
+        QCOMPARE(library->sourceKey(), key);
+        QCOMPARE(library->stringValue(QStringLiteral("vyn_xtream_username")).value_or(QString()), user);
+        QCOMPARE(library->stringValue(QStringLiteral("vyn_m3u_url")).value_or(QString()), m3u);
+        QCOMPARE(keyringEntry(m_service, QStringLiteral("vyn_xtream_username")), user);
+        QCOMPARE(library->favorites().size(), 1);
+        const VynMedia &favorite = library->favorites().first();
+        QCOMPARE(favorite.url, QStringLiteral("http://h:1/live/%7Bu%7D/%7Bp%7D/101.ts"));
+        QCOMPARE(favorite.liveSources.first().value(u"url").toString(), favorite.url);
+        QCOMPARE(vynResolveAddress(favorite.url), live);
+        QVERIFY(rawValue(storePath(), "vyn_m3u_url").contains(QLatin1String("password=%7Bp%7D")));
+        QVERIFY(rawValue(storePath(), "vyn_0123456789abcdef0123_history").contains(QLatin1String("/movie/%7Bu%7D/%7Bp%7D/9.mkv")));
+        library.reset();
+        QByteArray bytes;
+        for (const QString &side : {QString(), QStringLiteral("-wal")}) {
+            QFile file(storePath() + side);
+            if (file.open(QIODevice::ReadOnly))
+                bytes += file.readAll();
+        }
+        QVERIFY(bytes.contains("%7Bu%7D")); // the lists are still there
+        for (const QByteArray &secret : {user.toUtf8(), pass.toUtf8(), u.toUtf8(), p.toUtf8(),
+                                         QByteArray("olduser"), QByteArray("oldpass")})
+            QVERIFY2(!bytes.contains(secret), secret.constData());
+        wait(open()->reset()); // the credential store forgets this case
     }
 
     void resetRemovesExactlyTheVynKeys()
@@ -573,6 +629,33 @@ private slots:
         QCOMPARE(childStep(storePath(), m_service, QStringLiteral("store-password"), false), "kept=0 memory=new-pass");
         QCOMPARE(childStep(storePath(), m_service, QStringLiteral("store-password"), true), "kept=1 memory=new-pass");
         QCOMPARE(keyringEntry(m_service, QString::fromLatin1(VynLibrary::kPasswordKey)), "new-pass");
+    }
+
+    // An M3U address kept with placeholders cannot be opened without the credential store, so its
+    // absence is reported as for an Xtream password; an address without an account needs nothing.
+    void keyringFaultsOfAnM3uAddress_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("withoutBus");
+        QTest::newRow("account in the address") << "http://ann:s3cret@h/list.m3u" << "unreadable=1";
+        QTest::newRow("export link") << "http://h/get.php?username=ann&password=s3cret" << "unreadable=1";
+        QTest::newRow("no account") << "http://h/list.m3u" << "unreadable=0";
+    }
+    void keyringFaultsOfAnM3uAddress()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, withoutBus);
+        {
+            auto library = open();
+            QVERIFY(wait(library->setStrings({{QStringLiteral("vyn_playlist_type"), QStringLiteral("m3u")},
+                                              {QStringLiteral("vyn_m3u_url"), address}})));
+        }
+        QVERIFY(!rawValue(storePath(), QStringLiteral("vyn_m3u_url")).contains(QLatin1String("s3cret")));
+        QCOMPARE(childStep(storePath(), m_service, QStringLiteral("report"), true), "unreadable=0");
+        QCOMPARE(childStep(storePath(), m_service, QStringLiteral("report"), false), withoutBus);
+        auto library = open();
+        QCOMPARE(library->stringValue(QStringLiteral("vyn_m3u_url")).value_or(QString()), address);
+        wait(library->reset());
     }
 };
 

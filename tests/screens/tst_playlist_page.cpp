@@ -9,6 +9,7 @@
 #include "vyn_library.h"
 #include "vyn_live_cache.h"
 #include "vyn_playlist_page_state.h"
+#include "vyn_stored_address.h"
 #include "vyn_test_xtream_server.h"
 
 #include <QDir>
@@ -309,7 +310,10 @@ private slots:
             QCOMPARE(first.value(u"name").toString(), QStringLiteral("Info 24"));
             QCOMPARE(first.value(u"stream_id").toString(), QStringLiteral("101"));
             QCOMPARE(first.value(u"epg_channel_id").toString(), QStringLiteral("info.fr"));
-            QCOMPARE(first.value(u"url").toString(), m_server->base() + QStringLiteral("/live/jean%20dupont/s3cr%26t%20pw/101.ts"));
+            // Stored with placeholders; the engine's form has the account back, encoded for a path.
+            QCOMPARE(first.value(u"url").toString(), m_server->base() + QStringLiteral("/live/%7Bu%7D/%7Bp%7D/101.ts"));
+            QCOMPARE(vynResolveAddress(first.value(u"url").toString()),
+                     m_server->base() + QStringLiteral("/live/jean%20dupont/s3cr%26t%20pw/101.ts"));
             QCOMPARE(list.at(2).toObject().value(u"category_id").toString(), QString());
             const QJsonArray cats = cache.value(u"categories").toArray();
             QCOMPARE(cats.size(), categories);
@@ -327,7 +331,7 @@ private slots:
 
     void theStreamAddressWorks()
     {
-        // The address written for a channel reaches the stream on the server.
+        // The address written for a channel, as the engine opens it, reaches the stream on the server.
         QTemporaryDir streams;
         writeFile(streams.filePath(QStringLiteral("101.ts")), QByteArray(188, 'G'));
         m_server->setStreamDir(streams.path());
@@ -337,7 +341,8 @@ private slots:
         QVERIFY(!list.isEmpty());
         m_server->resetCounts();
         QNetworkAccessManager nam;
-        std::unique_ptr<QNetworkReply> reply(nam.get(QNetworkRequest(QUrl(list.at(0).toObject().value(u"url").toString()))));
+        const QString address = vynResolveAddress(list.at(0).toObject().value(u"url").toString());
+        std::unique_ptr<QNetworkReply> reply(nam.get(QNetworkRequest(QUrl(address))));
         QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 10000);
         QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
         QCOMPARE(reply->readAll().size(), 188);

@@ -174,8 +174,10 @@ int runNormalize(const QStringList &args)
     out.beginObject();
     for (const char16_t *k : {u"type", u"url", u"username", u"password"}) {
         const QString key = QString::fromUtf16(k);
-        if (result.contains(key))
-            out.member(key, result.value(key).toString());
+        if (!result.contains(key))
+            continue;
+        // The password is never printed; the conversion shows it was found.
+        out.member(key, key == u"password" ? QStringLiteral("***") : result.value(key).toString());
     }
     out.endObject();
     vynToolOut(out.bytes());

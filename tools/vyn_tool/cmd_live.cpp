@@ -134,7 +134,7 @@ static int runLive(const QStringList &args)
     const bool playing = session.controller() && session.source() && !session.controller()->status().hasError()
         && session.errorText().isEmpty();
     const QJsonValue current = session.source() ? QJsonValue(vynRedactUrl(session.source()->url)) : QJsonValue();
-    vynToolOut(jsonLine({{"t_ms", t()}, {"clock", wall()}, {"event", "end"}, {"url", current}, {"info", session.technicalInfo()}}));
+    vynToolOut(jsonLine({{"t_ms", t()}, {"clock", wall()}, {"event", "end"}, {"url", current}, {"info", vynRedact(session.technicalInfo())}}));
 
     // Teardown: every player released, then the mpv instances gone before the process exits.
     session.dispose();

@@ -118,7 +118,7 @@ static int runPlay(const QStringList &args)
                     {"first_progress_ms", orNull(run.firstProgressMs, run.firstProgressMs >= 0)},
                     {"width", QJsonValue()}, {"height", QJsonValue()}, {"duration_ms", QJsonValue()},
                     {"audio_tracks", QJsonValue()}, {"subtitle_tracks", QJsonValue()},
-                    {"error", run.error.isEmpty() ? QJsonValue() : QJsonValue(run.error)}};
+                    {"error", run.error.isEmpty() ? QJsonValue() : QJsonValue(vynRedact(run.error))}};
     for (auto it = run.out.begin(); it != run.out.end(); ++it)
         out[it.key()] = it.value();
 
@@ -137,7 +137,7 @@ static int runPlay(const QStringList &args)
 
     vynToolOut(QJsonDocument(out).toJson(QJsonDocument::Compact));
     if (!run.error.isEmpty())
-        vynToolErr(QStringLiteral("play: ") + vynRedactUrl(url) + QStringLiteral(": ") + run.error);
+        vynToolErr(QStringLiteral("play: ") + vynRedactUrl(url) + QStringLiteral(": ") + vynRedact(run.error));
     return run.firstProgressMs >= 0 ? 0 : 1;
 }
 

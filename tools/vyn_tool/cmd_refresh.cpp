@@ -9,11 +9,29 @@
 #include "vyn_library.h"
 #include "vyn_live_cache.h"
 #include "vyn_refresh.h"
+#include "vyn_secret_store.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+
+QString vynToolSecretService(const QString &dataDir)
+{
+    return QStringLiteral("VYN Player (vyn-tool ") + dataDir + u')';
+}
+
+void vynToolForgetSecrets(const QString &dataDir)
+{
+    VynSecretStore store(vynToolSecretService(dataDir));
+    for (const char *key : {VynLibrary::kPasswordKey, VynLibrary::kM3uUrlKey}) {
+        try {
+            vynWaitFor(store.remove(QString::fromLatin1(key)));
+        } catch (const std::exception &) {
+            // A store that cannot be reached holds nothing of ours.
+        }
+    }
+}
 
 namespace {
 
@@ -55,7 +73,7 @@ int run(const QStringList &args)
         return 1;
     }
     const QString dir = QFileInfo(dataDir).absoluteFilePath();
-    VynLibrary library(dir + QStringLiteral("/vyn_preferences.sqlite"), QStringLiteral("VYN Player (vyn-tool ") + dir + u')');
+    VynLibrary library(dir + QStringLiteral("/vyn_preferences.sqlite"), vynToolSecretService(dir));
     VynCatalogEnv::use(&library, dir);
     try {
         vynWaitFor(library.init());
@@ -81,10 +99,12 @@ int run(const QStringList &args)
         for (const QString &label : failures)
             out.value(QStringView(label));
         out.endArray().key(u"live_channels").value(qint64(channels)).key(u"live_categories").value(qint64(categories)).endObject();
+        vynToolForgetSecrets(dir);
         VynCatalogEnv::use(nullptr, QString());
         vynToolOut(out.take());
         return 0;
     } catch (const std::exception &e) {
+        vynToolForgetSecrets(dir);
         VynCatalogEnv::use(nullptr, QString());
         vynToolErr(vynErrorText(e));
         return 1;

@@ -61,11 +61,12 @@ bool parse(const QStringList &args, Options &o, bool episodes)
         else
             return false;
     }
-    return !o.dataDir.isEmpty() && (!episodes || !o.seriesId.isEmpty());
+    return !o.dataDir.isEmpty() && !o.passwordFile.isEmpty() && (!episodes || !o.seriesId.isEmpty());
 }
 
-// Opens the folder's library, takes the password from the file when the credential store has none,
-// runs `body` and prints its line. Exit 1 on any failure, with its message.
+// Opens the folder's library, takes the password from the file (never from the credential store),
+// runs `body` and prints its line. The credential-store entry made for the run is removed at the end.
+// Exit 1 on any failure, with its message.
 int withLibrary(const Options &o, const std::function<QByteArray()> &body)
 {
     if (!QFileInfo(o.dataDir).isDir()) {
@@ -73,24 +74,24 @@ int withLibrary(const Options &o, const std::function<QByteArray()> &body)
         return 1;
     }
     const QString dir = QFileInfo(o.dataDir).absoluteFilePath();
-    VynLibrary library(dir + QStringLiteral("/vyn_preferences.sqlite"), QStringLiteral("VYN Player (vyn-tool ") + dir + u')');
+    VynLibrary library(dir + QStringLiteral("/vyn_preferences.sqlite"), vynToolSecretService(dir));
     VynCatalogEnv::use(&library, dir);
     try {
+        const auto password = vynToolReadPassword(o.passwordFile);
+        if (!password)
+            throw VynError(QStringLiteral("Fichier du mot de passe illisible"));
         vynWaitFor(library.init());
-        if (!o.passwordFile.isEmpty() && !library.stringValue(QString::fromLatin1(VynLibrary::kPasswordKey))) {
-            const auto password = vynToolReadPassword(o.passwordFile);
-            if (!password)
-                throw VynError(QStringLiteral("Fichier du mot de passe illisible"));
-            vynWaitFor(library.setValue(QString::fromLatin1(VynLibrary::kPasswordKey), *password));
-            vynWaitFor(library.reloadSource());
-        }
+        vynWaitFor(library.setValue(QString::fromLatin1(VynLibrary::kPasswordKey), *password));
+        vynWaitFor(library.reloadSource());
         if (!vynStoredXtreamCredentials(&library))
             throw VynStateError(QStringLiteral("Aucune playlist Xtream configurée"));
         const QByteArray line = body();
+        vynToolForgetSecrets(dir);
         VynCatalogEnv::use(nullptr, QString());
         vynToolOut(line);
         return 0;
     } catch (const std::exception &e) {
+        vynToolForgetSecrets(dir);
         VynCatalogEnv::use(nullptr, QString());
         vynToolErr(vynErrorText(e));
         return 1;
@@ -170,12 +171,12 @@ int episodes(const QStringList &args)
 
 const bool registeredFilms = vynToolRegister({
     QStringLiteral("films"),
-    QStringLiteral("films --data-dir DIR [--password-file FILE] [--stats]"),
+    QStringLiteral("films --data-dir DIR --password-file FILE [--stats]"),
     films,
 });
 const bool registeredEpisodes = vynToolRegister({
     QStringLiteral("episodes"),
-    QStringLiteral("episodes --data-dir DIR [--password-file FILE] --series-id ID [--alt ID]..."),
+    QStringLiteral("episodes --data-dir DIR --password-file FILE --series-id ID [--alt ID]..."),
     episodes,
 });
 } // namespace

@@ -1,5 +1,6 @@
 // vyn-tool: command-line checks of playlists, catalogs and streams.
 #include "vyn_tool.h"
+#include "vyn_private_files.h"
 #include "vyn_redact.h"
 
 #include <QCoreApplication>
@@ -64,6 +65,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C"); // libmpv refuses other numeric locales
     vynRedactAllLogs();
+    vynMakeFilesPrivate(); // what the tool writes (caches, preferences) is the user's alone
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty() || !commands().contains(args.first()))
         return vynToolUsage();

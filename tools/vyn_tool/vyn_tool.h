@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+
 struct VynToolCommand
 {
     QString name;
@@ -24,3 +25,9 @@ void vynToolErr(const QString &line);
 int vynToolUsage();
 // The password as written in its file, without the line ending an editor adds; none when unreadable.
 std::optional<QString> vynToolReadPassword(const QString &path);
+// The credential-store service of a data folder's library.
+QString vynToolSecretService(const QString &dataDir);
+// Removes the entries a command made in the credential store for its run: the password and an M3U
+// address kept as typed. The user name stays, so `films` and `episodes` can run on the folder with
+// their own password file.
+void vynToolForgetSecrets(const QString &dataDir);
