@@ -252,11 +252,20 @@ void VynEnginePlayer::drain()
     for (const QString &error : std::as_const(errors)) {
         if (!alive())
             return;
+        m_errorReported = true;
         emit errorOccurred(error);
     }
     for (const auto &[reason, error] : std::as_const(ends)) {
         if (!alive())
             return;
+        // A file that mpv gave up on without a log line worth showing (an audio-only stream on a
+        // machine with no sound output ends this way) must still fail, not look like it plays.
+        if (reason == MPV_END_FILE_REASON_ERROR && !m_errorReported) {
+            m_errorReported = true;
+            emit errorOccurred(QString::fromUtf8(mpv_error_string(error)));
+            if (!alive())
+                return;
+        }
         emit fileEnded(reason, error);
     }
     for (quint64 token : std::as_const(finished)) {

@@ -133,6 +133,7 @@ private:
     VynEngineState m_state;
     bool m_disposed = false;
     bool m_seekable = false;
+    bool m_errorReported = false; // an error of this file was already told
     qint64 m_rawDurationMs = 0;
     std::atomic<bool> m_drainQueued{false};
     quint64 m_nextToken = 1;
