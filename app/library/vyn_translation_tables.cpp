@@ -444,6 +444,13 @@ TextMap spanishLabels()
         {u"Sélectionne une chaîne. Les informations restent juste sous la preview."_s,
          u"Selecciona un canal. La información se queda justo debajo de la vista previa."_s},
         {u"OK sur une station pour écouter"_s, u"OK en una emisora para escuchar"_s},
+
+        // The radio page.
+        {u"Aucune catégorie Radio détectée sur ce serveur"_s, u"No se detectó ninguna categoría de radio en este servidor"_s},
+        {u"Lecture radio impossible"_s, u"No se puede reproducir la radio"_s},
+        {u"Aucune sortie audio sur cet ordinateur : la radio ne peut pas être écoutée"_s, u"No hay salida de audio en este ordenador: no se puede escuchar la radio"_s},
+        {u"Lecture / pause"_s, u"Reproducir / pausa"_s},
+        {u"Favori"_s, u"Favorito"_s},
     };
 }
 
@@ -492,6 +499,15 @@ TextMap italianLabels()
         {u"Échec de connexion"_s, u"Connessione non riuscita"_s},
         {u"Playlist enregistrée"_s, u"Playlist salvata"_s},
         {u"Aucune playlist configurée"_s, u"Nessuna playlist configurata"_s},
+
+        // The radio page.
+        {u"Aucune catégorie Radio détectée sur ce serveur"_s, u"Nessuna categoria Radio trovata su questo server"_s},
+        {u"Lecture radio impossible"_s, u"Riproduzione radio impossibile"_s},
+        {u"Aucune sortie audio sur cet ordinateur : la radio ne peut pas être écoutée"_s, u"Nessuna uscita audio su questo computer: impossibile ascoltare la radio"_s},
+        {u"Lecture / pause"_s, u"Riproduci / pausa"_s},
+        {u"Favori"_s, u"Preferito"_s},
+        {u"OK sur une station pour écouter"_s, u"OK su una stazione per ascoltare"_s},
+        {u"Aucune station"_s, u"Nessuna stazione"_s},
     };
 }
 
@@ -540,6 +556,15 @@ TextMap germanLabels()
         {u"Échec de connexion"_s, u"Verbindung fehlgeschlagen"_s},
         {u"Playlist enregistrée"_s, u"Playlist gespeichert"_s},
         {u"Aucune playlist configurée"_s, u"Keine Playlist konfiguriert"_s},
+
+        // The radio page.
+        {u"Aucune catégorie Radio détectée sur ce serveur"_s, u"Keine Radiokategorie auf diesem Server gefunden"_s},
+        {u"Lecture radio impossible"_s, u"Radiowiedergabe nicht möglich"_s},
+        {u"Aucune sortie audio sur cet ordinateur : la radio ne peut pas être écoutée"_s, u"Keine Audioausgabe auf diesem Computer: Radio kann nicht gehört werden"_s},
+        {u"Lecture / pause"_s, u"Wiedergabe / Pause"_s},
+        {u"Favori"_s, u"Favorit"_s},
+        {u"OK sur une station pour écouter"_s, u"OK auf einem Sender zum Anhören"_s},
+        {u"Aucune station"_s, u"Keine Sender"_s},
     };
 }
 
@@ -588,6 +613,15 @@ TextMap portugueseLabels()
         {u"Échec de connexion"_s, u"Falha na ligação"_s},
         {u"Playlist enregistrée"_s, u"Lista guardada"_s},
         {u"Aucune playlist configurée"_s, u"Nenhuma lista configurada"_s},
+
+        // The radio page.
+        {u"Aucune catégorie Radio détectée sur ce serveur"_s, u"Nenhuma categoria de rádio encontrada neste servidor"_s},
+        {u"Lecture radio impossible"_s, u"Não é possível reproduzir a rádio"_s},
+        {u"Aucune sortie audio sur cet ordinateur : la radio ne peut pas être écoutée"_s, u"Sem saída de áudio neste computador: não é possível ouvir a rádio"_s},
+        {u"Lecture / pause"_s, u"Reproduzir / pausa"_s},
+        {u"Favori"_s, u"Favorito"_s},
+        {u"OK sur une station pour écouter"_s, u"OK numa estação para ouvir"_s},
+        {u"Aucune station"_s, u"Nenhuma estação"_s},
     };
 }
 
@@ -636,6 +670,15 @@ TextMap russianLabels()
         {u"Échec de connexion"_s, u"Ошибка подключения"_s},
         {u"Playlist enregistrée"_s, u"Плейлист сохранён"_s},
         {u"Aucune playlist configurée"_s, u"Плейлист не настроен"_s},
+
+        // The radio page.
+        {u"Aucune catégorie Radio détectée sur ce serveur"_s, u"На этом сервере не найдено категорий радио"_s},
+        {u"Lecture radio impossible"_s, u"Не удалось воспроизвести радио"_s},
+        {u"Aucune sortie audio sur cet ordinateur : la radio ne peut pas être écoutée"_s, u"На этом компьютере нет аудиовыхода: радио нельзя прослушать"_s},
+        {u"Lecture / pause"_s, u"Воспроизведение / пауза"_s},
+        {u"Favori"_s, u"Избранное"_s},
+        {u"OK sur une station pour écouter"_s, u"OK на станции, чтобы слушать"_s},
+        {u"Aucune station"_s, u"Нет станций"_s},
     };
 }
 
@@ -684,6 +727,15 @@ TextMap arabicLabels()
         {u"Échec de connexion"_s, u"فشل الاتصال"_s},
         {u"Playlist enregistrée"_s, u"تم حفظ قائمة التشغيل"_s},
         {u"Aucune playlist configurée"_s, u"لم يتم إعداد قائمة تشغيل"_s},
+
+        // The radio page.
+        {u"Aucune catégorie Radio détectée sur ce serveur"_s, u"لم يتم العثور على فئة راديو على هذا الخادم"_s},
+        {u"Lecture radio impossible"_s, u"تعذر تشغيل الراديو"_s},
+        {u"Aucune sortie audio sur cet ordinateur : la radio ne peut pas être écoutée"_s, u"لا يوجد مخرج صوت على هذا الحاسوب: لا يمكن الاستماع إلى الراديو"_s},
+        {u"Lecture / pause"_s, u"تشغيل / إيقاف مؤقت"_s},
+        {u"Favori"_s, u"مفضلة"_s},
+        {u"OK sur une station pour écouter"_s, u"اضغط OK على محطة للاستماع"_s},
+        {u"Aucune station"_s, u"لا توجد محطات"_s},
     };
 }
 
@@ -732,6 +784,15 @@ TextMap chineseLabels()
         {u"Échec de connexion"_s, u"连接失败"_s},
         {u"Playlist enregistrée"_s, u"播放列表已保存"_s},
         {u"Aucune playlist configurée"_s, u"未配置播放列表"_s},
+
+        // The radio page.
+        {u"Aucune catégorie Radio détectée sur ce serveur"_s, u"此服务器上未检测到广播分类"_s},
+        {u"Lecture radio impossible"_s, u"无法播放广播"_s},
+        {u"Aucune sortie audio sur cet ordinateur : la radio ne peut pas être écoutée"_s, u"此电脑没有音频输出：无法收听广播"_s},
+        {u"Lecture / pause"_s, u"播放 / 暂停"_s},
+        {u"Favori"_s, u"收藏"_s},
+        {u"OK sur une station pour écouter"_s, u"在电台上按 OK 收听"_s},
+        {u"Aucune station"_s, u"没有电台"_s},
     };
 }
 
@@ -780,6 +841,15 @@ TextMap japaneseLabels()
         {u"Échec de connexion"_s, u"接続に失敗しました"_s},
         {u"Playlist enregistrée"_s, u"プレイリストを保存しました"_s},
         {u"Aucune playlist configurée"_s, u"プレイリストが設定されていません"_s},
+
+        // The radio page.
+        {u"Aucune catégorie Radio détectée sur ce serveur"_s, u"このサーバーにラジオのカテゴリーが見つかりません"_s},
+        {u"Lecture radio impossible"_s, u"ラジオを再生できません"_s},
+        {u"Aucune sortie audio sur cet ordinateur : la radio ne peut pas être écoutée"_s, u"このコンピューターには音声出力がありません：ラジオを聴けません"_s},
+        {u"Lecture / pause"_s, u"再生 / 一時停止"_s},
+        {u"Favori"_s, u"お気に入り"_s},
+        {u"OK sur une station pour écouter"_s, u"局で OK を押して聴く"_s},
+        {u"Aucune station"_s, u"局がありません"_s},
     };
 }
 
@@ -828,6 +898,15 @@ TextMap koreanLabels()
         {u"Échec de connexion"_s, u"연결 실패"_s},
         {u"Playlist enregistrée"_s, u"재생목록 저장됨"_s},
         {u"Aucune playlist configurée"_s, u"설정된 재생목록 없음"_s},
+
+        // The radio page.
+        {u"Aucune catégorie Radio détectée sur ce serveur"_s, u"이 서버에서 라디오 카테고리를 찾을 수 없습니다"_s},
+        {u"Lecture radio impossible"_s, u"라디오를 재생할 수 없습니다"_s},
+        {u"Aucune sortie audio sur cet ordinateur : la radio ne peut pas être écoutée"_s, u"이 컴퓨터에 오디오 출력이 없습니다: 라디오를 들을 수 없습니다"_s},
+        {u"Lecture / pause"_s, u"재생 / 일시정지"_s},
+        {u"Favori"_s, u"즐겨찾기"_s},
+        {u"OK sur une station pour écouter"_s, u"방송국에서 OK를 눌러 듣기"_s},
+        {u"Aucune station"_s, u"방송국 없음"_s},
     };
 }
 
@@ -933,6 +1012,13 @@ TextMap turkishLabels()
         {u"URL M3U"_s, u"M3U URL"_s},
         {u"VYN Player ne fournit aucune liste de lecture ni aucun contenu multimédia."_s,
          u"VYN Player hiçbir oynatma listesi veya multimedya içeriği sağlamaz."_s},
+
+        // The radio page.
+        {u"Aucune catégorie Radio détectée sur ce serveur"_s, u"Bu sunucuda radyo kategorisi bulunamadı"_s},
+        {u"Lecture radio impossible"_s, u"Radyo oynatılamıyor"_s},
+        {u"Aucune sortie audio sur cet ordinateur : la radio ne peut pas être écoutée"_s, u"Bu bilgisayarda ses çıkışı yok: radyo dinlenemiyor"_s},
+        {u"Lecture / pause"_s, u"Oynat / duraklat"_s},
+        {u"Favori"_s, u"Favori"_s},
     };
 }
 } // namespace
@@ -1028,6 +1114,12 @@ const QHash<QString, QString> &vynEnglishLabels()
          u"VYN Player does not supply playlists or media content."_s},
         {u"Aucune playlist configurée"_s, u"No playlist configured"_s},
         {u"Retour"_s, u"Back"_s},
+        // The radio page.
+        {u"Aucune catégorie Radio détectée sur ce serveur"_s, u"No radio category found on this server"_s},
+        {u"Lecture radio impossible"_s, u"Radio playback failed"_s},
+        {u"Aucune sortie audio sur cet ordinateur : la radio ne peut pas être écoutée"_s, u"No sound output on this computer: radio cannot be played"_s},
+        {u"Lecture / pause"_s, u"Play / pause"_s},
+        {u"Favori"_s, u"Favorite"_s},
         // The full-screen player's zapping hint; a keyboard zaps with Page Up and Page Down.
         {u"CH+ / CH−  ou  Page ↑ / Page ↓  Changer de chaîne"_s, u"CH+ / CH−  or  Page Up / Page Down  Change channel"_s},
     };
