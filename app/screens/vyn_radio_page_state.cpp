@@ -119,6 +119,8 @@ VynRadioPageState::VynRadioPageState(VynLibrary *library, QObject *parent)
 {
     setFetch([this] { return fetch(QPointer(this)); });
     connect(this, &VynCategoryPageState::loaded, this, &VynRadioPageState::loadEnded);
+    // The panel's station follows the selection while none plays.
+    connect(this, &VynCategoryPageState::selectionChanged, this, &VynRadioPageState::playbackChanged);
     // The favourite mark follows the library (a change made on another page included).
     connect(m_library, &VynLibrary::changed, this, &VynRadioPageState::playbackChanged);
 }

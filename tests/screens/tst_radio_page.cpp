@@ -146,9 +146,11 @@ private slots:
         QCOMPARE(state->visibleItem(0).name, QStringLiteral("Radio")); // a station without a name
         QCOMPARE(state->statusText(), QString());
         QCOMPARE(state->currentName(), QStringLiteral("Radio"));
+        QSignalSpy panel(state.get(), &VynRadioPageState::playbackChanged);
         state->selectCategory(2);
         QCOMPARE(state->visibleCount(), 0);
         QVERIFY(!state->hasCurrent());
+        QVERIFY(!panel.isEmpty()); // the panel hears that its station went
     }
 
     void notices_data()
