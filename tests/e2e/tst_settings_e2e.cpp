@@ -1,7 +1,8 @@
 // The settings page as a person uses it with the remote: opened from the home, every section reached
 // and left with the arrows, the films' speed cycle stored, the interface language switched and back,
-// a PIN set, the session locked and the PIN removed, the cache cleaned and the factory reset. Also
-// the screenshots of every section in French and Arabic.
+// a PIN set, a film that asks for it, the session locked and the PIN removed, the cache cleaned and
+// the factory reset. Also the screenshots of every section and the PIN dialog in French, English and
+// Arabic.
 #include "../support/vyn_test_window.h"
 #include "vyn_async.h"
 #include "vyn_secret_store.h"
