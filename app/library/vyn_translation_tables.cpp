@@ -451,6 +451,16 @@ TextMap spanishLabels()
         {u"Aucune sortie audio sur cet ordinateur : la radio ne peut pas être écoutée"_s, u"No hay salida de audio en este ordenador: no se puede escuchar la radio"_s},
         {u"Lecture / pause"_s, u"Reproducir / pausa"_s},
         {u"Favori"_s, u"Favorito"_s},
+
+        // The PIN dialogs.
+        {u"Créer un code parental"_s, u"Crear un código parental"_s},
+        {u"Confirmer le code"_s, u"Confirmar el código"_s},
+        {u"Code PIN (4 à 8 chiffres)"_s, u"Código PIN (4 a 8 cifras)"_s},
+        {u"Annuler"_s, u"Cancelar"_s},
+        {u"Valider"_s, u"Validar"_s},
+        {u"↑ ↓  Naviguer     OK  Sélectionner     Retour  Fermer"_s, u"↑ ↓  Navegar     OK  Seleccionar     Volver  Cerrar"_s},
+        {u"Les codes ne correspondent pas"_s, u"Los códigos no coinciden"_s},
+        {u"Code incorrect"_s, u"Código incorrecto"_s},
     };
 }
 
@@ -508,6 +518,16 @@ TextMap italianLabels()
         {u"Favori"_s, u"Preferito"_s},
         {u"OK sur une station pour écouter"_s, u"OK su una stazione per ascoltare"_s},
         {u"Aucune station"_s, u"Nessuna stazione"_s},
+
+        // The PIN dialogs.
+        {u"Créer un code parental"_s, u"Crea un codice parentale"_s},
+        {u"Confirmer le code"_s, u"Conferma il codice"_s},
+        {u"Code PIN (4 à 8 chiffres)"_s, u"Codice PIN (da 4 a 8 cifre)"_s},
+        {u"Annuler"_s, u"Annulla"_s},
+        {u"Valider"_s, u"Conferma"_s},
+        {u"↑ ↓  Naviguer     OK  Sélectionner     Retour  Fermer"_s, u"↑ ↓  Naviga     OK  Seleziona     Indietro  Chiudi"_s},
+        {u"Les codes ne correspondent pas"_s, u"I codici non corrispondono"_s},
+        {u"Code incorrect"_s, u"Codice errato"_s},
     };
 }
 
@@ -565,6 +585,16 @@ TextMap germanLabels()
         {u"Favori"_s, u"Favorit"_s},
         {u"OK sur une station pour écouter"_s, u"OK auf einem Sender zum Anhören"_s},
         {u"Aucune station"_s, u"Keine Sender"_s},
+
+        // The PIN dialogs.
+        {u"Créer un code parental"_s, u"Elterncode erstellen"_s},
+        {u"Confirmer le code"_s, u"Code bestätigen"_s},
+        {u"Code PIN (4 à 8 chiffres)"_s, u"PIN-Code (4 bis 8 Ziffern)"_s},
+        {u"Annuler"_s, u"Abbrechen"_s},
+        {u"Valider"_s, u"Bestätigen"_s},
+        {u"↑ ↓  Naviguer     OK  Sélectionner     Retour  Fermer"_s, u"↑ ↓  Navigieren     OK  Auswählen     Zurück  Schließen"_s},
+        {u"Les codes ne correspondent pas"_s, u"Die Codes stimmen nicht überein"_s},
+        {u"Code incorrect"_s, u"Falscher Code"_s},
     };
 }
 
@@ -622,6 +652,16 @@ TextMap portugueseLabels()
         {u"Favori"_s, u"Favorito"_s},
         {u"OK sur une station pour écouter"_s, u"OK numa estação para ouvir"_s},
         {u"Aucune station"_s, u"Nenhuma estação"_s},
+
+        // The PIN dialogs.
+        {u"Créer un code parental"_s, u"Criar um código parental"_s},
+        {u"Confirmer le code"_s, u"Confirmar o código"_s},
+        {u"Code PIN (4 à 8 chiffres)"_s, u"Código PIN (4 a 8 dígitos)"_s},
+        {u"Annuler"_s, u"Cancelar"_s},
+        {u"Valider"_s, u"Validar"_s},
+        {u"↑ ↓  Naviguer     OK  Sélectionner     Retour  Fermer"_s, u"↑ ↓  Navegar     OK  Selecionar     Voltar  Fechar"_s},
+        {u"Les codes ne correspondent pas"_s, u"Os códigos não coincidem"_s},
+        {u"Code incorrect"_s, u"Código incorreto"_s},
     };
 }
 
@@ -679,6 +719,16 @@ TextMap russianLabels()
         {u"Favori"_s, u"Избранное"_s},
         {u"OK sur une station pour écouter"_s, u"OK на станции, чтобы слушать"_s},
         {u"Aucune station"_s, u"Нет станций"_s},
+
+        // The PIN dialogs.
+        {u"Créer un code parental"_s, u"Создать родительский код"_s},
+        {u"Confirmer le code"_s, u"Подтвердите код"_s},
+        {u"Code PIN (4 à 8 chiffres)"_s, u"PIN-код (от 4 до 8 цифр)"_s},
+        {u"Annuler"_s, u"Отмена"_s},
+        {u"Valider"_s, u"Подтвердить"_s},
+        {u"↑ ↓  Naviguer     OK  Sélectionner     Retour  Fermer"_s, u"↑ ↓  Навигация     OK  Выбрать     Назад  Закрыть"_s},
+        {u"Les codes ne correspondent pas"_s, u"Коды не совпадают"_s},
+        {u"Code incorrect"_s, u"Неверный код"_s},
     };
 }
 
@@ -736,6 +786,16 @@ TextMap arabicLabels()
         {u"Favori"_s, u"مفضلة"_s},
         {u"OK sur une station pour écouter"_s, u"اضغط OK على محطة للاستماع"_s},
         {u"Aucune station"_s, u"لا توجد محطات"_s},
+
+        // The PIN dialogs.
+        {u"Créer un code parental"_s, u"إنشاء رمز الرقابة الأبوية"_s},
+        {u"Confirmer le code"_s, u"تأكيد الرمز"_s},
+        {u"Code PIN (4 à 8 chiffres)"_s, u"رمز PIN (من 4 إلى 8 أرقام)"_s},
+        {u"Annuler"_s, u"إلغاء"_s},
+        {u"Valider"_s, u"تأكيد"_s},
+        {u"↑ ↓  Naviguer     OK  Sélectionner     Retour  Fermer"_s, u"↑ ↓  تنقل     OK  اختيار     رجوع  إغلاق"_s},
+        {u"Les codes ne correspondent pas"_s, u"الرمزان غير متطابقين"_s},
+        {u"Code incorrect"_s, u"رمز غير صحيح"_s},
     };
 }
 
@@ -793,6 +853,16 @@ TextMap chineseLabels()
         {u"Favori"_s, u"收藏"_s},
         {u"OK sur une station pour écouter"_s, u"在电台上按 OK 收听"_s},
         {u"Aucune station"_s, u"没有电台"_s},
+
+        // The PIN dialogs.
+        {u"Créer un code parental"_s, u"创建家长密码"_s},
+        {u"Confirmer le code"_s, u"确认密码"_s},
+        {u"Code PIN (4 à 8 chiffres)"_s, u"PIN 码（4 到 8 位数字）"_s},
+        {u"Annuler"_s, u"取消"_s},
+        {u"Valider"_s, u"确认"_s},
+        {u"↑ ↓  Naviguer     OK  Sélectionner     Retour  Fermer"_s, u"↑ ↓  导航     OK  选择     返回  关闭"_s},
+        {u"Les codes ne correspondent pas"_s, u"两次输入的密码不一致"_s},
+        {u"Code incorrect"_s, u"密码错误"_s},
     };
 }
 
@@ -850,6 +920,16 @@ TextMap japaneseLabels()
         {u"Favori"_s, u"お気に入り"_s},
         {u"OK sur une station pour écouter"_s, u"局で OK を押して聴く"_s},
         {u"Aucune station"_s, u"局がありません"_s},
+
+        // The PIN dialogs.
+        {u"Créer un code parental"_s, u"ペアレンタルコードを作成"_s},
+        {u"Confirmer le code"_s, u"コードを確認"_s},
+        {u"Code PIN (4 à 8 chiffres)"_s, u"PIN コード（4〜8 桁）"_s},
+        {u"Annuler"_s, u"キャンセル"_s},
+        {u"Valider"_s, u"確定"_s},
+        {u"↑ ↓  Naviguer     OK  Sélectionner     Retour  Fermer"_s, u"↑ ↓  移動     OK  選択     戻る  閉じる"_s},
+        {u"Les codes ne correspondent pas"_s, u"コードが一致しません"_s},
+        {u"Code incorrect"_s, u"コードが正しくありません"_s},
     };
 }
 
@@ -907,6 +987,16 @@ TextMap koreanLabels()
         {u"Favori"_s, u"즐겨찾기"_s},
         {u"OK sur une station pour écouter"_s, u"방송국에서 OK를 눌러 듣기"_s},
         {u"Aucune station"_s, u"방송국 없음"_s},
+
+        // The PIN dialogs.
+        {u"Créer un code parental"_s, u"자녀 보호 코드 만들기"_s},
+        {u"Confirmer le code"_s, u"코드 확인"_s},
+        {u"Code PIN (4 à 8 chiffres)"_s, u"PIN 코드 (4~8자리)"_s},
+        {u"Annuler"_s, u"취소"_s},
+        {u"Valider"_s, u"확인"_s},
+        {u"↑ ↓  Naviguer     OK  Sélectionner     Retour  Fermer"_s, u"↑ ↓  이동     OK  선택     뒤로  닫기"_s},
+        {u"Les codes ne correspondent pas"_s, u"코드가 일치하지 않습니다"_s},
+        {u"Code incorrect"_s, u"잘못된 코드"_s},
     };
 }
 
@@ -1019,6 +1109,16 @@ TextMap turkishLabels()
         {u"Aucune sortie audio sur cet ordinateur : la radio ne peut pas être écoutée"_s, u"Bu bilgisayarda ses çıkışı yok: radyo dinlenemiyor"_s},
         {u"Lecture / pause"_s, u"Oynat / duraklat"_s},
         {u"Favori"_s, u"Favori"_s},
+
+        // The PIN dialogs.
+        {u"Créer un code parental"_s, u"Ebeveyn kodu oluştur"_s},
+        {u"Confirmer le code"_s, u"Kodu onayla"_s},
+        {u"Code PIN (4 à 8 chiffres)"_s, u"PIN kodu (4 ila 8 rakam)"_s},
+        {u"Annuler"_s, u"İptal"_s},
+        {u"Valider"_s, u"Onayla"_s},
+        {u"↑ ↓  Naviguer     OK  Sélectionner     Retour  Fermer"_s, u"↑ ↓  Gezin     OK  Seç     Geri  Kapat"_s},
+        {u"Les codes ne correspondent pas"_s, u"Kodlar eşleşmiyor"_s},
+        {u"Code incorrect"_s, u"Yanlış kod"_s},
     };
 }
 } // namespace

@@ -1,6 +1,7 @@
 // The radio as a person uses it with the remote: the RADIO card, a station that plays (its position
-// advances), the station made a favourite, Page Down in the station list, and Back to the home. Also
-// the screenshots of the page playing in French, English and Arabic.
+// advances), the station made a favourite, Page Down in the station list, and Back to the home; and,
+// run again on a machine without any sound device, the page saying so. Also the screenshots of the
+// page playing (and without sound) in French, English and Arabic.
 #include "../support/vyn_test_window.h"
 #include "vyn_test_streams.h"
 #include "vyn_test_xtream_server.h"
@@ -22,6 +23,12 @@
 namespace {
 // Starting a stream on a loaded machine may take long.
 constexpr int kPlayMs = 60000;
+
+// No sound output at all: ALSA without a default device (the no-sound run's own configuration).
+bool withoutSoundDevice()
+{
+    return qEnvironmentVariable("ALSA_CONFIG_PATH").endsWith(QLatin1String("no-sound-device.conf"));
+}
 
 QJsonObject stream(const QString &id, const QString &name, const QString &category)
 {
@@ -187,6 +194,8 @@ private slots:
     // RADIO card → a station plays → favourite → Back.
     void stationPlaysAndBecomesAFavourite()
     {
+        if (withoutSoundDevice())
+            QSKIP("needs a sound output");
         openRadioFromHome();
         if (QTest::currentTestFailed())
             return;
@@ -266,6 +275,30 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!controller, 10000);
         QTRY_VERIFY(settled());
         QTRY_VERIFY(!focused().isEmpty());
+    }
+
+    // Without any sound output the page says so under the station, at once: no spinner, no "playing".
+    void stationWithoutSoundOutput()
+    {
+        if (!withoutSoundDevice())
+            QSKIP("runs as tst_radio_e2e_no_sound, with no sound device");
+        openRadioFromHome();
+        if (QTest::currentTestFailed())
+            return;
+        press({Qt::Key_Right, Qt::Key_Return});
+        QTRY_COMPARE_WITH_TIMEOUT(text(QStringLiteral("radio-status")),
+                                  QStringLiteral("Aucune sortie audio sur cet ordinateur : la radio ne peut pas être écoutée"), 15000);
+        QVERIFY(!item(QStringLiteral("radio-starting")));
+        QCOMPARE(text(QStringLiteral("radio-state")), QStringLiteral("OK sur une station pour écouter"));
+        QCOMPARE(radio(QStringLiteral("controller")).value<QObject *>(), nullptr);
+        QCOMPARE(focused(), QStringLiteral("radio-station-0"));
+        for (const auto *code : {"fr", "en", "ar"}) {
+            setLanguage(QString::fromLatin1(code));
+            shoot(QStringLiteral("radio-no-sound-") + QString::fromLatin1(code));
+        }
+        setLanguage(QStringLiteral("fr"));
+        press({Qt::Key_Escape});
+        QTRY_COMPARE(topName(), QStringLiteral("home-page"));
     }
 };
 

@@ -49,6 +49,11 @@ const QStringList kRadioLabelKeys = {
     u"Lecture / pause"_s, u"Favori"_s,
 };
 const QStringList kRadioLabelExtras = {u"OK sur une station pour écouter"_s, u"Aucune station"_s};
+// The PIN dialogs' texts, in every label map.
+const QStringList kPinDialogKeys = {
+    u"Créer un code parental"_s, u"Confirmer le code"_s, u"Code PIN (4 à 8 chiffres)"_s, u"Annuler"_s, u"Valider"_s,
+    u"↑ ↓  Naviguer     OK  Sélectionner     Retour  Fermer"_s, u"Les codes ne correspondent pas"_s, u"Code incorrect"_s,
+};
 const QStringList kTurkishOnlyLabels = {
     u"URL M3U"_s,
     u"VYN Player ne fournit aucune liste de lecture ni aucun contenu multimédia."_s,
@@ -99,13 +104,14 @@ void TstTranslationTables::keySets_data()
     QTest::newRow("es settings") << u"settings"_s << u"es"_s << 40 << kSettingsKeys + kSpanishSettingsExtras;
     for (const auto &code : kSettingsCodes.mid(1))
         QTest::addRow("%s settings", qPrintable(code)) << u"settings"_s << code << 36 << kSettingsKeys;
-    QTest::newRow("es labels") << u"labels"_s << u"es"_s << 53 << kLabelKeys + kSpanishLabelExtras + kRadioLabelKeys;
+    QTest::newRow("es labels") << u"labels"_s << u"es"_s << 61
+                               << kLabelKeys + kSpanishLabelExtras + kRadioLabelKeys + kPinDialogKeys;
     for (const auto &code : kSettingsCodes.mid(1))
-        QTest::addRow("%s labels", qPrintable(code)) << u"labels"_s << code << 49
-                                                     << kLabelKeys + kRadioLabelKeys + kRadioLabelExtras;
-    QTest::newRow("tr labels") << u"labels"_s << u"tr"_s << 95
+        QTest::addRow("%s labels", qPrintable(code)) << u"labels"_s << code << 57
+                                                     << kLabelKeys + kRadioLabelKeys + kRadioLabelExtras + kPinDialogKeys;
+    QTest::newRow("tr labels") << u"labels"_s << u"tr"_s << 103
                                << kLabelKeys + kSettingsKeys + kSpanishSettingsExtras + kSpanishLabelExtras
-                                      + kTurkishOnlyLabels + kRadioLabelKeys;
+                                      + kTurkishOnlyLabels + kRadioLabelKeys + kPinDialogKeys;
 }
 
 void TstTranslationTables::keySets()
