@@ -452,6 +452,7 @@ TextMap spanishLabels()
         {u"Lecture / pause"_s, u"Reproducir / pausa"_s},
         {u"Favori"_s, u"Favorito"_s},
 
+        {u"Pas de sortie audio"_s, u"Sin salida de audio"_s}, // the once-a-run notice of a machine without sound
         // The PIN dialogs.
         {u"Créer un code parental"_s, u"Crear un código parental"_s},
         {u"Confirmer le code"_s, u"Confirmar el código"_s},
@@ -519,6 +520,7 @@ TextMap italianLabels()
         {u"OK sur une station pour écouter"_s, u"OK su una stazione per ascoltare"_s},
         {u"Aucune station"_s, u"Nessuna stazione"_s},
 
+        {u"Pas de sortie audio"_s, u"Nessuna uscita audio"_s}, // the once-a-run notice of a machine without sound
         // The PIN dialogs.
         {u"Créer un code parental"_s, u"Crea un codice parentale"_s},
         {u"Confirmer le code"_s, u"Conferma il codice"_s},
@@ -586,6 +588,7 @@ TextMap germanLabels()
         {u"OK sur une station pour écouter"_s, u"OK auf einem Sender zum Anhören"_s},
         {u"Aucune station"_s, u"Keine Sender"_s},
 
+        {u"Pas de sortie audio"_s, u"Keine Audioausgabe"_s}, // the once-a-run notice of a machine without sound
         // The PIN dialogs.
         {u"Créer un code parental"_s, u"Elterncode erstellen"_s},
         {u"Confirmer le code"_s, u"Code bestätigen"_s},
@@ -653,6 +656,7 @@ TextMap portugueseLabels()
         {u"OK sur une station pour écouter"_s, u"OK numa estação para ouvir"_s},
         {u"Aucune station"_s, u"Nenhuma estação"_s},
 
+        {u"Pas de sortie audio"_s, u"Sem saída de áudio"_s}, // the once-a-run notice of a machine without sound
         // The PIN dialogs.
         {u"Créer un code parental"_s, u"Criar um código parental"_s},
         {u"Confirmer le code"_s, u"Confirmar o código"_s},
@@ -720,6 +724,7 @@ TextMap russianLabels()
         {u"OK sur une station pour écouter"_s, u"OK на станции, чтобы слушать"_s},
         {u"Aucune station"_s, u"Нет станций"_s},
 
+        {u"Pas de sortie audio"_s, u"Нет аудиовыхода"_s}, // the once-a-run notice of a machine without sound
         // The PIN dialogs.
         {u"Créer un code parental"_s, u"Создать родительский код"_s},
         {u"Confirmer le code"_s, u"Подтвердите код"_s},
@@ -787,6 +792,7 @@ TextMap arabicLabels()
         {u"OK sur une station pour écouter"_s, u"اضغط OK على محطة للاستماع"_s},
         {u"Aucune station"_s, u"لا توجد محطات"_s},
 
+        {u"Pas de sortie audio"_s, u"لا يوجد مخرج صوت"_s}, // the once-a-run notice of a machine without sound
         // The PIN dialogs.
         {u"Créer un code parental"_s, u"إنشاء رمز الرقابة الأبوية"_s},
         {u"Confirmer le code"_s, u"تأكيد الرمز"_s},
@@ -854,6 +860,7 @@ TextMap chineseLabels()
         {u"OK sur une station pour écouter"_s, u"在电台上按 OK 收听"_s},
         {u"Aucune station"_s, u"没有电台"_s},
 
+        {u"Pas de sortie audio"_s, u"没有音频输出"_s}, // the once-a-run notice of a machine without sound
         // The PIN dialogs.
         {u"Créer un code parental"_s, u"创建家长密码"_s},
         {u"Confirmer le code"_s, u"确认密码"_s},
@@ -921,6 +928,7 @@ TextMap japaneseLabels()
         {u"OK sur une station pour écouter"_s, u"局で OK を押して聴く"_s},
         {u"Aucune station"_s, u"局がありません"_s},
 
+        {u"Pas de sortie audio"_s, u"音声出力がありません"_s}, // the once-a-run notice of a machine without sound
         // The PIN dialogs.
         {u"Créer un code parental"_s, u"ペアレンタルコードを作成"_s},
         {u"Confirmer le code"_s, u"コードを確認"_s},
@@ -988,6 +996,7 @@ TextMap koreanLabels()
         {u"OK sur une station pour écouter"_s, u"방송국에서 OK를 눌러 듣기"_s},
         {u"Aucune station"_s, u"방송국 없음"_s},
 
+        {u"Pas de sortie audio"_s, u"오디오 출력 없음"_s}, // the once-a-run notice of a machine without sound
         // The PIN dialogs.
         {u"Créer un code parental"_s, u"자녀 보호 코드 만들기"_s},
         {u"Confirmer le code"_s, u"코드 확인"_s},
@@ -1110,6 +1119,7 @@ TextMap turkishLabels()
         {u"Lecture / pause"_s, u"Oynat / duraklat"_s},
         {u"Favori"_s, u"Favori"_s},
 
+        {u"Pas de sortie audio"_s, u"Ses çıkışı yok"_s}, // the once-a-run notice of a machine without sound
         // The PIN dialogs.
         {u"Créer un code parental"_s, u"Ebeveyn kodu oluştur"_s},
         {u"Confirmer le code"_s, u"Kodu onayla"_s},

@@ -42,8 +42,10 @@ const QStringList kSpanishLabelExtras = {
     u"Sélectionne une chaîne. Les informations restent juste sous la preview."_s,
     u"OK sur une station pour écouter"_s,
 };
-// The radio page's texts, in every label map; the two after them are also in Spanish's and Turkish's own.
+// The radio page's texts and the no-sound notice, in every label map; the two after them are also in
+// Spanish's and Turkish's own.
 const QStringList kRadioLabelKeys = {
+    u"Pas de sortie audio"_s,
     u"Aucune catégorie Radio détectée sur ce serveur"_s, u"Lecture radio impossible"_s,
     u"Aucune sortie audio sur cet ordinateur : la radio ne peut pas être écoutée"_s,
     u"Lecture / pause"_s, u"Favori"_s,
@@ -104,12 +106,12 @@ void TstTranslationTables::keySets_data()
     QTest::newRow("es settings") << u"settings"_s << u"es"_s << 40 << kSettingsKeys + kSpanishSettingsExtras;
     for (const auto &code : kSettingsCodes.mid(1))
         QTest::addRow("%s settings", qPrintable(code)) << u"settings"_s << code << 36 << kSettingsKeys;
-    QTest::newRow("es labels") << u"labels"_s << u"es"_s << 61
+    QTest::newRow("es labels") << u"labels"_s << u"es"_s << 62
                                << kLabelKeys + kSpanishLabelExtras + kRadioLabelKeys + kPinDialogKeys;
     for (const auto &code : kSettingsCodes.mid(1))
-        QTest::addRow("%s labels", qPrintable(code)) << u"labels"_s << code << 57
+        QTest::addRow("%s labels", qPrintable(code)) << u"labels"_s << code << 58
                                                      << kLabelKeys + kRadioLabelKeys + kRadioLabelExtras + kPinDialogKeys;
-    QTest::newRow("tr labels") << u"labels"_s << u"tr"_s << 103
+    QTest::newRow("tr labels") << u"labels"_s << u"tr"_s << 104
                                << kLabelKeys + kSettingsKeys + kSpanishSettingsExtras + kSpanishLabelExtras
                                       + kTurkishOnlyLabels + kRadioLabelKeys + kPinDialogKeys;
 }
