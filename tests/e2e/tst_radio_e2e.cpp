@@ -224,7 +224,7 @@ private slots:
         const qint64 start = radio(QStringLiteral("controller.status.positionMs")).toLongLong();
         QTRY_VERIFY_WITH_TIMEOUT(radio(QStringLiteral("controller.status.positionMs")).toLongLong() >= start + 1500, 10000);
         QVERIFY(radio(QStringLiteral("statusText")).toString().isEmpty());
-        // Recorded in the history once it started, without a picture or a password.
+        // Recorded in the history once it started.
         QTRY_VERIFY(!storedList(QStringLiteral("history")).isEmpty());
         const QJsonObject record = storedList(QStringLiteral("history")).first().toObject();
         QCOMPARE(record.value(u"kind").toString(), QStringLiteral("RADIO"));
