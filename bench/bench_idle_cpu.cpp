@@ -1,7 +1,8 @@
 // vyn-bench-libs: Qt6::Quick Qt6::Qml
 // What the player costs while nobody touches it: process CPU time (every thread, the software GL
 // rasteriser's included) over a quiet spell on the home with its beams, on the live TV page with
-// nothing playing, and on the live page with a channel playing in the preview. Figures are percent of
+// nothing playing, on the live page with a channel playing in the preview, and on the radio page at
+// rest and with a station playing. Figures are percent of
 // one core, from the process's own CPU clock, so other load on the machine does not count.
 //
 // The preview needs streams: give the live cache that `vyn-tool refresh` wrote against the demo server.
@@ -207,9 +208,60 @@ void BM_IdleLivePreview(benchmark::State &state)
     }
 }
 
+QQuickItem *radioPage() { return findItem(g_window->contentItem(), QStringLiteral("radio-page")); }
+
+// The radio page from the home's RADIO card, loaded, with nothing playing.
+void BM_IdleRadioPage(benchmark::State &state)
+{
+    for (auto _ : state) {
+        // From the live page of the benchmarks before, Back leads home.
+        for (int i = 0; i < 3 && (livePage() || radioPage()); ++i) {
+            press(Qt::Key_Escape);
+            idle(500);
+        }
+        if (!waitForHome()) {
+            state.SkipWithError("the home did not show");
+            return;
+        }
+        for (int i = 0; i < 4 && focusedName() != QLatin1String("RADIO"); ++i)
+            press(Qt::Key_Right);
+        press(Qt::Key_Return);
+        const bool loaded = waitUntil([] {
+            auto *page = radioPage();
+            return page && page->property("loadFocused").toBool();
+        }, 60000);
+        if (!loaded) {
+            state.SkipWithError("the radio page did not load");
+            return;
+        }
+        measure(state, "radio-page");
+    }
+}
+
+void BM_IdleRadioPlaying(benchmark::State &state)
+{
+    for (auto _ : state) {
+        auto *page = radioPage();
+        if (!page || evaluate(page, QStringLiteral("radioState.visibleCount")).toInt() == 0) {
+            state.SkipWithError("no stations: give --live-cache=FILE");
+            return;
+        }
+        press(Qt::Key_Right);
+        waitUntil([] { return focusedName().startsWith(QLatin1String("radio-station-")); }, 5000);
+        press(Qt::Key_Return);
+        if (!waitUntil([page] { return evaluate(page, QStringLiteral("radioState.playing")).toBool(); }, 60000)) {
+            state.SkipWithError("the station did not play");
+            return;
+        }
+        measure(state, "radio-playing");
+    }
+}
+
 BENCHMARK(BM_IdleHome)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_IdleLivePage)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_IdleLivePreview)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_IdleRadioPage)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_IdleRadioPlaying)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 // The live cache of another source, without its stamp: this bench configures no playlist.
 bool installLiveCache(const QString &from, const QString &dataDir)

@@ -444,6 +444,24 @@ TextMap spanishLabels()
         {u"Sélectionne une chaîne. Les informations restent juste sous la preview."_s,
          u"Selecciona un canal. La información se queda justo debajo de la vista previa."_s},
         {u"OK sur une station pour écouter"_s, u"OK en una emisora para escuchar"_s},
+
+        // The radio page.
+        {u"Aucune catégorie Radio détectée sur ce serveur"_s, u"No se detectó ninguna categoría de radio en este servidor"_s},
+        {u"Lecture radio impossible"_s, u"No se puede reproducir la radio"_s},
+        {u"Aucune sortie audio sur cet ordinateur : la radio ne peut pas être écoutée"_s, u"No hay salida de audio en este ordenador: no se puede escuchar la radio"_s},
+        {u"Lecture / pause"_s, u"Reproducir / pausa"_s},
+        {u"Favori"_s, u"Favorito"_s},
+
+        {u"Pas de sortie audio"_s, u"Sin salida de audio"_s}, // the once-a-run notice of a machine without sound
+        // The PIN dialogs.
+        {u"Créer un code parental"_s, u"Crear un código parental"_s},
+        {u"Confirmer le code"_s, u"Confirmar el código"_s},
+        {u"Code PIN (4 à 8 chiffres)"_s, u"Código PIN (4 a 8 cifras)"_s},
+        {u"Annuler"_s, u"Cancelar"_s},
+        {u"Valider"_s, u"Validar"_s},
+        {u"↑ ↓  Naviguer     OK  Sélectionner     Retour  Fermer"_s, u"↑ ↓  Navegar     OK  Seleccionar     Volver  Cerrar"_s},
+        {u"Les codes ne correspondent pas"_s, u"Los códigos no coinciden"_s},
+        {u"Code incorrect"_s, u"Código incorrecto"_s},
     };
 }
 
@@ -492,6 +510,26 @@ TextMap italianLabels()
         {u"Échec de connexion"_s, u"Connessione non riuscita"_s},
         {u"Playlist enregistrée"_s, u"Playlist salvata"_s},
         {u"Aucune playlist configurée"_s, u"Nessuna playlist configurata"_s},
+
+        // The radio page.
+        {u"Aucune catégorie Radio détectée sur ce serveur"_s, u"Nessuna categoria Radio trovata su questo server"_s},
+        {u"Lecture radio impossible"_s, u"Riproduzione radio impossibile"_s},
+        {u"Aucune sortie audio sur cet ordinateur : la radio ne peut pas être écoutée"_s, u"Nessuna uscita audio su questo computer: impossibile ascoltare la radio"_s},
+        {u"Lecture / pause"_s, u"Riproduci / pausa"_s},
+        {u"Favori"_s, u"Preferito"_s},
+        {u"OK sur une station pour écouter"_s, u"OK su una stazione per ascoltare"_s},
+        {u"Aucune station"_s, u"Nessuna stazione"_s},
+
+        {u"Pas de sortie audio"_s, u"Nessuna uscita audio"_s}, // the once-a-run notice of a machine without sound
+        // The PIN dialogs.
+        {u"Créer un code parental"_s, u"Crea un codice parentale"_s},
+        {u"Confirmer le code"_s, u"Conferma il codice"_s},
+        {u"Code PIN (4 à 8 chiffres)"_s, u"Codice PIN (da 4 a 8 cifre)"_s},
+        {u"Annuler"_s, u"Annulla"_s},
+        {u"Valider"_s, u"Conferma"_s},
+        {u"↑ ↓  Naviguer     OK  Sélectionner     Retour  Fermer"_s, u"↑ ↓  Naviga     OK  Seleziona     Indietro  Chiudi"_s},
+        {u"Les codes ne correspondent pas"_s, u"I codici non corrispondono"_s},
+        {u"Code incorrect"_s, u"Codice errato"_s},
     };
 }
 
@@ -540,6 +578,26 @@ TextMap germanLabels()
         {u"Échec de connexion"_s, u"Verbindung fehlgeschlagen"_s},
         {u"Playlist enregistrée"_s, u"Playlist gespeichert"_s},
         {u"Aucune playlist configurée"_s, u"Keine Playlist konfiguriert"_s},
+
+        // The radio page.
+        {u"Aucune catégorie Radio détectée sur ce serveur"_s, u"Keine Radiokategorie auf diesem Server gefunden"_s},
+        {u"Lecture radio impossible"_s, u"Radiowiedergabe nicht möglich"_s},
+        {u"Aucune sortie audio sur cet ordinateur : la radio ne peut pas être écoutée"_s, u"Keine Audioausgabe auf diesem Computer: Radio kann nicht gehört werden"_s},
+        {u"Lecture / pause"_s, u"Wiedergabe / Pause"_s},
+        {u"Favori"_s, u"Favorit"_s},
+        {u"OK sur une station pour écouter"_s, u"OK auf einem Sender zum Anhören"_s},
+        {u"Aucune station"_s, u"Keine Sender"_s},
+
+        {u"Pas de sortie audio"_s, u"Keine Audioausgabe"_s}, // the once-a-run notice of a machine without sound
+        // The PIN dialogs.
+        {u"Créer un code parental"_s, u"Elterncode erstellen"_s},
+        {u"Confirmer le code"_s, u"Code bestätigen"_s},
+        {u"Code PIN (4 à 8 chiffres)"_s, u"PIN-Code (4 bis 8 Ziffern)"_s},
+        {u"Annuler"_s, u"Abbrechen"_s},
+        {u"Valider"_s, u"Bestätigen"_s},
+        {u"↑ ↓  Naviguer     OK  Sélectionner     Retour  Fermer"_s, u"↑ ↓  Navigieren     OK  Auswählen     Zurück  Schließen"_s},
+        {u"Les codes ne correspondent pas"_s, u"Die Codes stimmen nicht überein"_s},
+        {u"Code incorrect"_s, u"Falscher Code"_s},
     };
 }
 
@@ -588,6 +646,26 @@ TextMap portugueseLabels()
         {u"Échec de connexion"_s, u"Falha na ligação"_s},
         {u"Playlist enregistrée"_s, u"Lista guardada"_s},
         {u"Aucune playlist configurée"_s, u"Nenhuma lista configurada"_s},
+
+        // The radio page.
+        {u"Aucune catégorie Radio détectée sur ce serveur"_s, u"Nenhuma categoria de rádio encontrada neste servidor"_s},
+        {u"Lecture radio impossible"_s, u"Não é possível reproduzir a rádio"_s},
+        {u"Aucune sortie audio sur cet ordinateur : la radio ne peut pas être écoutée"_s, u"Sem saída de áudio neste computador: não é possível ouvir a rádio"_s},
+        {u"Lecture / pause"_s, u"Reproduzir / pausa"_s},
+        {u"Favori"_s, u"Favorito"_s},
+        {u"OK sur une station pour écouter"_s, u"OK numa estação para ouvir"_s},
+        {u"Aucune station"_s, u"Nenhuma estação"_s},
+
+        {u"Pas de sortie audio"_s, u"Sem saída de áudio"_s}, // the once-a-run notice of a machine without sound
+        // The PIN dialogs.
+        {u"Créer un code parental"_s, u"Criar um código parental"_s},
+        {u"Confirmer le code"_s, u"Confirmar o código"_s},
+        {u"Code PIN (4 à 8 chiffres)"_s, u"Código PIN (4 a 8 dígitos)"_s},
+        {u"Annuler"_s, u"Cancelar"_s},
+        {u"Valider"_s, u"Validar"_s},
+        {u"↑ ↓  Naviguer     OK  Sélectionner     Retour  Fermer"_s, u"↑ ↓  Navegar     OK  Selecionar     Voltar  Fechar"_s},
+        {u"Les codes ne correspondent pas"_s, u"Os códigos não coincidem"_s},
+        {u"Code incorrect"_s, u"Código incorreto"_s},
     };
 }
 
@@ -636,6 +714,26 @@ TextMap russianLabels()
         {u"Échec de connexion"_s, u"Ошибка подключения"_s},
         {u"Playlist enregistrée"_s, u"Плейлист сохранён"_s},
         {u"Aucune playlist configurée"_s, u"Плейлист не настроен"_s},
+
+        // The radio page.
+        {u"Aucune catégorie Radio détectée sur ce serveur"_s, u"На этом сервере не найдено категорий радио"_s},
+        {u"Lecture radio impossible"_s, u"Не удалось воспроизвести радио"_s},
+        {u"Aucune sortie audio sur cet ordinateur : la radio ne peut pas être écoutée"_s, u"На этом компьютере нет аудиовыхода: радио нельзя прослушать"_s},
+        {u"Lecture / pause"_s, u"Воспроизведение / пауза"_s},
+        {u"Favori"_s, u"Избранное"_s},
+        {u"OK sur une station pour écouter"_s, u"OK на станции, чтобы слушать"_s},
+        {u"Aucune station"_s, u"Нет станций"_s},
+
+        {u"Pas de sortie audio"_s, u"Нет аудиовыхода"_s}, // the once-a-run notice of a machine without sound
+        // The PIN dialogs.
+        {u"Créer un code parental"_s, u"Создать родительский код"_s},
+        {u"Confirmer le code"_s, u"Подтвердите код"_s},
+        {u"Code PIN (4 à 8 chiffres)"_s, u"PIN-код (от 4 до 8 цифр)"_s},
+        {u"Annuler"_s, u"Отмена"_s},
+        {u"Valider"_s, u"Подтвердить"_s},
+        {u"↑ ↓  Naviguer     OK  Sélectionner     Retour  Fermer"_s, u"↑ ↓  Навигация     OK  Выбрать     Назад  Закрыть"_s},
+        {u"Les codes ne correspondent pas"_s, u"Коды не совпадают"_s},
+        {u"Code incorrect"_s, u"Неверный код"_s},
     };
 }
 
@@ -684,6 +782,26 @@ TextMap arabicLabels()
         {u"Échec de connexion"_s, u"فشل الاتصال"_s},
         {u"Playlist enregistrée"_s, u"تم حفظ قائمة التشغيل"_s},
         {u"Aucune playlist configurée"_s, u"لم يتم إعداد قائمة تشغيل"_s},
+
+        // The radio page.
+        {u"Aucune catégorie Radio détectée sur ce serveur"_s, u"لم يتم العثور على فئة راديو على هذا الخادم"_s},
+        {u"Lecture radio impossible"_s, u"تعذر تشغيل الراديو"_s},
+        {u"Aucune sortie audio sur cet ordinateur : la radio ne peut pas être écoutée"_s, u"لا يوجد مخرج صوت على هذا الحاسوب: لا يمكن الاستماع إلى الراديو"_s},
+        {u"Lecture / pause"_s, u"تشغيل / إيقاف مؤقت"_s},
+        {u"Favori"_s, u"مفضلة"_s},
+        {u"OK sur une station pour écouter"_s, u"اضغط OK على محطة للاستماع"_s},
+        {u"Aucune station"_s, u"لا توجد محطات"_s},
+
+        {u"Pas de sortie audio"_s, u"لا يوجد مخرج صوت"_s}, // the once-a-run notice of a machine without sound
+        // The PIN dialogs.
+        {u"Créer un code parental"_s, u"إنشاء رمز الرقابة الأبوية"_s},
+        {u"Confirmer le code"_s, u"تأكيد الرمز"_s},
+        {u"Code PIN (4 à 8 chiffres)"_s, u"رمز PIN (من 4 إلى 8 أرقام)"_s},
+        {u"Annuler"_s, u"إلغاء"_s},
+        {u"Valider"_s, u"تأكيد"_s},
+        {u"↑ ↓  Naviguer     OK  Sélectionner     Retour  Fermer"_s, u"↑ ↓  تنقل     OK  اختيار     رجوع  إغلاق"_s},
+        {u"Les codes ne correspondent pas"_s, u"الرمزان غير متطابقين"_s},
+        {u"Code incorrect"_s, u"رمز غير صحيح"_s},
     };
 }
 
@@ -732,6 +850,26 @@ TextMap chineseLabels()
         {u"Échec de connexion"_s, u"连接失败"_s},
         {u"Playlist enregistrée"_s, u"播放列表已保存"_s},
         {u"Aucune playlist configurée"_s, u"未配置播放列表"_s},
+
+        // The radio page.
+        {u"Aucune catégorie Radio détectée sur ce serveur"_s, u"此服务器上未检测到广播分类"_s},
+        {u"Lecture radio impossible"_s, u"无法播放广播"_s},
+        {u"Aucune sortie audio sur cet ordinateur : la radio ne peut pas être écoutée"_s, u"此电脑没有音频输出：无法收听广播"_s},
+        {u"Lecture / pause"_s, u"播放 / 暂停"_s},
+        {u"Favori"_s, u"收藏"_s},
+        {u"OK sur une station pour écouter"_s, u"在电台上按 OK 收听"_s},
+        {u"Aucune station"_s, u"没有电台"_s},
+
+        {u"Pas de sortie audio"_s, u"没有音频输出"_s}, // the once-a-run notice of a machine without sound
+        // The PIN dialogs.
+        {u"Créer un code parental"_s, u"创建家长密码"_s},
+        {u"Confirmer le code"_s, u"确认密码"_s},
+        {u"Code PIN (4 à 8 chiffres)"_s, u"PIN 码（4 到 8 位数字）"_s},
+        {u"Annuler"_s, u"取消"_s},
+        {u"Valider"_s, u"确认"_s},
+        {u"↑ ↓  Naviguer     OK  Sélectionner     Retour  Fermer"_s, u"↑ ↓  导航     OK  选择     返回  关闭"_s},
+        {u"Les codes ne correspondent pas"_s, u"两次输入的密码不一致"_s},
+        {u"Code incorrect"_s, u"密码错误"_s},
     };
 }
 
@@ -780,6 +918,26 @@ TextMap japaneseLabels()
         {u"Échec de connexion"_s, u"接続に失敗しました"_s},
         {u"Playlist enregistrée"_s, u"プレイリストを保存しました"_s},
         {u"Aucune playlist configurée"_s, u"プレイリストが設定されていません"_s},
+
+        // The radio page.
+        {u"Aucune catégorie Radio détectée sur ce serveur"_s, u"このサーバーにラジオのカテゴリーが見つかりません"_s},
+        {u"Lecture radio impossible"_s, u"ラジオを再生できません"_s},
+        {u"Aucune sortie audio sur cet ordinateur : la radio ne peut pas être écoutée"_s, u"このコンピューターには音声出力がありません：ラジオを聴けません"_s},
+        {u"Lecture / pause"_s, u"再生 / 一時停止"_s},
+        {u"Favori"_s, u"お気に入り"_s},
+        {u"OK sur une station pour écouter"_s, u"局で OK を押して聴く"_s},
+        {u"Aucune station"_s, u"局がありません"_s},
+
+        {u"Pas de sortie audio"_s, u"音声出力がありません"_s}, // the once-a-run notice of a machine without sound
+        // The PIN dialogs.
+        {u"Créer un code parental"_s, u"ペアレンタルコードを作成"_s},
+        {u"Confirmer le code"_s, u"コードを確認"_s},
+        {u"Code PIN (4 à 8 chiffres)"_s, u"PIN コード（4〜8 桁）"_s},
+        {u"Annuler"_s, u"キャンセル"_s},
+        {u"Valider"_s, u"確定"_s},
+        {u"↑ ↓  Naviguer     OK  Sélectionner     Retour  Fermer"_s, u"↑ ↓  移動     OK  選択     戻る  閉じる"_s},
+        {u"Les codes ne correspondent pas"_s, u"コードが一致しません"_s},
+        {u"Code incorrect"_s, u"コードが正しくありません"_s},
     };
 }
 
@@ -828,6 +986,26 @@ TextMap koreanLabels()
         {u"Échec de connexion"_s, u"연결 실패"_s},
         {u"Playlist enregistrée"_s, u"재생목록 저장됨"_s},
         {u"Aucune playlist configurée"_s, u"설정된 재생목록 없음"_s},
+
+        // The radio page.
+        {u"Aucune catégorie Radio détectée sur ce serveur"_s, u"이 서버에서 라디오 카테고리를 찾을 수 없습니다"_s},
+        {u"Lecture radio impossible"_s, u"라디오를 재생할 수 없습니다"_s},
+        {u"Aucune sortie audio sur cet ordinateur : la radio ne peut pas être écoutée"_s, u"이 컴퓨터에 오디오 출력이 없습니다: 라디오를 들을 수 없습니다"_s},
+        {u"Lecture / pause"_s, u"재생 / 일시정지"_s},
+        {u"Favori"_s, u"즐겨찾기"_s},
+        {u"OK sur une station pour écouter"_s, u"방송국에서 OK를 눌러 듣기"_s},
+        {u"Aucune station"_s, u"방송국 없음"_s},
+
+        {u"Pas de sortie audio"_s, u"오디오 출력 없음"_s}, // the once-a-run notice of a machine without sound
+        // The PIN dialogs.
+        {u"Créer un code parental"_s, u"자녀 보호 코드 만들기"_s},
+        {u"Confirmer le code"_s, u"코드 확인"_s},
+        {u"Code PIN (4 à 8 chiffres)"_s, u"PIN 코드 (4~8자리)"_s},
+        {u"Annuler"_s, u"취소"_s},
+        {u"Valider"_s, u"확인"_s},
+        {u"↑ ↓  Naviguer     OK  Sélectionner     Retour  Fermer"_s, u"↑ ↓  이동     OK  선택     뒤로  닫기"_s},
+        {u"Les codes ne correspondent pas"_s, u"코드가 일치하지 않습니다"_s},
+        {u"Code incorrect"_s, u"잘못된 코드"_s},
     };
 }
 
@@ -933,6 +1111,24 @@ TextMap turkishLabels()
         {u"URL M3U"_s, u"M3U URL"_s},
         {u"VYN Player ne fournit aucune liste de lecture ni aucun contenu multimédia."_s,
          u"VYN Player hiçbir oynatma listesi veya multimedya içeriği sağlamaz."_s},
+
+        // The radio page.
+        {u"Aucune catégorie Radio détectée sur ce serveur"_s, u"Bu sunucuda radyo kategorisi bulunamadı"_s},
+        {u"Lecture radio impossible"_s, u"Radyo oynatılamıyor"_s},
+        {u"Aucune sortie audio sur cet ordinateur : la radio ne peut pas être écoutée"_s, u"Bu bilgisayarda ses çıkışı yok: radyo dinlenemiyor"_s},
+        {u"Lecture / pause"_s, u"Oynat / duraklat"_s},
+        {u"Favori"_s, u"Favori"_s},
+
+        {u"Pas de sortie audio"_s, u"Ses çıkışı yok"_s}, // the once-a-run notice of a machine without sound
+        // The PIN dialogs.
+        {u"Créer un code parental"_s, u"Ebeveyn kodu oluştur"_s},
+        {u"Confirmer le code"_s, u"Kodu onayla"_s},
+        {u"Code PIN (4 à 8 chiffres)"_s, u"PIN kodu (4 ila 8 rakam)"_s},
+        {u"Annuler"_s, u"İptal"_s},
+        {u"Valider"_s, u"Onayla"_s},
+        {u"↑ ↓  Naviguer     OK  Sélectionner     Retour  Fermer"_s, u"↑ ↓  Gezin     OK  Seç     Geri  Kapat"_s},
+        {u"Les codes ne correspondent pas"_s, u"Kodlar eşleşmiyor"_s},
+        {u"Code incorrect"_s, u"Yanlış kod"_s},
     };
 }
 } // namespace
@@ -1028,6 +1224,12 @@ const QHash<QString, QString> &vynEnglishLabels()
          u"VYN Player does not supply playlists or media content."_s},
         {u"Aucune playlist configurée"_s, u"No playlist configured"_s},
         {u"Retour"_s, u"Back"_s},
+        // The radio page.
+        {u"Aucune catégorie Radio détectée sur ce serveur"_s, u"No radio category found on this server"_s},
+        {u"Lecture radio impossible"_s, u"Radio playback failed"_s},
+        {u"Aucune sortie audio sur cet ordinateur : la radio ne peut pas être écoutée"_s, u"No sound output on this computer: radio cannot be played"_s},
+        {u"Lecture / pause"_s, u"Play / pause"_s},
+        {u"Favori"_s, u"Favorite"_s},
         // The full-screen player's zapping hint; a keyboard zaps with Page Up and Page Down.
         {u"CH+ / CH−  ou  Page ↑ / Page ↓  Changer de chaîne"_s, u"CH+ / CH−  or  Page Up / Page Down  Change channel"_s},
     };

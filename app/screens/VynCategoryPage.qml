@@ -6,15 +6,18 @@ import Vyn
 // The category page of the films, series and radio sections: the rail, the header, a category column
 // with counts and a lazy poster grid (five per row) with its loading, empty, error and no-playlist
 // states. The page's state object loads and decides; OK on a poster opens through the media opener.
+// A page with other content than posters (the radio's stations and player) gives it as `contentView`.
 VynSectionBackScope {
     id: root
-    // "films" or "series": the rail's section and the prefix of every focus label.
+    // "films", "series" or "radio": the rail's section and the prefix of every focus label.
     property string section
     property VynCategoryPageState pageState
     property string title
     property string emptyText
     property string noPlaylistTitle
     property string errorPrefix
+    // Shown in place of the poster grid and its states (null: the posters).
+    property Component contentView: null
     objectName: section + "-page"
     // The focus went to the first category once the data arrived.
     property bool loadFocused: false
@@ -162,13 +165,20 @@ VynSectionBackScope {
                 id: content
                 width: columns.unit * 3
                 height: parent.height
-                readonly property bool showsGrid: !root.pageState.loading && root.pageState.loadError === ""
+                readonly property bool posters: root.contentView === null
+                readonly property bool showsGrid: posters && !root.pageState.loading && root.pageState.loadError === ""
                                                   && root.pageState.visibleCount > 0
+
+                Loader {
+                    anchors.fill: parent
+                    active: !content.posters
+                    sourceComponent: root.contentView
+                }
 
                 BusyIndicator {
                     objectName: root.section + "-loading"
                     anchors.centerIn: parent
-                    running: root.pageState.loading
+                    running: content.posters && root.pageState.loading
                     visible: running
                 }
                 GridView {
@@ -178,7 +188,7 @@ VynSectionBackScope {
                     visible: content.showsGrid
                     clip: true
                     activeFocusOnTab: true
-                    model: root.pageState.items
+                    model: content.posters ? root.pageState.items : null
                     readonly property real tileWidth: Math.floor(width / 5) - 10
                     cellWidth: width / 5
                     cellHeight: tileWidth / 0.64 + 10
@@ -244,7 +254,8 @@ VynSectionBackScope {
                 }
                 VynLabel {
                     objectName: root.section + "-empty"
-                    visible: !root.pageState.loading && root.pageState.loadError === "" && root.pageState.visibleCount === 0
+                    visible: content.posters && !root.pageState.loading && root.pageState.loadError === ""
+                             && root.pageState.visibleCount === 0
                     anchors { top: parent.top; topMargin: 24; horizontalCenter: parent.horizontalCenter }
                     french: root.emptyText
                     color: "#8A8D93"
@@ -252,13 +263,14 @@ VynSectionBackScope {
                 }
                 VynNoPlaylistState {
                     objectName: root.section + "-no-playlist"
-                    visible: !root.pageState.loading && root.pageState.noPlaylist
+                    visible: content.posters && !root.pageState.loading && root.pageState.noPlaylist
                     anchors.centerIn: parent
                     title: root.noPlaylistTitle
                 }
                 Text {
                     objectName: root.section + "-error"
-                    visible: !root.pageState.loading && root.pageState.loadError !== "" && !root.pageState.noPlaylist
+                    visible: content.posters && !root.pageState.loading && root.pageState.loadError !== ""
+                             && !root.pageState.noPlaylist
                     anchors.centerIn: parent
                     width: parent.width - 60
                     horizontalAlignment: Text.AlignHCenter

@@ -229,6 +229,21 @@ VynSectionBackScope {
                     activeFocusOnTab: true
                     highlightMoveDuration: 0
                     model: settings.languages
+                    // Left and Right stop at a row's ends, where the grid would run on to the row above or
+                    // below, against the arrow on screen: from the first column the page's directional
+                    // movement goes on (to the section list), from the last the focus stays.
+                    Keys.onPressed: (event) => {
+                        if (event.key !== Qt.Key_Left && event.key !== Qt.Key_Right)
+                            return
+                        const towardsStart = (event.key === Qt.Key_Left) === (effectiveLayoutDirection === Qt.LeftToRight)
+                        const column = currentIndex % 3
+                        if (towardsStart && column === 0) {
+                            VynFocus.move(event.key, root)
+                            event.accepted = true
+                        } else if (!towardsStart && (column === 2 || currentIndex === count - 1)) {
+                            event.accepted = true
+                        }
+                    }
                     delegate: FocusScope {
                         id: languageCell
                         required property int index

@@ -23,19 +23,29 @@ QList<int> allRows(qsizetype count)
 } // namespace
 
 VynCategoryPageState::VynCategoryPageState(VynVodKind kind, QObject *parent)
+    : VynCategoryPageState(kind == VynVodKind::Films ? QStringLiteral("Tous les films") : QStringLiteral("Toutes les séries"),
+                           [kind] { return vynLoadVodCatalog(kind); }, parent)
+{
+}
+
+VynCategoryPageState::VynCategoryPageState(const QString &allTitle, Fetch fetch, QObject *parent)
     : QObject(parent),
-      m_kind(kind),
+      m_fetch(std::move(fetch)),
       m_categories(new VynCategoryListModel(this)),
       m_visible(new VynPosterListModel(this)),
       m_items(std::make_shared<const QList<VynVodItem>>())
 {
-    m_categories->reset({{kind == VynVodKind::Films ? QStringLiteral("Tous les films") : QStringLiteral("Toutes les séries"),
-                          0, QString()}});
+    m_categories->reset({{allTitle, 0, QString()}});
 }
 
 bool VynCategoryPageState::noPlaylist() const
 {
-    return m_loadError.contains(QStringLiteral("Aucune playlist Xtream configurée"));
+    return isNoPlaylistError(m_loadError);
+}
+
+bool VynCategoryPageState::isNoPlaylistError(const QString &error) const
+{
+    return error.contains(QStringLiteral("Aucune playlist Xtream configurée"));
 }
 
 void VynCategoryPageState::start()
@@ -52,15 +62,9 @@ void VynCategoryPageState::start()
 QCoro::Task<> VynCategoryPageState::load()
 {
     QPointer<VynCategoryPageState> guard(this);
-    const VynVodKind kind = m_kind;
-    Fetch fetch = m_fetch;
+    Fetch fetch = m_fetch; // kept here: the page may go while it runs
     try {
-        // No co_await inside a conditional expression: GCC 12 destroys its result twice.
-        VynVodCatalog catalog;
-        if (fetch)
-            catalog = co_await fetch();
-        else
-            catalog = co_await vynLoadVodCatalog(kind);
+        VynVodCatalog catalog = co_await fetch();
         if (!guard)
             co_return;
         m_items = std::make_shared<const QList<VynVodItem>>(std::move(catalog.items));

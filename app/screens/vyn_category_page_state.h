@@ -1,7 +1,7 @@
 #pragma once
-// The category page pattern of the films, series and radio pages: a category column with counts, a
-// poster grid of the selected category, and the loading, empty, error and no-playlist states. The
-// catalog is loaded once per page (through the content cache) and merged off the UI thread.
+// The category page pattern of the films, series and radio pages: a category column with counts, the
+// items of the selected category, and the loading, empty, error and no-playlist states. The catalog
+// is loaded once per page (films and series through the content cache, merged off the UI thread).
 
 #include "vyn_live_channel_models.h"
 #include "vyn_poster_list_model.h"
@@ -29,6 +29,7 @@ class VynCategoryPageState : public QObject
 public:
     using Fetch = std::function<QCoro::Task<VynVodCatalog>()>;
 
+    // The films or series catalog of the configured source.
     explicit VynCategoryPageState(VynVodKind kind, QObject *parent = nullptr);
 
     QAbstractListModel *categories() const { return m_categories; }
@@ -38,6 +39,7 @@ public:
     int visibleCount() const { return m_visible->size(); }
     bool loading() const { return m_loading; }
     QString loadError() const { return m_loadError; }
+    // The load failed because no playlist is configured (the page shows its no-playlist state).
     bool noPlaylist() const;
     const QList<VynCategoryEntry> &categoryEntries() const { return m_categories->entries(); }
     const QList<VynVodItem> &allItems() const { return *m_items; }
@@ -69,10 +71,13 @@ signals:
     void message(const QString &text);
 
 protected:
+    // A catalog of another kind: `allTitle` names the first entry until the load ends.
+    VynCategoryPageState(const QString &allTitle, Fetch fetch, QObject *parent);
     void setSelectedItem(int index);
+    // The load error texts that mean no playlist is configured.
+    virtual bool isNoPlaylistError(const QString &error) const;
 
 private:
-    VynVodKind m_kind;
     Fetch m_fetch;
     VynCategoryListModel *m_categories;
     VynPosterListModel *m_visible;

@@ -7,6 +7,7 @@
 #include "vyn_series_page_state.h"
 #include "vyn_settings_page_state.h"
 #include "vyn_playlist_page_state.h"
+#include "vyn_radio_page_state.h"
 #include "vyn_live_tv_page_state.h"
 #include "vyn_tv_home_state.h"
 
@@ -17,5 +18,6 @@ void vynRegisterScreensQmlTypes()
     qmlRegisterTypesAndRevisions<VynTvHomeState, VynLiveClockState>("Vyn", 1);
     qmlRegisterTypesAndRevisions<VynPlaylistPageState, VynSettingsPageState>("Vyn", 1);
     qmlRegisterTypesAndRevisions<VynLiveTvPageState>("Vyn", 1);
-    qmlRegisterTypesAndRevisions<VynCategoryPageState, VynFilmsPageState, VynSeriesPageState, VynEpisodesPageState>("Vyn", 1);
+    qmlRegisterTypesAndRevisions<VynCategoryPageState, VynFilmsPageState, VynSeriesPageState, VynEpisodesPageState,
+                                   VynRadioPageState>("Vyn", 1);
 }

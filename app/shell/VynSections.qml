@@ -20,6 +20,7 @@ QtObject {
     readonly property var pages: ({ tv: Qt.resolvedUrl("../screens/VynLiveTvPage.qml"),
                                     films: Qt.resolvedUrl("../screens/VynFilmsPage.qml"),
                                     series: Qt.resolvedUrl("../screens/VynSeriesPage.qml"),
+                                    radio: Qt.resolvedUrl("../screens/VynRadioPage.qml"),
                                     settings: Qt.resolvedUrl("../screens/VynSettingsPage.qml"),
                                     playlist: Qt.resolvedUrl("../screens/VynPlaylistPage.qml") })
 

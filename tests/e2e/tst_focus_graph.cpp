@@ -105,6 +105,8 @@ class TstFocusGraph : public QObject
         // The stop every other one leads back to ("" for the start). A page's own focus that only a
         // timer gives back (the full-screen player's) is an entry, not a stop the arrows return to.
         QString loop;
+        // Undoes what `open` changed for the rows after it (a PIN set), once the dialog is closed.
+        std::function<void(TstFocusGraph *)> after = {};
     };
 
     QQuickItem *item(const QString &name) { return vynFindItem(m_window.contentItem(), name); }
@@ -431,6 +433,42 @@ class TstFocusGraph : public QObject
         QTRY_VERIFY_WITH_TIMEOUT(item(dialog), 10000);
     }
 
+    // The settings page on section `index` (chosen with OK in the section list).
+    void openSettingsSection(int index)
+    {
+        openFromHome(QString::fromUtf8("PARAMÈTRES"));
+        QTRY_COMPARE(topName(), QStringLiteral("settings-page"));
+        QTRY_VERIFY(settled());
+        QTRY_COMPARE(focused(), QStringLiteral("settings-section-0"));
+        goTo(QStringLiteral("settings-page"), QStringLiteral("settings-section-%1").arg(index));
+        press(Qt::Key_Return, 100);
+        QTRY_COMPARE(vynEvaluate(topPage(), QStringLiteral("pageState.section")).toInt(), index);
+    }
+    bool parental() { return vynEvaluate(stack(), QStringLiteral("VynLibrary.parental")).toBool(); }
+    void answerPin()
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(focused(), QStringLiteral("pin-field"), 5000);
+        for (QChar c : QStringLiteral("2580"))
+            QTest::keyClick(&m_window, c.toLatin1());
+        press(Qt::Key_Return, 200);
+    }
+    // The parental PIN set or removed with the keys on the settings page.
+    void setPin(bool on)
+    {
+        if (parental() == on)
+            return;
+        openSettingsSection(3);
+        goTo(QStringLiteral("settings-page"), QStringLiteral("settings-line-parental"));
+        press(Qt::Key_Return, 100);
+        answerPin();
+        if (on)
+            answerPin(); // the confirmation
+        QTRY_COMPARE(parental(), on);
+        QTRY_COMPARE(focused(), QStringLiteral("settings-line-parental"));
+    }
+    // The radio page, its first category focused once loaded.
+    void openRadio() { openSection(QStringLiteral("RADIO"), QStringLiteral("radio")); }
+
     static QList<Region> regions()
     {
         return {
@@ -520,6 +558,55 @@ class TstFocusGraph : public QObject
              },
              QStringLiteral("audio-dialog"), QStringLiteral("VYN Track 0"), {"VYN Track 0"},
              Qt::Key_Escape, QStringLiteral("VYN VOD Audio"), QString()},
+            {QStringLiteral("radio page"), [](TstFocusGraph *t) { t->openRadio(); },
+             QStringLiteral("radio-page"), QStringLiteral("radio-category-0"),
+             {"rail-home", "rail-tv", "radio-category-0", "radio-category-1", "radio-station-0", "radio-station-2",
+              "radio-playpause", "radio-favorite"},
+             0, QString(), QString()},
+            {QStringLiteral("settings playlist"), [](TstFocusGraph *t) { t->openSettingsSection(0); },
+             QStringLiteral("settings-page"), QStringLiteral("settings-section-0"),
+             {"rail-home", "rail-radio", "settings-section-0", "settings-section-5", "settings-line-playlist",
+              "settings-line-auto-refresh", "settings-line-refresh"},
+             0, QString(), QString()},
+            {QStringLiteral("settings appearance"), [](TstFocusGraph *t) { t->openSettingsSection(1); },
+             QStringLiteral("settings-page"), QStringLiteral("settings-theme-eclipse"),
+             {"settings-section-1", "settings-theme-eclipse", "settings-line-home-animations", "settings-line-high-focus"},
+             0, QString(), QString()},
+            {QStringLiteral("settings language"), [](TstFocusGraph *t) { t->openSettingsSection(2); },
+             QStringLiteral("settings-page"), QStringLiteral("settings-section-2"),
+             {"settings-section-2", "settings-language-fr", "settings-language-ar", "settings-language-tr"},
+             0, QString(), QString()},
+            {QStringLiteral("settings playback"), [](TstFocusGraph *t) { t->openSettingsSection(3); },
+             QStringLiteral("settings-page"), QStringLiteral("settings-section-3"),
+             {"settings-section-3", "settings-line-player", "settings-line-speed", "settings-line-parental"},
+             0, QString(), QString()},
+            {QStringLiteral("settings system"), [](TstFocusGraph *t) { t->openSettingsSection(4); },
+             QStringLiteral("settings-page"), QStringLiteral("settings-section-4"),
+             {"settings-section-4", "settings-line-clear-cache", "settings-line-factory-reset"},
+             0, QString(), QString()},
+            {QStringLiteral("settings about"), [](TstFocusGraph *t) { t->openSettingsSection(5); },
+             QStringLiteral("settings-page"), QStringLiteral("settings-section-5"),
+             {"settings-section-5", "settings-line-version"},
+             0, QString(), QString()},
+            {QStringLiteral("PIN creation dialog"), [](TstFocusGraph *t) {
+                 t->setPin(false);
+                 t->openSettingsSection(3);
+                 t->goTo(QStringLiteral("settings-page"), QStringLiteral("settings-line-parental"));
+                 t->press(Qt::Key_Return, 100);
+                 QTRY_VERIFY(t->item(QStringLiteral("dialog-scope")));
+             },
+             QStringLiteral("dialog-scope"), QStringLiteral("pin-field"), {"pin-field", "Annuler", "Valider"},
+             Qt::Key_Escape, QStringLiteral("settings-line-parental"), QString()},
+            {QStringLiteral("PIN check dialog"), [](TstFocusGraph *t) {
+                 t->setPin(true);
+                 t->openRadio();
+                 t->goTo(QStringLiteral("radio-page"), QStringLiteral("radio-station-0"));
+                 t->press(Qt::Key_Return, 100);
+                 QTRY_VERIFY(t->item(QStringLiteral("dialog-scope")));
+             },
+             QStringLiteral("dialog-scope"), QStringLiteral("pin-field"), {"pin-field", "Annuler", "Valider"},
+             Qt::Key_Escape, QStringLiteral("radio-station-0"), QString(),
+             [](TstFocusGraph *t) { t->setPin(false); }},
         };
     }
 
@@ -555,12 +642,22 @@ private slots:
         m_server.addStreamFile(QStringLiteral("live"), QStringLiteral("401.ts"), film,
                                VynTestStreams::durationMs(VynTestStreams::Kind::FilmTwoLanguages));
         m_server.setLiveDurationMs(VynTestStreams::durationMs(VynTestStreams::Kind::LiveLong));
+        // Three radio stations with sound-only streams, in a radio-looking category (the live page lists
+        // them too, after the television channels).
+        const QString radio = VynTestStreams::path(VynTestStreams::Kind::RadioAac);
+        QVERIFY(!radio.isEmpty());
+        for (const auto *name : {"801.ts", "802.ts", "803.ts"})
+            m_server.addStreamFile(QStringLiteral("live"), QString::fromLatin1(name), radio,
+                                   VynTestStreams::durationMs(VynTestStreams::Kind::RadioAac));
         m_server.setCatalog(QStringLiteral("get_live_categories"),
                             QJsonArray{QJsonObject{{"category_id", "1"}, {"category_name", "Infos"}},
-                                       QJsonObject{{"category_id", "2"}, {"category_name", "Cinéma"}}});
+                                       QJsonObject{{"category_id", "2"}, {"category_name", "Cinéma"}},
+                                       QJsonObject{{"category_id", "8"}, {"category_name", "Radio FM"}}});
         m_server.setCatalog(QStringLiteral("get_live_streams"),
                             QJsonArray{stream("101", "Alpha TV", "1"), stream("201", "Beta TV", "1"),
-                                       stream("301", "Gamma TV", "2"), stream("401", "Delta TV", "2")});
+                                       stream("301", "Gamma TV", "2"), stream("401", "Delta TV", "2"),
+                                       stream("801", "Onde Une", "8"), stream("802", "Onde Deux", "8"),
+                                       stream("803", "Onde Trois", "8")});
         // Films in two categories (two rows of posters), a series with two seasons sent as real panels
         // do, and their streams.
         m_server.setCatalog(QStringLiteral("get_vod_categories"),
@@ -666,6 +763,8 @@ private slots:
                 QCOMPARE(focused(), r.focusAfterClose);
             }
         }
+        if (r.after)
+            r.after(this);
     }
 
     // Page Up and Page Down move the focus a page in the focused list and start nothing; in the full
@@ -679,12 +778,12 @@ private slots:
         QObject *controller = state->property("previewController").value<QObject *>();
         goTo(QStringLiteral("live-tv-page"), QStringLiteral("tv-channel-0"));
         press(Qt::Key_PageDown);
-        QCOMPARE(focused(), QStringLiteral("tv-channel-3")); // four rows fit: the last one
+        QCOMPARE(focused(), QStringLiteral("tv-channel-6")); // all seven rows fit: the last one
         press(Qt::Key_PageUp);
         QCOMPARE(focused(), QStringLiteral("tv-channel-0"));
         press(Qt::Key_Left);
         press(Qt::Key_PageDown);
-        QCOMPARE(focused(), QStringLiteral("tv-category-3"));
+        QCOMPARE(focused(), QStringLiteral("tv-category-4"));
         QCOMPARE(state->property("selectedChannel").toInt(), selected);
         QCOMPARE(state->property("selectedCategory").toInt(), 0);
         QCOMPARE(state->property("previewController").value<QObject *>(), controller);

@@ -1,10 +1,12 @@
 // The settings page as a person uses it with the remote: opened from the home, every section reached
 // and left with the arrows, the films' speed cycle stored, the interface language switched and back,
-// a PIN set, the session locked and the PIN removed, the cache cleaned and the factory reset. Also
-// the screenshots of every section in French and Arabic.
+// a PIN set, a film that asks for it, the session locked and the PIN removed, the cache cleaned and
+// the factory reset. Also the screenshots of every section and the PIN dialog in French, English and
+// Arabic.
 #include "../support/vyn_test_window.h"
 #include "vyn_async.h"
 #include "vyn_secret_store.h"
+#include "vyn_test_streams.h"
 #include "vyn_test_xtream_server.h"
 
 #include <QDir>
@@ -146,6 +148,27 @@ class TstSettingsE2e : public QObject
         QTRY_VERIFY(focused() != QLatin1String("pin-field"));
     }
     QString toast() { return text(QStringLiteral("vyn-toast-text")); }
+    // The home, then FILMS and OK on the first poster, with the keys.
+    void okOnTheFilm()
+    {
+        for (int i = 0; i < 5 && topName() != QLatin1String("home-page"); ++i) {
+            QTRY_VERIFY_WITH_TIMEOUT(settled(), 10000);
+            press({Qt::Key_Escape});
+            QTest::qWait(300);
+        }
+        QTRY_COMPARE(topName(), QStringLiteral("home-page"));
+        QTRY_VERIFY(settled());
+        QTRY_COMPARE(focused(), QStringLiteral("TV"));
+        press({Qt::Key_Right});
+        QCOMPARE(focused(), QStringLiteral("FILMS"));
+        press({Qt::Key_Return});
+        QTRY_COMPARE(topName(), QStringLiteral("films-page"));
+        QTRY_VERIFY_WITH_TIMEOUT(topPage()->property("loadFocused").toBool(), 20000);
+        QTRY_COMPARE(focused(), QStringLiteral("films-category-0"));
+        press({Qt::Key_Right});
+        QTRY_COMPARE(focused(), QStringLiteral("films-poster-0"));
+        press({Qt::Key_Return});
+    }
 
 private slots:
     void initTestCase()
@@ -157,8 +180,15 @@ private slots:
                             QJsonArray{QJsonObject{{"category_id", "1"}, {"category_name", "Infos"}}});
         m_server.setCatalog(QStringLiteral("get_live_streams"),
                             QJsonArray{QJsonObject{{"stream_id", "101"}, {"name", "Alpha TV"}, {"category_id", "1"}}});
-        m_server.setCatalog(QStringLiteral("get_vod_categories"), QJsonArray{});
-        m_server.setCatalog(QStringLiteral("get_vod_streams"), QJsonArray{});
+        // One film, to open behind the PIN.
+        const QString film = VynTestStreams::path(VynTestStreams::Kind::Video720p);
+        QVERIFY(!film.isEmpty());
+        m_server.addStreamFile(QStringLiteral("movie"), QStringLiteral("7.mp4"), film);
+        m_server.setCatalog(QStringLiteral("get_vod_categories"),
+                            QJsonArray{QJsonObject{{"category_id", "1"}, {"category_name", "Essais"}}});
+        m_server.setCatalog(QStringLiteral("get_vod_streams"),
+                            QJsonArray{QJsonObject{{"stream_id", 7}, {"name", "Essai"}, {"category_id", "1"},
+                                                   {"stream_icon", ""}, {"container_extension", "mp4"}}});
         m_server.setCatalog(QStringLiteral("get_series_categories"), QJsonArray{});
         m_server.setCatalog(QStringLiteral("get_series"), QJsonArray{});
         QVERIFY(m_server.start());
@@ -201,6 +231,7 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::newRow("French") << QStringLiteral("fr");
+        QTest::newRow("English") << QStringLiteral("en");
         QTest::newRow("Arabic") << QStringLiteral("ar");
     }
     void sectionsByArrows()
@@ -209,9 +240,10 @@ private slots:
         openSettings();
         if (language != QLatin1String("fr")) {
             vynEvaluate(item(QStringLiteral("settings-page")), QStringLiteral("VynLibrary.set('vyn_app_language', '%1')").arg(language));
-            QTRY_VERIFY(VynLibraryIsRtl());
+            QTRY_COMPARE(settings(QStringLiteral("VynLibrary.languageCode")).toString(), language);
         }
         const bool rtl = language == QLatin1String("ar");
+        QCOMPARE(VynLibraryIsRtl(), rtl);
         const int into = rtl ? Qt::Key_Left : Qt::Key_Right;
         const int out = rtl ? Qt::Key_Right : Qt::Key_Left;
         const QStringList first = {QStringLiteral("settings-line-playlist"), QStringLiteral("settings-theme-eclipse"),
@@ -222,6 +254,13 @@ private slots:
             // The panel's own vertical moves, then back to the list on the chosen section.
             press({Qt::Key_Down});
             shoot(QStringLiteral("settings-%1-%2").arg(section).arg(language));
+            if (section == 3) { // the PIN dialog, and the focus back on its line after it
+                activateLine(QStringLiteral("parental"));
+                QTRY_COMPARE_WITH_TIMEOUT(focused(), QStringLiteral("pin-field"), 5000);
+                shoot(QStringLiteral("settings-pin-dialog-%1").arg(language));
+                press({Qt::Key_Escape});
+                QTRY_COMPARE(focused(), QStringLiteral("settings-line-parental"));
+            }
             QVERIFY2(!focused().startsWith(QStringLiteral("settings-section-")), qPrintable(focused()));
             press({out});
             if (section == 2) // from the middle of the grid, the row's first tile, then the list
@@ -235,7 +274,7 @@ private slots:
         QVERIFY2(focused().startsWith(QStringLiteral("settings-section-")), qPrintable(focused()));
         if (language != QLatin1String("fr")) {
             vynEvaluate(item(QStringLiteral("settings-page")), QStringLiteral("VynLibrary.set('vyn_app_language', 'fr')"));
-            QTRY_VERIFY(!VynLibraryIsRtl());
+            QTRY_COMPARE(settings(QStringLiteral("VynLibrary.languageCode")).toString(), QStringLiteral("fr"));
         }
     }
 
@@ -321,22 +360,26 @@ private slots:
         QTRY_COMPARE(focused(), QStringLiteral("settings-line-parental"));
         QVERIFY(item(QStringLiteral("settings-line-lock")));
 
-        // Unlocked by a normal check, then locked again by "Verrouiller maintenant".
-        vynEvaluate(item(QStringLiteral("settings-page")), QStringLiteral("VynDialogs.unlock(root, false, null)"));
-        answerPin(QStringLiteral("2580"));
-        QTRY_VERIFY(settings(QStringLiteral("VynLibrary.unlocked")).toBool());
-        QTRY_COMPARE(focused(), QStringLiteral("settings-line-parental"));
+        // With the PIN the film plays; Back leaves it.
+        okOnTheFilm();
+        answerPin(QStringLiteral("2580"), QStringLiteral("pin-check-dialog-fr"));
+        QTRY_COMPARE_WITH_TIMEOUT(topName(), QStringLiteral("vod-player"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(vynEvaluate(topPage(), QStringLiteral("playerState.ready")).toBool(), 60000);
+        QVERIFY(vynEvaluate(topPage(), QStringLiteral("VynLibrary.unlocked")).toBool());
+
+        // "Verrouiller maintenant" locks again: the film asks the PIN, and cancelling opens nothing.
+        openSettings();
+        enterSection(3, QStringLiteral("settings-line-player"));
         activateLine(QStringLiteral("lock"));
         QTRY_COMPARE(toast(), QStringLiteral("Verrouillé"));
         QVERIFY(!settings(QStringLiteral("VynLibrary.unlocked")).toBool());
-        // Locked: opening a film asks the PIN again; cancelling opens nothing.
-        vynEvaluate(item(QStringLiteral("settings-page")),
-                    QStringLiteral("VynSections.openMedia(root, {kind: 'FILM', id: '7', title: 'Essai', url: '%1'})")
-                        .arg(m_server.base() + QStringLiteral("/movie/lea/x/7.mp4")));
+        okOnTheFilm();
         QTRY_COMPARE(focused(), QStringLiteral("pin-field"));
         press({Qt::Key_Escape});
-        QTRY_COMPARE(focused(), QStringLiteral("settings-line-lock"));
-        QCOMPARE(topName(), QStringLiteral("settings-page"));
+        QTRY_COMPARE(focused(), QStringLiteral("films-poster-0"));
+        QCOMPARE(topName(), QStringLiteral("films-page"));
+        openSettings();
+        enterSection(3, QStringLiteral("settings-line-player"));
 
         // A wrong PIN leaves it on; the right one removes it.
         activateLine(QStringLiteral("parental"));
@@ -389,9 +432,18 @@ private slots:
         VynSecretStore secrets(QStringLiteral("VYN Player"));
         QCOMPARE(vynWaitFor(secrets.read(QStringLiteral("vyn_xtream_password"))).value_or(QString()),
                  QStringLiteral("s3cret pass"));
+        // A PIN guards the reset, and goes with it.
         openSettings();
+        enterSection(3, QStringLiteral("settings-line-player"));
+        activateLine(QStringLiteral("parental"));
+        answerPin(QStringLiteral("4321"));
+        answerPin(QStringLiteral("4321"));
+        QTRY_VERIFY(stored(QStringLiteral("vyn_pin_hash")).isValid());
+        press({Qt::Key_Left});
+        QTRY_VERIFY(focused().startsWith(QStringLiteral("settings-section-")));
         enterSection(4, QStringLiteral("settings-line-clear-cache"));
         activateLine(QStringLiteral("factory-reset"));
+        answerPin(QStringLiteral("4321"));
         QTRY_COMPARE(focused(), QStringLiteral("Annuler"));
         QVERIFY(walkTo(Qt::Key_Right, QStringLiteral("Confirmer"), 3));
         press({Qt::Key_Return});
@@ -400,6 +452,9 @@ private slots:
         QTRY_COMPARE(text(QStringLiteral("home-playlist")), QStringLiteral("PLAYLIST : Aucune playlist"));
         QVERIFY(!stored(QStringLiteral("vyn_playlist_type")).isValid());
         QVERIFY(!stored(QStringLiteral("vyn_playback_speed")).isValid());
+        QVERIFY(!stored(QStringLiteral("vyn_pin_hash")).isValid());
+        QVERIFY(!vynEvaluate(topPage(), QStringLiteral("VynLibrary.parental")).toBool());
+        QCOMPARE(vynEvaluate(topPage(), QStringLiteral("VynLibrary.languageCode")).toString(), QStringLiteral("fr"));
         QCOMPARE(vynWaitFor(secrets.read(QStringLiteral("vyn_xtream_password"))).value_or(QStringLiteral("?")), QString());
         QTRY_COMPARE(focused(), QStringLiteral("TV"));
     }

@@ -42,6 +42,20 @@ const QStringList kSpanishLabelExtras = {
     u"Sélectionne une chaîne. Les informations restent juste sous la preview."_s,
     u"OK sur une station pour écouter"_s,
 };
+// The radio page's texts and the no-sound notice, in every label map; the two after them are also in
+// Spanish's and Turkish's own.
+const QStringList kRadioLabelKeys = {
+    u"Pas de sortie audio"_s,
+    u"Aucune catégorie Radio détectée sur ce serveur"_s, u"Lecture radio impossible"_s,
+    u"Aucune sortie audio sur cet ordinateur : la radio ne peut pas être écoutée"_s,
+    u"Lecture / pause"_s, u"Favori"_s,
+};
+const QStringList kRadioLabelExtras = {u"OK sur une station pour écouter"_s, u"Aucune station"_s};
+// The PIN dialogs' texts, in every label map.
+const QStringList kPinDialogKeys = {
+    u"Créer un code parental"_s, u"Confirmer le code"_s, u"Code PIN (4 à 8 chiffres)"_s, u"Annuler"_s, u"Valider"_s,
+    u"↑ ↓  Naviguer     OK  Sélectionner     Retour  Fermer"_s, u"Les codes ne correspondent pas"_s, u"Code incorrect"_s,
+};
 const QStringList kTurkishOnlyLabels = {
     u"URL M3U"_s,
     u"VYN Player ne fournit aucune liste de lecture ni aucun contenu multimédia."_s,
@@ -92,12 +106,14 @@ void TstTranslationTables::keySets_data()
     QTest::newRow("es settings") << u"settings"_s << u"es"_s << 40 << kSettingsKeys + kSpanishSettingsExtras;
     for (const auto &code : kSettingsCodes.mid(1))
         QTest::addRow("%s settings", qPrintable(code)) << u"settings"_s << code << 36 << kSettingsKeys;
-    QTest::newRow("es labels") << u"labels"_s << u"es"_s << 48 << kLabelKeys + kSpanishLabelExtras;
+    QTest::newRow("es labels") << u"labels"_s << u"es"_s << 62
+                               << kLabelKeys + kSpanishLabelExtras + kRadioLabelKeys + kPinDialogKeys;
     for (const auto &code : kSettingsCodes.mid(1))
-        QTest::addRow("%s labels", qPrintable(code)) << u"labels"_s << code << 42 << kLabelKeys;
-    QTest::newRow("tr labels") << u"labels"_s << u"tr"_s << 90
+        QTest::addRow("%s labels", qPrintable(code)) << u"labels"_s << code << 58
+                                                     << kLabelKeys + kRadioLabelKeys + kRadioLabelExtras + kPinDialogKeys;
+    QTest::newRow("tr labels") << u"labels"_s << u"tr"_s << 104
                                << kLabelKeys + kSettingsKeys + kSpanishSettingsExtras + kSpanishLabelExtras
-                                      + kTurkishOnlyLabels;
+                                      + kTurkishOnlyLabels + kRadioLabelKeys + kPinDialogKeys;
 }
 
 void TstTranslationTables::keySets()
@@ -209,6 +225,7 @@ void TstTranslationTables::englishLabels_data()
     QTest::newRow("last pair") << u"Retour"_s << u"Back"_s;
     QTest::newRow("zapping hint") << u"CH+ / CH−  ou  Page ↑ / Page ↓  Changer de chaîne"_s
                                   << u"CH+ / CH−  or  Page Up / Page Down  Change channel"_s;
+    QTest::newRow("radio failure") << u"Lecture radio impossible"_s << u"Radio playback failed"_s;
 }
 
 void TstTranslationTables::englishLabels()
@@ -216,7 +233,8 @@ void TstTranslationTables::englishLabels()
     QFETCH(QString, french);
     QFETCH(QString, english);
 
-    QCOMPARE(vynEnglishLabels().size(), 67); // the 63 pairs, the zapping hint and the keyring and saving texts
+    // The 63 pairs, the zapping hint, the keyring and saving texts, and the radio page's five.
+    QCOMPARE(vynEnglishLabels().size(), 72);
     QCOMPARE(vynEnglishLabels().value(french), english);
 }
 

@@ -235,7 +235,7 @@ private slots:
     {
         backToCleanHome();
         evaluate(stack(), QStringLiteral("VynSections.pushSection('radio')"));
-        QTRY_COMPARE(topPage(), QStringLiteral("section-radio"));
+        QTRY_COMPARE(topPage(), QStringLiteral("radio-page"));
         QTRY_VERIFY(!stack()->property("busy").toBool());
         QPointer<QQuickItem> page = stack()->property("currentItem").value<QQuickItem *>();
         QSignalSpy back(page, SIGNAL(back()));
