@@ -42,6 +42,11 @@ const QStringList kSpanishLabelExtras = {
     u"Sélectionne une chaîne. Les informations restent juste sous la preview."_s,
     u"OK sur une station pour écouter"_s,
 };
+// The library page's texts, in every label map.
+const QStringList kLibraryPageLabels = {
+    u"Rechercher un titre"_s, u"Aucun résultat"_s, u"Chargement impossible"_s, u"Effacer l’historique ?"_s,
+    u"Effacer"_s, u"RECHERCHE"_s, u"CONTENU"_s, u"LIRE"_s, u"Favori"_s,
+};
 const QStringList kTurkishOnlyLabels = {
     u"URL M3U"_s,
     u"VYN Player ne fournit aucune liste de lecture ni aucun contenu multimédia."_s,
@@ -92,12 +97,12 @@ void TstTranslationTables::keySets_data()
     QTest::newRow("es settings") << u"settings"_s << u"es"_s << 40 << kSettingsKeys + kSpanishSettingsExtras;
     for (const auto &code : kSettingsCodes.mid(1))
         QTest::addRow("%s settings", qPrintable(code)) << u"settings"_s << code << 36 << kSettingsKeys;
-    QTest::newRow("es labels") << u"labels"_s << u"es"_s << 48 << kLabelKeys + kSpanishLabelExtras;
+    QTest::newRow("es labels") << u"labels"_s << u"es"_s << 57 << kLabelKeys + kSpanishLabelExtras + kLibraryPageLabels;
     for (const auto &code : kSettingsCodes.mid(1))
-        QTest::addRow("%s labels", qPrintable(code)) << u"labels"_s << code << 42 << kLabelKeys;
-    QTest::newRow("tr labels") << u"labels"_s << u"tr"_s << 90
+        QTest::addRow("%s labels", qPrintable(code)) << u"labels"_s << code << 51 << kLabelKeys + kLibraryPageLabels;
+    QTest::newRow("tr labels") << u"labels"_s << u"tr"_s << 99
                                << kLabelKeys + kSettingsKeys + kSpanishSettingsExtras + kSpanishLabelExtras
-                                      + kTurkishOnlyLabels;
+                                      + kTurkishOnlyLabels + kLibraryPageLabels;
 }
 
 void TstTranslationTables::keySets()
