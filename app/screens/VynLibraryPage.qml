@@ -32,8 +32,12 @@ VynSectionBackScope {
     }
 
     function say(french, english) { return VynLibrary.settingsRevision, VynLibrary.translate(french, english) }
+    // Whether a control of the page has the focus (the page itself does not count).
     function focusInside() {
-        for (let f = root.Window.activeFocusItem; f; f = f.parent)
+        const focused = root.Window.activeFocusItem
+        if (!focused || focused === root)
+            return false
+        for (let f = focused; f; f = f.parent)
             if (f === root)
                 return true
         return false
