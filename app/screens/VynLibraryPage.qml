@@ -121,13 +121,35 @@ VynSectionBackScope {
                 action: visible && !library.loading ? () => library.reload() : null
                 opacity: library.loading ? 0.4 : 1
             }
-            VynMiniPlayerButton {
+            VynTvAction {
+                id: clearButton
                 objectName: "library-clear"
                 visible: root.mode === "history"
-                icon: "quit"
                 action: visible ? () => library.clearHistory() : null
-                ToolTip.visible: focused
-                ToolTip.text: root.say("Effacer", "Clear")
+                radius: 8
+                width: clearRow.implicitWidth + 24
+                height: 34
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 8
+                    color: clearButton.focused ? VynColors.color(0xE6D9A928) : "#B3101316"
+                    border.width: 1
+                    border.color: "#40FFFFFF"
+                }
+                Row {
+                    id: clearRow
+                    anchors.centerIn: parent
+                    spacing: 6
+                    VynIcon { anchors.verticalCenter: parent.verticalCenter; name: "history"; size: 16
+                              color: clearButton.focused ? "#101216" : "white" }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: root.say("Effacer", "Clear")
+                        color: clearButton.focused ? "#101216" : "white"
+                        font.pixelSize: 13
+                        font.bold: true
+                    }
+                }
             }
         }
         Rectangle {

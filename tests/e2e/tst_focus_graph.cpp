@@ -431,6 +431,18 @@ class TstFocusGraph : public QObject
         QTRY_VERIFY_WITH_TIMEOUT(item(dialog), 10000);
     }
 
+    // The library page in a mode, from the films page's rail, settled with the focus on its first kind.
+    void openLibrary(const QString &mode)
+    {
+        openSection(QStringLiteral("FILMS"), QStringLiteral("films"));
+        goTo(QStringLiteral("films-page"), QStringLiteral("rail-") + mode);
+        press(Qt::Key_Return, 100);
+        QTRY_COMPARE(topName(), QStringLiteral("library-page"));
+        QTRY_VERIFY(settled());
+        QTRY_VERIFY_WITH_TIMEOUT(!vynEvaluate(topPage(), QStringLiteral("pageState.loading")).toBool(), 30000);
+        QTRY_COMPARE(focused(), QStringLiteral("library-kind-0"));
+    }
+
     static QList<Region> regions()
     {
         return {
@@ -520,6 +532,18 @@ class TstFocusGraph : public QObject
              },
              QStringLiteral("audio-dialog"), QStringLiteral("VYN Track 0"), {"VYN Track 0"},
              Qt::Key_Escape, QStringLiteral("VYN VOD Audio"), QString()},
+            {QStringLiteral("favourites page"), [](TstFocusGraph *t) { t->openLibrary(QStringLiteral("favorites")); },
+             QStringLiteral("library-page"), QStringLiteral("library-kind-0"),
+             {"rail-home", "rail-search", "library-kind-0", "library-kind-3"}, 0, QString(), QString()},
+            {QStringLiteral("history page"), [](TstFocusGraph *t) { t->openLibrary(QStringLiteral("history")); },
+             QStringLiteral("library-page"), QStringLiteral("library-kind-0"),
+             {"rail-home", "library-kind-0", "library-kind-3", "library-clear"}, 0, QString(), QString()},
+            // The search field is reached and left with the arrows like any control.
+            {QStringLiteral("search page"), [](TstFocusGraph *t) { t->openLibrary(QStringLiteral("search")); },
+             QStringLiteral("library-page"), QStringLiteral("library-kind-0"),
+             {"rail-home", "library-kind-0", "library-kind-3", "library-search", "library-refresh", "library-result-0",
+              "library-result-3", "library-play", "library-favorite"},
+             0, QString(), QString()},
         };
     }
 

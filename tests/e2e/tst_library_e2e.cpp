@@ -313,6 +313,31 @@ private slots:
         QTRY_COMPARE(focused(), QStringLiteral("library-result-0"));
     }
 
+    // The three modes in English and Arabic, for the eyes (French ones are taken on the way).
+    void threeModesInEnglishAndArabic()
+    {
+        for (const auto *language : {"en", "ar"}) {
+            evaluate(stack(), QStringLiteral("VynLibrary.set('vyn_app_language', '%1')").arg(QLatin1String(language)));
+            QTRY_COMPARE(evaluate(stack(), QStringLiteral("VynLibrary.languageCode")).toString(), QLatin1String(language));
+            for (const auto *mode : {"favorites", "history", "search"}) {
+                openFromRail(QLatin1String(mode));
+                if (QLatin1String(mode) != QLatin1String("favorites"))
+                    chooseKind(1);
+                if (QLatin1String(mode) == QLatin1String("search")) {
+                    QVERIFY(goTo(QStringLiteral("library-search")));
+                    for (const char c : QByteArray("vague"))
+                        QTest::keyClick(&m_window, c);
+                    QTRY_COMPARE(page(QStringLiteral("resultCount")).toInt(), 1);
+                } else {
+                    press(QLatin1String(language) == QLatin1String("ar") ? Qt::Key_Left : Qt::Key_Right); // to the results
+                }
+                shoot(QStringLiteral("library-%1-%2").arg(QLatin1String(mode), QLatin1String(language)));
+            }
+        }
+        evaluate(stack(), QStringLiteral("VynLibrary.set('vyn_app_language', 'fr')"));
+        QTRY_COMPARE(evaluate(stack(), QStringLiteral("VynLibrary.languageCode")).toString(), QStringLiteral("fr"));
+    }
+
     // The history lists the film with its progress and the channel once; clearing asks first.
     void historyShowsProgressAndClearingAsks()
     {

@@ -226,5 +226,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstLibraryPage)
+QTEST_GUILESS_MAIN(TstLibraryPage)
 #include "tst_library_page.moc"
