@@ -99,23 +99,56 @@ void VynLibraryPageState::setSource(std::shared_ptr<const VynLibraryIndex> index
     rebuild();
 }
 
+// Whether `rows` of `index` show the records now shown, in the same order (identities compared field
+// by field: 150,000 rows are compared without making a text for each).
+bool VynLibraryPageState::sameRecords(const VynLibraryIndex &index, const QList<int> &rows) const
+{
+    if (rows.size() != m_rows.size())
+        return false;
+    if (&index == m_shownIndex.get())
+        return rows == m_rows;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const VynMedia &a = index.records.at(rows.at(i));
+        const VynMedia &b = m_shownIndex->records.at(m_rows.at(i));
+        if (a.id != b.id || a.kind != b.kind)
+            return false;
+    }
+    return true;
+}
+
+int VynLibraryPageState::rowOf(const std::pair<QString, QString> &identity) const
+{
+    for (qsizetype row = 0; row < m_rows.size(); ++row) {
+        const VynMedia &m = m_shownIndex->records.at(m_rows.at(row));
+        if (m.id == identity.second && m.kind == identity.first)
+            return int(row);
+    }
+    return -1;
+}
+
 void VynLibraryPageState::rebuild()
 {
-    const QList<int> rows = m_index->visible(m_kind, m_query);
-    QStringList identities;
-    identities.reserve(rows.size());
-    for (int row : rows)
-        identities.append(m_index->records.at(row).identity());
-    const bool same = identities == m_identities;
-    m_identities = identities;
+    // The index may be new (a library change, a load): the rows shown are compared with the old one.
+    const std::shared_ptr<const VynLibraryIndex> index = m_index;
+    QList<int> rows = index->visible(m_kind, m_query);
+    const bool same = m_shownIndex && sameRecords(*index, rows);
+    m_shownIndex = index;
+    m_rows = rows;
     // The same rows keep the list as it is (and the focus on its row); the records may have changed.
     if (same)
-        m_results->refresh(m_index, rows);
+        m_results->refresh(index, std::move(rows));
     else
-        m_results->reset(m_index, rows);
-    if (m_selected && !m_identities.contains(*m_selected))
-        m_selected = m_identities.isEmpty() ? std::nullopt : std::optional<QString>(m_identities.first());
-    m_previewRow = m_selected ? int(m_identities.indexOf(*m_selected)) : (m_identities.isEmpty() ? -1 : 0);
+        m_results->reset(index, std::move(rows));
+    int selectedRow = m_selected ? rowOf(*m_selected) : -1;
+    if (m_selected && selectedRow < 0) {
+        m_selected.reset();
+        if (!m_rows.isEmpty()) {
+            const VynMedia &first = m_results->recordAt(0);
+            m_selected = std::pair(first.kind, first.id);
+            selectedRow = 0;
+        }
+    }
+    m_previewRow = m_selected ? selectedRow : (m_rows.isEmpty() ? -1 : 0);
     emit listChanged();
     if (!same)
         emit resultsReset();
@@ -172,7 +205,8 @@ void VynLibraryPageState::focusRow(int row)
 {
     if (row < 0 || row >= m_results->size() || row == m_previewRow)
         return;
-    m_selected = m_identities.at(row);
+    const VynMedia &m = m_results->recordAt(row);
+    m_selected = std::pair(m.kind, m.id);
     m_previewRow = row;
     emit previewChanged();
 }

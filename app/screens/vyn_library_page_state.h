@@ -114,6 +114,8 @@ private:
     void setSource(std::shared_ptr<const VynLibraryIndex> index);
     void rebuild();
     std::optional<VynMedia> previewRecord() const;
+    bool sameRecords(const VynLibraryIndex &index, const QList<int> &rows) const;
+    int rowOf(const std::pair<QString, QString> &identity) const;
 
     QPointer<VynLibrary> m_library;
     Load m_load;
@@ -121,13 +123,15 @@ private:
     QString m_mode = QStringLiteral("favorites");
     VynLibraryResultModel *m_results;
     std::shared_ptr<const VynLibraryIndex> m_index;
-    QStringList m_identities; // of the rows shown, to keep the list when a rebuild changes nothing
+    std::shared_ptr<const VynLibraryIndex> m_shownIndex; // the index the list shows
+    QList<int> m_rows; // rows of m_shownIndex shown, in list order
     int m_kind = 0;
     QString m_typed;
     QString m_query;
     bool m_loading = false;
     QStringList m_failedKinds;
-    std::optional<QString> m_selected; // identity of the record chosen for the preview
+    // The record chosen for the preview, by identity (kind and id).
+    std::optional<std::pair<QString, QString>> m_selected;
     int m_previewRow = -1;
     int m_loadGeneration = 0;
     QTimer m_debounce;

@@ -288,6 +288,13 @@ private slots:
         openFromRail(QStringLiteral("search"));
         chooseKind(1);
         QCOMPARE(page(QStringLiteral("resultCount")).toInt(), 3);
+        // Page Down and Page Up move a page in the list (here to its ends) and open nothing.
+        QVERIFY(goTo(QStringLiteral("library-result-0")));
+        press(Qt::Key_PageDown);
+        QCOMPARE(focused(), QStringLiteral("library-result-2"));
+        press(Qt::Key_PageUp);
+        QCOMPARE(focused(), QStringLiteral("library-result-0"));
+        QCOMPARE(topName(), QStringLiteral("library-page"));
         QVERIFY(goTo(QStringLiteral("library-search")));
         QElapsedTimer sinceLastKey;
         for (const char c : QByteArray("vague")) {
