@@ -2,7 +2,7 @@
 // The library page's search over a generated source of 50,000 channels (every tenth offered twice,
 // some categories radio), 150,000 films and 20,000 series:
 //  - KindLoad/<kind>: one kind's records alone (where the time goes);
-//  - IndexBuild/cold:<0|1>: from the page's start to the all-media index ready (four kinds read from the cache
+//  - IndexBuild/cold:<0|1>: from the page's start (ui_cpu_ms: the UI thread's own CPU time in it) to the all-media index ready (four kinds read from the cache
 //    files, records and search texts made off the UI thread), with the longest stall of the UI
 //    thread's event loop during it;
 //  - Keystroke/<kind>: from the debounce firing to the result list rebuilt (filter, model reset,
@@ -30,8 +30,17 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUuid>
+#include <ctime>
 
 namespace {
+// CPU time of the calling thread (the UI thread here), in ms: other load on the machine does not count.
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 constexpr int kChannels = 50'000;
 constexpr int kFilms = 150'000;
 constexpr int kSeries = 20'000;
@@ -124,9 +133,11 @@ Source &source()
     return s;
 }
 
-// Loads the index as the page does; returns the wall time and the longest event-loop stall (ms).
-std::pair<double, double> loadIndex(VynLibraryPageState &state)
+// Loads the index as the page does; returns the wall time and the longest event-loop stall (ms), and
+// adds the UI thread's CPU time to `uiCpuMs`.
+std::pair<double, double> loadIndex(VynLibraryPageState &state, double *uiCpuMs = nullptr)
 {
+    const double cpu0 = threadCpuMs();
     QElapsedTimer clock;
     clock.start();
     qint64 last = 0;
@@ -144,6 +155,8 @@ std::pair<double, double> loadIndex(VynLibraryPageState &state)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
     const double wall = clock.nsecsElapsed() / 1e6;
     longest = std::max(longest, clock.nsecsElapsed() - last);
+    if (uiCpuMs)
+        *uiCpuMs += threadCpuMs() - cpu0;
     return {wall, longest / 1e6};
 }
 
@@ -151,6 +164,7 @@ void IndexBuild(benchmark::State &bench)
 {
     Source &s = source();
     double stall = 0;
+    double uiCpu = 0;
     int records = 0;
     const bool cold = bench.range(0) == 1;
     for (auto _ : bench) {
@@ -161,7 +175,7 @@ void IndexBuild(benchmark::State &bench)
             vynClearCatalogMemory();
         VynLibraryPageState state(s.library.get(), {});
         state.setMode(QStringLiteral("search"));
-        const auto [wall, longest] = loadIndex(state);
+        const auto [wall, longest] = loadIndex(state, &uiCpu);
         bench.SetIterationTime(wall / 1000.0);
         stall = std::max(stall, longest);
         records = 0;
@@ -172,6 +186,8 @@ void IndexBuild(benchmark::State &bench)
     }
     bench.counters["records"] = records;
     bench.counters["max_ui_stall_ms"] = stall;
+    // The UI thread's share of the work (with the 1 ms heartbeat that finds the stalls).
+    bench.counters["ui_cpu_ms"] = uiCpu / double(bench.iterations());
 }
 // Each kind alone, to see where the time goes.
 void KindLoad(benchmark::State &bench)

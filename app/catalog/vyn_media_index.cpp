@@ -144,14 +144,23 @@ QCoro::Task<QList<VynMedia>> vynAllMedia(QString kind)
             cache = co_await vynReadLiveCache();
         }
         if (cache) {
+            // The decoded cache goes to the last worker that reads it, so that its 50,000 objects are
+            // freed there rather than on the UI thread.
+            QJsonObject decoded = std::move(*cache);
+            cache.reset();
             if (kind != QLatin1String("RADIO")) {
-                const QList<VynMedia> channels = co_await QtConcurrent::run(channelRecords, *cache);
+                QFuture<QList<VynMedia>> making = kind == QLatin1String("TV")
+                    ? QtConcurrent::run(channelRecords, std::move(decoded))
+                    : QtConcurrent::run(channelRecords, decoded);
+                const QList<VynMedia> channels = co_await making;
                 if (VynLibrary *library = VynCatalogEnv::library())
                     co_await library->migrateTv(channels);
                 out << channels;
             }
-            if (kind != QLatin1String("TV"))
-                out << co_await QtConcurrent::run(radioRecords, *cache);
+            if (kind != QLatin1String("TV")) {
+                QFuture<QList<VynMedia>> making = QtConcurrent::run(radioRecords, std::move(decoded));
+                out << co_await making;
+            }
         }
     }
     const auto credentials = vynStoredXtreamCredentials(VynCatalogEnv::library());
