@@ -24,7 +24,10 @@ VynSectionBackScope {
             resultList.currentIndex = library.previewRow
             if (resultList.count > 0)
                 resultList.positionViewAtIndex(Math.max(0, library.previewRow), ListView.Contain)
+            Qt.callLater(root.focusLost)
         }
+        // The preview's buttons go with the last record (a favourite toggled off).
+        onPreviewChanged: if (!library.hasPreview) Qt.callLater(root.focusLost)
     }
     Connections {
         target: VynLibrary
@@ -42,10 +45,21 @@ VynSectionBackScope {
                 return true
         return false
     }
+    // The control that had the focus went away (an emptied list, the hidden preview buttons): the
+    // page itself holds it now, so it goes to the selected kind.
+    function focusLost() {
+        if (root.activeFocus && (!root.focusInside() || (resultList.activeFocus && resultList.count === 0)))
+            root.focusKind()
+    }
+    function focusKind() {
+        const button = kindRepeater.itemAt(library.kindIndex)
+        if (button)
+            button.forceActiveFocus()
+    }
     // The first kind button, unless the user already moved within the page.
     function focusStart() {
         if (!root.focusInside())
-            kindRepeater.itemAt(library.kindIndex).forceActiveFocus()
+            root.focusKind()
     }
     // Back from a player: the row that was opened (the list may have been rebuilt meanwhile).
     function focusReturn() {
@@ -118,7 +132,8 @@ VynSectionBackScope {
                 objectName: "library-refresh"
                 visible: root.mode === "search"
                 icon: "refresh"
-                action: visible && !library.loading ? () => library.reload() : null
+                // Dimmed while loading (a second load is ignored); it keeps the focus it has.
+                action: visible ? () => library.reload() : null
                 opacity: library.loading ? 0.4 : 1
             }
             VynTvAction {

@@ -278,6 +278,13 @@ private slots:
         QTRY_VERIFY(settled());
         QTRY_COMPARE(focused(), QStringLiteral("library-result-0"));
         QTRY_VERIFY(!session); // released with the player
+
+        // "Favori" toggles it off: it leaves the list at once and the focus goes to its kind.
+        QVERIFY(goTo(QStringLiteral("library-favorite")));
+        press(Qt::Key_Return);
+        QTRY_COMPARE(page(QStringLiteral("resultCount")).toInt(), 0);
+        QTRY_COMPARE(focused(), QStringLiteral("library-kind-0"));
+        QCOMPARE(item(QStringLiteral("library-kind-count-0"))->property("text").toString(), QStringLiteral("0"));
     }
 
     // Search: "vague" typed in the field lists the film within 500 ms of the last key, the focus
