@@ -150,15 +150,43 @@ std::pair<double, double> loadIndex(VynLibraryPageState &state, double *uiCpuMs 
         last = now;
     });
     beat.start();
+    QEventLoop loop; // sleeps between events, so the thread's CPU time is the work done on it
+    QObject::connect(&state, &VynLibraryPageState::loadingChanged, &loop, [&] {
+        if (!state.loading())
+            loop.quit();
+    });
     state.start();
-    while (state.loading())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    if (state.loading())
+        loop.exec();
     const double wall = clock.nsecsElapsed() / 1e6;
     longest = std::max(longest, clock.nsecsElapsed() - last);
     if (uiCpuMs)
         *uiCpuMs += threadCpuMs() - cpu0;
     return {wall, longest / 1e6};
 }
+
+// What the 1 ms heartbeat and the waiting loop cost the UI thread by themselves, per second: the part
+// of IndexBuild's ui_cpu_ms that is the measurement, not the load.
+void HeartbeatAlone(benchmark::State &bench)
+{
+    double uiCpu = 0;
+    for (auto _ : bench) {
+        QElapsedTimer clock;
+        clock.start();
+        QTimer beat;
+        beat.setInterval(1);
+        QObject::connect(&beat, &QTimer::timeout, [] {});
+        beat.start();
+        const double cpu0 = threadCpuMs();
+        QEventLoop loop;
+        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+        loop.exec();
+        uiCpu += threadCpuMs() - cpu0;
+        bench.SetIterationTime(clock.nsecsElapsed() / 1e9);
+    }
+    bench.counters["ui_cpu_ms_per_s"] = uiCpu / double(bench.iterations());
+}
+BENCHMARK(HeartbeatAlone)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void IndexBuild(benchmark::State &bench)
 {
