@@ -2,9 +2,10 @@
 // The library page's search over a generated source of 50,000 channels (every tenth offered twice,
 // some categories radio), 150,000 films and 20,000 series:
 //  - KindLoad/<kind>: one kind's records alone (where the time goes);
-//  - IndexBuild/cold:<0|1>: from the page's start (ui_cpu_ms: the UI thread's own CPU time in it) to the all-media index ready (four kinds read from the cache
-//    files, records and search texts made off the UI thread), with the longest stall of the UI
-//    thread's event loop during it;
+//  - HeartbeatAlone: what the 1 ms heartbeat that finds the stalls costs the UI thread by itself;
+//  - IndexBuild/cold:<0|1>: from the page's start to the all-media index ready (four kinds read from
+//    the cache files, records and search texts made off the UI thread), with the longest stall of
+//    the UI thread's event loop and the UI thread's own CPU time (ui_cpu_ms) during it;
 //  - Keystroke/<kind>: from the debounce firing to the result list rebuilt (filter, model reset,
 //    preview), over a fixed sequence of typed texts.
 // Targets: IndexBuild ≤ 1 s with the UI thread free; a keystroke ≤ 50 ms.
