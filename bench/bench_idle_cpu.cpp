@@ -1,8 +1,8 @@
 // vyn-bench-libs: Qt6::Quick Qt6::Qml
 // What the player costs while nobody touches it: process CPU time (every thread, the software GL
 // rasteriser's included) over a quiet spell on the home with its beams, on the live TV page with
-// nothing playing, on the live page with a channel playing in the preview, and on the radio page at
-// rest and with a station playing. Figures are percent of
+// nothing playing, on the live page with a channel playing in the preview, on the radio page at rest
+// and with a station playing, and on the library page in its three modes. Figures are percent of
 // one core, from the process's own CPU clock, so other load on the machine does not count.
 //
 // The preview needs streams: give the live cache that `vyn-tool refresh` wrote against the demo server.
@@ -323,3 +323,31 @@ int main(int argc, char **argv)
     QDir(data).removeRecursively();
     return 0;
 }
+
+// The library page in each mode, opened over the home (run it on its own: --benchmark_filter=Library).
+void BM_IdleLibrary(benchmark::State &state)
+{
+    static const char *modes[] = {"favorites", "history", "search"};
+    const char *mode = modes[state.range(0)];
+    for (auto _ : state) {
+        if (!waitForHome()) {
+            state.SkipWithError("the home did not show");
+            return;
+        }
+        auto *stack = findItem(g_window->contentItem(), QStringLiteral("page-stack"));
+        evaluate(stack, QStringLiteral("VynSections.pushSection('%1'), true").arg(QLatin1String(mode)));
+        const bool shown = waitUntil([stack] {
+            auto *top = stack->property("currentItem").value<QQuickItem *>();
+            return top && top->objectName() == QLatin1String("library-page") && !stack->property("busy").toBool()
+                   && !evaluate(top, QStringLiteral("pageState.loading")).toBool()
+                   && focusedName() == QLatin1String("library-kind-0");
+        }, 60000);
+        if (!shown) {
+            state.SkipWithError("the library page did not show");
+            return;
+        }
+        measure(state, (QByteArray("library-") + mode).constData());
+        press(Qt::Key_Escape); // back to the home
+    }
+}
+BENCHMARK(BM_IdleLibrary)->ArgName("mode")->Arg(0)->Arg(1)->Arg(2)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);

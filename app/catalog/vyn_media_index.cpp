@@ -8,7 +8,9 @@
 #include "vyn_stored_address.h"
 #include "vyn_xtream.h"
 
+#include <QCoroFuture>
 #include <QJsonArray>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QJsonObject>
 
 namespace {
@@ -105,10 +107,37 @@ VynMergedChannel vynMediaChannel(const VynMedia &media)
     return c;
 }
 
+namespace {
+QList<VynMedia> radioRecords(const QJsonObject &cache)
+{
+    QList<VynMedia> out;
+    const QHash<QString, QString> names = vynLiveCategoryNames(cache);
+    const QJsonArray channels = cache.value(u"channels").toArray();
+    for (const QJsonValue &v : channels) {
+        if (!v.isObject())
+            continue;
+        const QJsonObject c = v.toObject();
+        const QString category = names.value(textOrNull(c.value(u"category_id")), QStringLiteral(""));
+        if (!vynIsRadioCategory(category))
+            continue;
+        VynMedia m;
+        m.kind = QStringLiteral("RADIO");
+        m.id = textOrNull(c.value(u"stream_id"));
+        m.title = textOrNull(c.value(u"name"));
+        m.url = textOrEmpty(c.value(u"url"));
+        m.image = textOrEmpty(c.value(u"stream_icon"));
+        m.category = category;
+        out << m;
+    }
+    return out;
+}
+} // namespace
+
 QCoro::Task<QList<VynMedia>> vynAllMedia(QString kind)
 {
     const bool all = kind == QLatin1String("TOUT");
     QList<VynMedia> out;
+    // The records of a catalog of 200,000 entries are made off the UI thread, from copies.
     if (all || kind == QLatin1String("TV") || kind == QLatin1String("RADIO")) {
         auto cache = co_await vynReadLiveCache();
         if (!cache) {
@@ -116,31 +145,22 @@ QCoro::Task<QList<VynMedia>> vynAllMedia(QString kind)
             cache = co_await vynReadLiveCache();
         }
         if (cache) {
-            const QHash<QString, QString> names = vynLiveCategoryNames(*cache);
+            // The decoded cache goes to the last worker that reads it, so that its 50,000 objects are
+            // freed there rather than on the UI thread.
+            QJsonObject decoded = std::move(*cache);
+            cache.reset();
             if (kind != QLatin1String("RADIO")) {
-                const QList<VynMedia> channels = channelRecords(*cache);
+                QFuture<QList<VynMedia>> making = kind == QLatin1String("TV")
+                    ? QtConcurrent::run(channelRecords, std::move(decoded))
+                    : QtConcurrent::run(channelRecords, decoded);
+                const QList<VynMedia> channels = co_await making;
                 if (VynLibrary *library = VynCatalogEnv::library())
                     co_await library->migrateTv(channels);
                 out << channels;
             }
             if (kind != QLatin1String("TV")) {
-                const QJsonArray channels = cache->value(u"channels").toArray();
-                for (const QJsonValue &v : channels) {
-                    if (!v.isObject())
-                        continue;
-                    const QJsonObject c = v.toObject();
-                    const QString category = names.value(textOrNull(c.value(u"category_id")), QStringLiteral(""));
-                    if (!vynIsRadioCategory(category))
-                        continue;
-                    VynMedia m;
-                    m.kind = QStringLiteral("RADIO");
-                    m.id = textOrNull(c.value(u"stream_id"));
-                    m.title = textOrNull(c.value(u"name"));
-                    m.url = textOrEmpty(c.value(u"url"));
-                    m.image = textOrEmpty(c.value(u"stream_icon"));
-                    m.category = category;
-                    out << m;
-                }
+                QFuture<QList<VynMedia>> making = QtConcurrent::run(radioRecords, std::move(decoded));
+                out << co_await making;
             }
         }
     }
@@ -148,11 +168,15 @@ QCoro::Task<QList<VynMedia>> vynAllMedia(QString kind)
     if (credentials) {
         if (all || kind == QLatin1String("FILMS")) {
             const QJsonValue films = co_await vynXtreamActionCached(QStringLiteral("get_vod_streams"), kVynVodStreamsCache);
-            out << catalogRecords(films, true, credentials);
+            if (!films.isArray())
+                throw VynFormatError(QStringLiteral("Catalogue invalide"));
+            out << co_await QtConcurrent::run(catalogRecords, films, true, credentials);
         }
         if (all || kind == QStringLiteral("SÉRIES")) {
             const QJsonValue series = co_await vynXtreamActionCached(QStringLiteral("get_series"), kVynSeriesCache);
-            out << catalogRecords(series, false, credentials);
+            if (!series.isArray())
+                throw VynFormatError(QStringLiteral("Catalogue invalide"));
+            out << co_await QtConcurrent::run(catalogRecords, series, false, credentials);
         }
     }
     co_return out;

@@ -529,15 +529,31 @@ QString sourceUrl(const QJsonObject &source)
 
 QCoro::Task<> VynLibrary::migrateTv(QList<VynMedia> channels)
 {
+    // Only the texts the stored channel records look for are indexed: a catalog of 50,000 channels
+    // then costs one pass of set look-ups, not a table of every id and address.
+    QSet<QString> wanted;
+    for (const QList<VynMedia> *list : {&m_favorites, &m_history})
+        for (const auto &record : *list) {
+            if (record.kind != QLatin1String("TV"))
+                continue;
+            wanted.insert(record.id);
+            wanted.insert(record.url);
+            for (const auto &source : record.liveSources)
+                wanted.insert(sourceUrl(source));
+        }
     QHash<QString, qsizetype> lookup; // text → index into channels; a later entry replaces an earlier one
-    for (qsizetype i = 0; i < channels.size(); ++i) {
+    for (qsizetype i = 0; i < channels.size() && !wanted.isEmpty(); ++i) {
         const auto &c = channels[i];
-        lookup.insert(c.id, i);
+        if (wanted.contains(c.id))
+            lookup.insert(c.id, i);
         for (const auto &alt : c.alternativeIds)
-            if (!alt.isEmpty())
+            if (!alt.isEmpty() && wanted.contains(alt))
                 lookup.insert(alt, i);
-        for (const auto &source : c.liveSources)
-            lookup.insert(sourceUrl(source), i);
+        for (const auto &source : c.liveSources) {
+            const QJsonValue url = source.value(u"url");
+            if (url.isString() ? wanted.contains(url.toString()) : wanted.contains(vynText(url)))
+                lookup.insert(sourceUrl(source), i);
+        }
     }
     const auto migrate = [&](const QList<VynMedia> &list) {
         QSet<QString> taken;

@@ -1131,6 +1131,42 @@ TextMap turkishLabels()
         {u"Code incorrect"_s, u"Yanlış kod"_s},
     };
 }
+
+// The library page's texts (favourites, history, search), per label language.
+TextMap withLibraryPage(TextMap map, const QString &code)
+{
+    static const QHash<QString, QStringList> texts = {
+        // Rechercher un titre, Aucun résultat, Chargement impossible, Effacer l’historique ?, Effacer,
+        // RECHERCHE, CONTENU, LIRE, Favori
+        {u"es"_s, {u"Buscar un título"_s, u"Ningún resultado"_s, u"No se pudo cargar"_s, u"¿Borrar el historial?"_s,
+                   u"Borrar"_s, u"BÚSQUEDA"_s, u"CONTENIDO"_s, u"REPRODUCIR"_s, u"Favorito"_s}},
+        {u"it"_s, {u"Cerca un titolo"_s, u"Nessun risultato"_s, u"Caricamento impossibile"_s, u"Cancellare la cronologia?"_s,
+                   u"Cancella"_s, u"RICERCA"_s, u"CONTENUTO"_s, u"RIPRODUCI"_s, u"Preferito"_s}},
+        {u"de"_s, {u"Titel suchen"_s, u"Keine Ergebnisse"_s, u"Laden nicht möglich"_s, u"Verlauf löschen?"_s,
+                   u"Löschen"_s, u"SUCHE"_s, u"INHALT"_s, u"ABSPIELEN"_s, u"Favorit"_s}},
+        {u"pt"_s, {u"Pesquisar um título"_s, u"Nenhum resultado"_s, u"Não foi possível carregar"_s, u"Limpar o histórico?"_s,
+                   u"Limpar"_s, u"PESQUISA"_s, u"CONTEÚDO"_s, u"REPRODUZIR"_s, u"Favorito"_s}},
+        {u"ru"_s, {u"Поиск по названию"_s, u"Ничего не найдено"_s, u"Не удалось загрузить"_s, u"Очистить историю?"_s,
+                   u"Очистить"_s, u"ПОИСК"_s, u"КОНТЕНТ"_s, u"СМОТРЕТЬ"_s, u"Избранное"_s}},
+        {u"ar"_s, {u"ابحث عن عنوان"_s, u"لا توجد نتائج"_s, u"تعذر التحميل"_s, u"مسح السجل؟"_s,
+                   u"مسح"_s, u"البحث"_s, u"المحتوى"_s, u"تشغيل"_s, u"مفضلة"_s}},
+        {u"zh"_s, {u"搜索标题"_s, u"无结果"_s, u"无法加载"_s, u"清除历史记录？"_s,
+                   u"清除"_s, u"搜索"_s, u"内容"_s, u"播放"_s, u"收藏"_s}},
+        {u"ja"_s, {u"タイトルを検索"_s, u"結果がありません"_s, u"読み込めません"_s, u"履歴を消去しますか？"_s,
+                   u"消去"_s, u"検索"_s, u"コンテンツ"_s, u"再生"_s, u"お気に入り"_s}},
+        {u"ko"_s, {u"제목 검색"_s, u"결과 없음"_s, u"불러올 수 없음"_s, u"기록을 지울까요?"_s,
+                   u"지우기"_s, u"검색"_s, u"콘텐츠"_s, u"재생"_s, u"즐겨찾기"_s}},
+        {u"tr"_s, {u"Başlık ara"_s, u"Sonuç yok"_s, u"Yüklenemedi"_s, u"Geçmiş silinsin mi?"_s,
+                   u"Sil"_s, u"ARAMA"_s, u"İÇERİK"_s, u"OYNAT"_s, u"Favori"_s}},
+    };
+    static const QStringList keys = {u"Rechercher un titre"_s, u"Aucun résultat"_s, u"Chargement impossible"_s,
+                                     u"Effacer l’historique ?"_s, u"Effacer"_s, u"RECHERCHE"_s, u"CONTENU"_s,
+                                     u"LIRE"_s, u"Favori"_s};
+    const QStringList values = texts.value(code);
+    for (qsizetype i = 0; i < keys.size() && i < values.size(); ++i)
+        map.insert(keys.at(i), values.at(i));
+    return map;
+}
 } // namespace
 
 const QList<VynLanguage> &vynLanguages()
@@ -1256,16 +1292,16 @@ const QHash<QString, QString> *vynSettingsTexts(const QString &code)
 const QHash<QString, QString> *vynLabelTexts(const QString &code)
 {
     static const QHash<QString, TextMap> maps = {
-        {u"es"_s, spanishLabels()},
-        {u"it"_s, italianLabels()},
-        {u"de"_s, germanLabels()},
-        {u"pt"_s, portugueseLabels()},
-        {u"ru"_s, russianLabels()},
-        {u"ar"_s, arabicLabels()},
-        {u"zh"_s, chineseLabels()},
-        {u"ja"_s, japaneseLabels()},
-        {u"ko"_s, koreanLabels()},
-        {u"tr"_s, turkishLabels()},
+        {u"es"_s, withLibraryPage(spanishLabels(), u"es"_s)},
+        {u"it"_s, withLibraryPage(italianLabels(), u"it"_s)},
+        {u"de"_s, withLibraryPage(germanLabels(), u"de"_s)},
+        {u"pt"_s, withLibraryPage(portugueseLabels(), u"pt"_s)},
+        {u"ru"_s, withLibraryPage(russianLabels(), u"ru"_s)},
+        {u"ar"_s, withLibraryPage(arabicLabels(), u"ar"_s)},
+        {u"zh"_s, withLibraryPage(chineseLabels(), u"zh"_s)},
+        {u"ja"_s, withLibraryPage(japaneseLabels(), u"ja"_s)},
+        {u"ko"_s, withLibraryPage(koreanLabels(), u"ko"_s)},
+        {u"tr"_s, withLibraryPage(turkishLabels(), u"tr"_s)},
     };
     const auto it = maps.constFind(code);
     return it == maps.cend() ? nullptr : &it.value();

@@ -3,6 +3,7 @@
 #include "vyn_category_page_state.h"
 #include "vyn_episodes_page_state.h"
 #include "vyn_films_page_state.h"
+#include "vyn_library_page_state.h"
 #include "vyn_live_clock_state.h"
 #include "vyn_series_page_state.h"
 #include "vyn_settings_page_state.h"
@@ -18,6 +19,7 @@ void vynRegisterScreensQmlTypes()
     qmlRegisterTypesAndRevisions<VynTvHomeState, VynLiveClockState>("Vyn", 1);
     qmlRegisterTypesAndRevisions<VynPlaylistPageState, VynSettingsPageState>("Vyn", 1);
     qmlRegisterTypesAndRevisions<VynLiveTvPageState>("Vyn", 1);
+    qmlRegisterTypesAndRevisions<VynLibraryPageState>("Vyn", 1);
     qmlRegisterTypesAndRevisions<VynCategoryPageState, VynFilmsPageState, VynSeriesPageState, VynEpisodesPageState,
                                    VynRadioPageState>("Vyn", 1);
 }

@@ -24,7 +24,12 @@ QtObject {
                                     settings: Qt.resolvedUrl("../screens/VynSettingsPage.qml"),
                                     playlist: Qt.resolvedUrl("../screens/VynPlaylistPage.qml") })
 
+    // Favourites, history and search are the library page in one of its modes.
+    readonly property url libraryPage: Qt.resolvedUrl("../screens/VynLibraryPage.qml")
+
     function pageFor(section) {
+        if (section === "favorites" || section === "history" || section === "search")
+            return { url: root.libraryPage, properties: { mode: section } }
         if (root.pages[section])
             return { url: root.pages[section], properties: {} }
         return { url: root.placeholderPage, properties: { section: section } }

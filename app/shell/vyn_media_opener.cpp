@@ -93,10 +93,12 @@ QCoro::Task<> VynMediaOpener::openMedia(QQuickItem *context, VynMedia media)
         }
         if (!view)
             co_return;
-        // The library live player comes later; until then a channel plays as a live stream.
-        if (target.url.isEmpty() && !target.liveSources.isEmpty())
-            target.url = target.liveSources.first().value(u"url").toString();
-        media = target;
+        // A channel plays through the library live player's own session, with fail-over between
+        // its sources.
+        QVariantMap properties;
+        properties.insert(QString::fromUtf8("media"), target.toJson().toVariantMap());
+        co_await pushAndWait(view, libraryLivePlayerPage, properties);
+        co_return;
     } else if (media.kind == QLatin1String("SERIE")) {
         QVariantMap properties;
         properties.insert(QString::fromUtf8("media"), media.toJson().toVariantMap());

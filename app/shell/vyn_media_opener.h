@@ -1,9 +1,9 @@
 #pragma once
-// Opening a stored media record: the parental check, then the episodes page for a series and the film
-// and episode player for everything else; a TV record is first matched against the live cache so it
-// plays with the channel's current sources. Pages are pushed through the page stack's pusher, which
-// the section navigator installs; an opening completes when the page it opened is gone again (or
-// has signalled `closing()` as it leaves).
+// Opening a stored media record: the parental check, then the library live player for a channel, the
+// episodes page for a series and the film and episode player for everything else; a TV record is
+// first matched against the live cache so it plays with the channel's current sources. Pages are
+// pushed through the page stack's pusher, which the section navigator installs; an opening completes
+// when the page it opened is gone again (or has signalled `closing()` as it leaves).
 
 #include "vyn_media.h"
 
@@ -31,6 +31,7 @@ class VynMediaOpener : public QObject
 
 public:
     static inline const QString vodPlayerPage = QStringLiteral("qrc:/qt/qml/Vyn/players/VynVodPlayer.qml");
+    static inline const QString libraryLivePlayerPage = QStringLiteral("qrc:/qt/qml/Vyn/players/VynLibraryLivePlayer.qml");
     static inline const QString episodesPage = QStringLiteral("qrc:/qt/qml/Vyn/screens/VynEpisodesPage.qml");
 
     using QObject::QObject;

@@ -468,6 +468,17 @@ class TstFocusGraph : public QObject
     }
     // The radio page, its first category focused once loaded.
     void openRadio() { openSection(QStringLiteral("RADIO"), QStringLiteral("radio")); }
+    // The library page in a mode, from the films page's rail, settled with the focus on its first kind.
+    void openLibrary(const QString &mode)
+    {
+        openSection(QStringLiteral("FILMS"), QStringLiteral("films"));
+        goTo(QStringLiteral("films-page"), QStringLiteral("rail-") + mode);
+        press(Qt::Key_Return, 100);
+        QTRY_COMPARE(topName(), QStringLiteral("library-page"));
+        QTRY_VERIFY(settled());
+        QTRY_VERIFY_WITH_TIMEOUT(!vynEvaluate(topPage(), QStringLiteral("pageState.loading")).toBool(), 30000);
+        QTRY_COMPARE(focused(), QStringLiteral("library-kind-0"));
+    }
 
     static QList<Region> regions()
     {
@@ -607,6 +618,18 @@ class TstFocusGraph : public QObject
              QStringLiteral("dialog-scope"), QStringLiteral("pin-field"), {"pin-field", "Annuler", "Valider"},
              Qt::Key_Escape, QStringLiteral("radio-station-0"), QString(),
              [](TstFocusGraph *t) { t->setPin(false); }},
+            {QStringLiteral("favourites page"), [](TstFocusGraph *t) { t->openLibrary(QStringLiteral("favorites")); },
+             QStringLiteral("library-page"), QStringLiteral("library-kind-0"),
+             {"rail-home", "rail-search", "library-kind-0", "library-kind-3"}, 0, QString(), QString()},
+            {QStringLiteral("history page"), [](TstFocusGraph *t) { t->openLibrary(QStringLiteral("history")); },
+             QStringLiteral("library-page"), QStringLiteral("library-kind-0"),
+             {"rail-home", "library-kind-0", "library-kind-3", "library-clear"}, 0, QString(), QString()},
+            // The search field is reached and left with the arrows like any control.
+            {QStringLiteral("search page"), [](TstFocusGraph *t) { t->openLibrary(QStringLiteral("search")); },
+             QStringLiteral("library-page"), QStringLiteral("library-kind-0"),
+             {"rail-home", "library-kind-0", "library-kind-3", "library-search", "library-refresh", "library-result-0",
+              "library-result-3", "library-play", "library-favorite"},
+             0, QString(), QString()},
         };
     }
 

@@ -56,6 +56,11 @@ const QStringList kPinDialogKeys = {
     u"Créer un code parental"_s, u"Confirmer le code"_s, u"Code PIN (4 à 8 chiffres)"_s, u"Annuler"_s, u"Valider"_s,
     u"↑ ↓  Naviguer     OK  Sélectionner     Retour  Fermer"_s, u"Les codes ne correspondent pas"_s, u"Code incorrect"_s,
 };
+// The library page's texts, in every label map.
+const QStringList kLibraryPageLabels = {
+    u"Rechercher un titre"_s, u"Aucun résultat"_s, u"Chargement impossible"_s, u"Effacer l’historique ?"_s,
+    u"Effacer"_s, u"RECHERCHE"_s, u"CONTENU"_s, u"LIRE"_s, u"Favori"_s,
+};
 const QStringList kTurkishOnlyLabels = {
     u"URL M3U"_s,
     u"VYN Player ne fournit aucune liste de lecture ni aucun contenu multimédia."_s,
@@ -107,13 +112,13 @@ void TstTranslationTables::keySets_data()
     for (const auto &code : kSettingsCodes.mid(1))
         QTest::addRow("%s settings", qPrintable(code)) << u"settings"_s << code << 36 << kSettingsKeys;
     QTest::newRow("es labels") << u"labels"_s << u"es"_s << 62
-                               << kLabelKeys + kSpanishLabelExtras + kRadioLabelKeys + kPinDialogKeys;
+                               << kLabelKeys + kSpanishLabelExtras + kRadioLabelKeys + kPinDialogKeys + kLibraryPageLabels;
     for (const auto &code : kSettingsCodes.mid(1))
         QTest::addRow("%s labels", qPrintable(code)) << u"labels"_s << code << 58
-                                                     << kLabelKeys + kRadioLabelKeys + kRadioLabelExtras + kPinDialogKeys;
+                                                     << kLabelKeys + kRadioLabelKeys + kRadioLabelExtras + kPinDialogKeys + kLibraryPageLabels;
     QTest::newRow("tr labels") << u"labels"_s << u"tr"_s << 104
                                << kLabelKeys + kSettingsKeys + kSpanishSettingsExtras + kSpanishLabelExtras
-                                      + kTurkishOnlyLabels + kRadioLabelKeys + kPinDialogKeys;
+                                      + kTurkishOnlyLabels + kRadioLabelKeys + kPinDialogKeys + kLibraryPageLabels;
 }
 
 void TstTranslationTables::keySets()

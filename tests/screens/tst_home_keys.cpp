@@ -108,8 +108,8 @@ private slots:
         QVERIFY(evaluate(stack(), QStringLiteral("VynLauncher.hasPending")).toBool());
         QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("splash-page")), 10000);
         QTRY_COMPARE(depth(), 2);
-        QCOMPARE(topPage(), QStringLiteral("section-history"));
-        QCOMPARE(stack()->property("currentItem").value<QQuickItem *>()->property("section").toString(),
+        QCOMPARE(topPage(), QStringLiteral("library-page"));
+        QCOMPARE(stack()->property("currentItem").value<QQuickItem *>()->property("mode").toString(),
                  QStringLiteral("history"));
         // The rail of the history page: nine buttons, favourites and search among them, not history.
         QCOMPARE(countItems(stack()->property("currentItem").value<QQuickItem *>(), QStringLiteral("rail-")) - 1, 9);
@@ -255,7 +255,7 @@ private slots:
         QTest::newRow("films with settings open: the films frame alone")
             << "settings" << "{section: 'films'}" << QStringList{"films-page"};
         QTest::newRow("history: the home stays below") << "settings" << "{section: 'history'}"
-                                                       << QStringList{"home-page", "section-history"};
+                                                       << QStringList{"home-page", "library-page"};
         QTest::newRow("radio is ignored") << "settings" << "{section: 'radio'}"
                                           << QStringList{"home-page", "settings-page"};
         QTest::newRow("unknown token without section is dropped")
