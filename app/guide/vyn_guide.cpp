@@ -16,7 +16,6 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QJSEngine>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QtConcurrent>
@@ -73,11 +72,6 @@ VynGuide *VynGuide::instance()
     return guide;
 }
 
-VynGuide *VynGuide::create(QQmlEngine *, QJSEngine *)
-{
-    QJSEngine::setObjectOwnership(instance(), QJSEngine::CppOwnership);
-    return instance();
-}
 
 void VynGuide::clear()
 {

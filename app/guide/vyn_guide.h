@@ -13,17 +13,12 @@
 #include <QTimer>
 #include <QVariantMap>
 #include <memory>
-#include <qqmlintegration.h>
 
-class QJSEngine;
-class QQmlEngine;
 class VynLibrary;
 
 class VynGuide : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(int revision READ revision NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
 
@@ -38,8 +33,6 @@ public:
     explicit VynGuide(QObject *parent = nullptr);
     ~VynGuide() override;
     static VynGuide *instance();
-    // The one guide of the process; the engine does not own it.
-    static VynGuide *create(QQmlEngine *, QJSEngine *);
 
     int revision() const { return m_revision; }
     bool loading() const { return m_loading; }

@@ -7,5 +7,7 @@
 
 void vynRegisterGuideQmlTypes()
 {
-    qmlRegisterTypesAndRevisions<VynGuide, VynGuideNowNext>("Vyn", 1);
+    // The one guide of the process, as the singleton "VynGuide" (the engine does not own it).
+    qmlRegisterSingletonInstance("Vyn", 1, 0, "VynGuide", VynGuide::instance());
+    qmlRegisterTypesAndRevisions<VynGuideNowNext>("Vyn", 1);
 }

@@ -261,6 +261,7 @@ FocusScope {
                 Layout.maximumWidth: 720
                 session: root.session
                 titleSize: 18
+                backdrop: true
             }
 
             RowLayout {

@@ -160,9 +160,12 @@ private slots:
         QCOMPARE(focused(), u"tv-channel-0"_s);
 
         // Each tile's second line: the programme on now, from xmltv.php.
-        QTRY_COMPARE_WITH_TIMEOUT(textOf(m_livePage, u"tv-channel-programme-0"_s), expectedNow(u"101"_s), 20000);
+        QTRY_VERIFY2_WITH_TIMEOUT(textOf(m_livePage, u"tv-channel-programme-0"_s) == expectedNow(u"101"_s),
+                                  qPrintable(textOf(m_livePage, u"tv-channel-programme-0"_s) + u' '
+                                             + vynEvaluate(stack(), u"VynGuide.revision + ' ' + VynGuide.loading"_s).toString()
+                                             + u' ' + m_server.targets().join(u' ')), 20000);
         QTRY_COMPARE(textOf(m_livePage, u"tv-channel-programme-1"_s), expectedNow(u"301"_s));
-        // The preview column follows the selection without playing anything.
+        // The preview column shows the selected channel (the first one until OK chooses another).
         QQuickItem *guide = vynFindItem(m_livePage, u"tv-guide"_s);
         QVERIFY(guide);
         QTRY_VERIFY(guide->isVisible());
@@ -172,13 +175,14 @@ private slots:
                  VynTestXtreamServer::generatedTitle(u"101"_s, QDateTime::currentMSecsSinceEpoch() + 30 * 60'000));
         press({Qt::Key_Down});
         QCOMPARE(focused(), u"tv-channel-1"_s);
+        // OK chooses and plays Gamma: the preview column follows it.
+        press({Qt::Key_Return});
         QTRY_COMPARE(textOf(guide, u"guide-now-title"_s), expectedNow(u"301"_s));
         QCOMPARE(m_server.count(u"xmltv.php"_s), 1); // one guide for the whole session
+        QTRY_VERIFY_WITH_TIMEOUT(liveState()->property("previewShown").toBool(), kPlayMs);
         shoot(u"guide-live-page-"_s + language);
 
-        // Full screen: play, then the preview's full-screen button.
-        press({Qt::Key_Return});
-        QTRY_VERIFY_WITH_TIMEOUT(liveState()->property("previewShown").toBool(), kPlayMs);
+        // Full screen through the state's verb (the preview's button does the same).
         liveState()->metaObject()->invokeMethod(liveState(), "openFullscreen");
         QTRY_COMPARE_WITH_TIMEOUT(topName(), u"fullscreen-player"_s, 10000);
         QTRY_VERIFY(settled());
@@ -194,7 +198,16 @@ private slots:
         press({Qt::Key_Escape});
         QTRY_COMPARE(topName(), u"live-tv-page"_s);
         QTRY_VERIFY(settled());
-        press({Qt::Key_Escape});
+    }
+
+    // Each case starts on the home with the focus on TV, whatever the last one left.
+    void init()
+    {
+        for (int i = 0; i < 4 && topName() != QLatin1String("home-page"); ++i) {
+            QTRY_VERIFY(settled());
+            press({Qt::Key_Escape});
+            QTest::qWait(200);
+        }
         QTRY_COMPARE(topName(), u"home-page"_s);
         QTRY_VERIFY(settled());
     }
