@@ -13,6 +13,7 @@
 //         --user demo --password-file /tmp/demo-password
 //     xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_idle_cpu
 //         --live-cache=/tmp/vyn-demo-data/vyn_live_cache.json --seconds=30
+// With a live cache the live page gets a programme guide for every channel; --no-guide leaves it out.
 #include <benchmark/benchmark.h>
 
 #include "vyn_bench_window.h"
@@ -43,6 +44,7 @@ using vyn::bench::findItem;
 int g_seconds = 30;
 QString g_liveCache;
 QString g_shots; // --shots=DIR: a picture of each screen after its quiet spell
+bool g_noGuide = false; // --no-guide: the live page without a programme guide, for comparison
 QQuickWindow *g_window = nullptr;
 
 // Runs the event loop (sleeping, not polling) for `ms`.
@@ -200,7 +202,7 @@ void BM_IdleLivePage(benchmark::State &state)
             state.SkipWithError("the home did not show");
             return;
         }
-        const bool guide = !g_liveCache.isEmpty()
+        const bool guide = !g_liveCache.isEmpty() && !g_noGuide
             && installGuide(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
         press(Qt::Key_Return); // the TV card
         const bool loaded = waitUntil([] {
@@ -273,6 +275,8 @@ int main(int argc, char **argv)
             g_liveCache = a.mid(13);
         else if (a.startsWith(QLatin1String("--shots=")))
             g_shots = a.mid(8);
+        else if (a == QLatin1String("--no-guide"))
+            g_noGuide = true;
     }
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir(data).removeRecursively();
@@ -298,7 +302,7 @@ int main(int argc, char **argv)
     std::vector<char *> rest;
     for (int i = 0; i < argc; ++i)
         if (!QByteArray(argv[i]).startsWith("--seconds=") && !QByteArray(argv[i]).startsWith("--live-cache=")
-            && !QByteArray(argv[i]).startsWith("--shots="))
+            && !QByteArray(argv[i]).startsWith("--shots=") && QByteArray(argv[i]) != "--no-guide")
             rest.push_back(argv[i]);
     int restCount = int(rest.size());
     benchmark::Initialize(&restCount, rest.data());
