@@ -63,9 +63,10 @@ struct Env
         for (int c = 0; c < kChannels; ++c) {
             for (qint64 t = kStartMs; t < kStartMs + kDays * 86'400'000LL; t += kSlotMs) {
                 const int pick = int((t / kSlotMs + c) % qint64(std::size(kTitles)));
+                // One programme in four has a description: about 155 bytes a programme, 210 MB in all.
                 chunk += "  <programme start=\"" + xmltvTime(t) + "\" stop=\"" + xmltvTime(t + kSlotMs) + "\" channel=\""
-                    + channelId(c) + "\">\n    <title lang=\"fr\">" + kTitles[pick] + "</title>\n    <desc lang=\"fr\">Résumé du programme "
-                    + QByteArray::number(t / kSlotMs % 1000) + ".</desc>\n  </programme>\n";
+                    + channelId(c) + "\">\n    <title lang=\"fr\">" + kTitles[pick] + "</title>\n"
+                    + (t / kSlotMs % 4 == 0 ? QByteArray("    <desc>Résumé.</desc>\n") : QByteArray()) + "  </programme>\n";
             }
             if (chunk.size() > (4 << 20)) {
                 write(chunk);

@@ -164,7 +164,9 @@ bool installGuide(const QString &dataDir)
             list.append(VynProgramme{t, t + slot, QStringLiteral("Programme %1").arg(t / slot % 1000)});
         table.programmes.insert(key, list);
     }
-    const QString key = evaluate(g_window->contentItem(), QStringLiteral("VynLibrary.sourceKey")).toString();
+    // Asked in a page's context, where the module's singletons are known.
+    const QString key = evaluate(findItem(g_window->contentItem(), QStringLiteral("page-stack")),
+                                 QStringLiteral("VynLibrary.sourceKey")).toString();
     QFile out(dataDir + QStringLiteral("/vyn_guide_cache.bin"));
     return !key.isEmpty() && out.open(QIODevice::WriteOnly) && out.write(vynEncodeGuideCache(table, key, now)) > 0;
 }
