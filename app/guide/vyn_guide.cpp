@@ -233,10 +233,17 @@ QCoro::Task<std::optional<VynGuideTable>> VynGuide::fetchXmltv(QStringList addre
                 throw VynHttpStatusError(response.status, u"serveur "_s + QString::number(response.status));
             if (!vynLooksLikeXmltv(response.body.left(512)))
                 throw VynFormatError(u"Guide XMLTV illisible : ce n’est pas un document XMLTV"_s);
-            QFuture<VynGuideTable> reading = QtConcurrent::run([](QByteArray body, VynGuideWanted w) {
-                return vynReadXmltvBytes(body, w, kMaxInflatedBytes);
+            // The reader's error comes back as text: an exception would lose it on the way.
+            QFuture<std::pair<VynGuideTable, QString>> reading = QtConcurrent::run([](QByteArray body, VynGuideWanted w) {
+                try {
+                    return std::pair(vynReadXmltvBytes(body, w, kMaxInflatedBytes), QString());
+                } catch (const VynError &e) {
+                    return std::pair(VynGuideTable(), e.message());
+                }
             }, response.body, wanted);
-            auto table = co_await reading;
+            auto [table, error] = co_await reading;
+            if (!error.isEmpty())
+                throw VynFormatError(error);
             if (!merged) {
                 merged = std::move(table);
                 continue;

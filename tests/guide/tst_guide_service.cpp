@@ -4,7 +4,9 @@
 
 #include "vyn_catalog_net_fixture.h"
 #include "vyn_channels.h"
+#include "vyn_clock.h"
 #include "vyn_guide.h"
+#include "vyn_guide_now_next.h"
 
 #include <QSignalSpy>
 
@@ -48,6 +50,7 @@ private slots:
     void shortEpgWhenNoXmltv();
     void m3uHeaderGuide();
     void brokenGuideShowsNothing();
+    void followsTheClockWithoutAKey();
 
 private:
     // Waits for the guide's load to end.
@@ -173,6 +176,37 @@ void TstGuideService::brokenGuideShowsNothing()
     QCOMPARE(guide.nowTitle(idOf(channels, u"Sport 1"_s)), QString());
     QVERIFY(guide.table().isEmpty());
     QVERIFY(!QFile::exists(f.dir.filePath(VynGuide::kCacheFileName)));
+}
+
+void TstGuideService::followsTheClockWithoutAKey()
+{
+    // 20:00-21:00 then 21:00-22:00 UTC; the clock stands 200 ms before 21:00.
+    const qint64 boundary = QDateTime(QDate(2026, 12, 15), QTime(21, 0), Qt::UTC).toMSecsSinceEpoch();
+    VynClock::Manual clock(boundary - 200);
+    f.serveCatalog();
+    f.server->setCatalogBytes(u"xmltv.php"_s,
+                              "<tv><programme start=\"20261215200000 +0000\" stop=\"20261215210000 +0000\" channel=\"sport1.fr\">"
+                              "<title>Avant</title></programme><programme start=\"20261215220000 +0100\" stop=\"20261215230000 +0100\" "
+                              "channel=\"sport1.fr\"><title>Après</title></programme></tv>",
+                              "application/xml");
+    f.useXtream(QString::fromUtf8(kUser), QString::fromUtf8(kPassword));
+    const auto channels = channelsOf(VynCatalogNetFixture::liveStreams());
+
+    VynGuide *guide = VynGuide::instance(); // the one the views follow
+    VynGuideNowNext view;
+    view.setChannelId(idOf(channels, u"Sport 1"_s));
+    guide->setChannels(channels);
+    QTRY_COMPARE_WITH_TIMEOUT(view.nowTitle(), u"Avant"_s, 20000);
+    QCOMPARE(view.nextTitle(), u"Après"_s);
+    QVERIFY(view.progress() > 0.99 && view.progress() < 1.0);
+    // 21:00 passes: the guide's timer, set to that boundary, moves the view on by itself.
+    QSignalSpy changes(&view, &VynGuideNowNext::changed);
+    clock.set(boundary + 1);
+    QTRY_COMPARE_WITH_TIMEOUT(view.nowTitle(), u"Après"_s, 5000);
+    QVERIFY(!view.hasNext());
+    QVERIFY(view.progress() < 0.01);
+    QCOMPARE(changes.count(), 1);
+    guide->clear();
 }
 
 QTEST_MAIN(TstGuideService)
