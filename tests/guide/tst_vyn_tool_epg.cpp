@@ -66,6 +66,8 @@ private slots:
                                            << u"2026-12-15T20:00:00+01:00"_s << u"Le Film"_s;
         QTest::newRow("local time, New York") << u"2026-12-15T14:30:00"_s << QByteArray("America/New_York") << u"Le Journal"_s
                                               << u"2026-12-15T14:00:00-05:00"_s << u"Le Film"_s;
+        QTest::newRow("local time, UTC") << u"2026-12-15T19:30:00"_s << QByteArray("UTC") << u"Le Journal"_s
+                                         << u"2026-12-15T19:00:00+00:00"_s << u"Le Film"_s;
         QTest::newRow("with offset") << u"2026-12-15T20:10:00Z"_s << QByteArray("Europe/Paris") << u"Le Film"_s
                                      << u"2026-12-15T21:00:00+01:00"_s << QString();
         QTest::newRow("before the guide") << u"2026-12-15T08:00:00+01:00"_s << QByteArray("Europe/Paris") << QString()

@@ -52,8 +52,12 @@ bool parse(const QStringList &args, Options &o)
 // The moment as the local clock's offset at that moment: "2026-12-15T20:00:00+01:00".
 QString isoWithOffset(qint64 ms)
 {
+    // Written out as "+hh:mm" even at UTC, where Qt would write "Z".
     const int offset = QDateTime::fromMSecsSinceEpoch(ms).offsetFromUtc();
-    return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, offset).toString(Qt::ISODate);
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, offset);
+    const int minutes = std::abs(offset) / 60;
+    return at.toString(u"yyyy-MM-ddTHH:mm:ss"_s) + (offset < 0 ? u'-' : u'+')
+        + u"%1:%2"_s.arg(minutes / 60, 2, 10, QChar(u'0')).arg(minutes % 60, 2, 10, QChar(u'0'));
 }
 
 QJsonValue programmeJson(const std::optional<VynProgramme> &p)

@@ -8,6 +8,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QDateTime>
+#include <QSet>
 #include <QTimeZone>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -295,12 +296,21 @@ QByteArray VynTestXtreamServer::generatedXmltv(qint64 nowMs) const
         const QString epg = s.value(u"epg_channel_id").toString();
         return epg.isEmpty() ? u"stream-"_s + textOf(s.value(u"stream_id")) : epg;
     };
+    // Each guide channel once, named and filled from its first stream.
+    QList<QJsonObject> channels;
+    QSet<QString> seen;
     for (const auto &s : streams) {
+        if (!seen.contains(channelOf(s))) {
+            seen.insert(channelOf(s));
+            channels << s;
+        }
+    }
+    for (const auto &s : channels) {
         out += "  <channel id=\"" + xmlEscape(channelOf(s)) + "\"><display-name>"
             + xmlEscape(s.value(u"name").toString()) + "</display-name></channel>\n";
     }
     const qint64 first = (nowMs / kSlotMs - 4) * kSlotMs;
-    for (const auto &s : streams) {
+    for (const auto &s : channels) {
         const QString id = textOf(s.value(u"stream_id"));
         for (qint64 t = first; t < nowMs + 12 * 3600 * 1000; t += kSlotMs) {
             out += "  <programme start=\"" + xmltvTime(t) + "\" stop=\"" + xmltvTime(t + kSlotMs) + "\" channel=\""
