@@ -22,6 +22,10 @@
 #include "vyn_live_qml.h"
 #define VYN_HAS_LIVE_QML 1
 #endif
+#if __has_include("vyn_guide_qml.h")
+#include "vyn_guide_qml.h"
+#define VYN_HAS_GUIDE_QML 1
+#endif
 #if __has_include("vyn_design_qml.h")
 #include "vyn_design_qml.h"
 #define VYN_HAS_DESIGN_QML 1
@@ -51,6 +55,9 @@ void vynRegisterQmlTypes()
 #endif
 #ifdef VYN_HAS_LIVE_QML
     vynRegisterLiveQmlTypes();
+#endif
+#ifdef VYN_HAS_GUIDE_QML
+    vynRegisterGuideQmlTypes();
 #endif
 #ifdef VYN_HAS_DESIGN_QML
     vynRegisterDesignQmlTypes();

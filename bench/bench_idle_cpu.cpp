@@ -1,8 +1,9 @@
-// vyn-bench-libs: Qt6::Quick Qt6::Qml
+// vyn-bench-libs: Qt6::Quick Qt6::Qml vyn_guide vyn_catalog vyn_core
 // What the player costs while nobody touches it: process CPU time (every thread, the software GL
 // rasteriser's included) over a quiet spell on the home with its beams, on the live TV page with
-// nothing playing, on the live page with a channel playing in the preview, on the radio page at rest
-// and with a station playing, and on the library page in its three modes. Figures are percent of
+// nothing playing (with a programme guide for every channel when a live cache is given), on the live
+// page with a channel playing in the preview, on the radio page at rest and with a station playing, and
+// on the library page in its three modes. Figures are percent of
 // one core, from the process's own CPU clock, so other load on the machine does not count.
 //
 // The preview needs streams: give the live cache that `vyn-tool refresh` wrote against the demo server.
@@ -13,13 +14,17 @@
 //         --user demo --password-file /tmp/demo-password
 //     xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_idle_cpu
 //         --live-cache=/tmp/vyn-demo-data/vyn_live_cache.json --seconds=30
+// With a live cache the live page gets a programme guide for every channel; --no-guide leaves it out.
 #include <benchmark/benchmark.h>
 
 #include "vyn_bench_window.h"
+#include "vyn_guide_data.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QJsonArray>
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
@@ -40,6 +45,7 @@ using vyn::bench::findItem;
 int g_seconds = 30;
 QString g_liveCache;
 QString g_shots; // --shots=DIR: a picture of each screen after its quiet spell
+bool g_noGuide = false; // --no-guide: the live page without a programme guide, for comparison
 QQuickWindow *g_window = nullptr;
 
 // Runs the event loop (sleeping, not polling) for `ms`.
@@ -140,6 +146,32 @@ void measure(benchmark::State &state, const char *shot)
 
 QQuickItem *livePage() { return findItem(g_window->contentItem(), QStringLiteral("live-tv-page")); }
 
+// A guide cache for every channel of the live cache, matched by name (half-hour programmes from 2 h
+// back to 36 h ahead), stamped with the library's source key so the page loads it at start.
+bool installGuide(const QString &dataDir)
+{
+    QFile in(dataDir + QStringLiteral("/vyn_live_cache.json"));
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QJsonArray channels = QJsonDocument::fromJson(in.readAll()).object().value(QStringLiteral("channels")).toArray();
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 slot = 30 * 60 * 1000, first = (now / slot - 4) * slot;
+    VynGuideTable table;
+    for (qsizetype i = 0; i < channels.size(); ++i) {
+        const QString key = QStringLiteral("c") + QString::number(i);
+        table.names.insert(vynGuideNormalName(channels[i].toObject().value(QStringLiteral("name")).toString()), key);
+        QList<VynProgramme> list;
+        for (qint64 t = first; t < now + 36 * 3'600'000LL; t += slot)
+            list.append(VynProgramme{t, t + slot, QStringLiteral("Programme %1").arg(t / slot % 1000)});
+        table.programmes.insert(key, list);
+    }
+    // Asked in a page's context, where the module's singletons are known.
+    const QString key = evaluate(findItem(g_window->contentItem(), QStringLiteral("page-stack")),
+                                 QStringLiteral("VynLibrary.sourceKey")).toString();
+    QFile out(dataDir + QStringLiteral("/vyn_guide_cache.bin"));
+    return !key.isEmpty() && out.open(QIODevice::WriteOnly) && out.write(vynEncodeGuideCache(table, key, now)) > 0;
+}
+
 // The home on top, with the focus on its first card (the splash has handed over).
 bool waitForHome()
 {
@@ -173,6 +205,8 @@ void BM_IdleLivePage(benchmark::State &state)
             state.SkipWithError("the home did not show");
             return;
         }
+        const bool guide = !g_liveCache.isEmpty() && !g_noGuide
+            && installGuide(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
         press(Qt::Key_Return); // the TV card
         const bool loaded = waitUntil([] {
             auto *page = livePage();
@@ -182,6 +216,12 @@ void BM_IdleLivePage(benchmark::State &state)
             state.SkipWithError("the live TV page did not load");
             return;
         }
+        // The tiles show the guide's titles before the quiet spell starts.
+        const bool titles = guide && waitUntil([] {
+            auto *line = findItem(livePage(), QStringLiteral("tv-channel-programme-0"));
+            return line && !line->property("text").toString().isEmpty();
+        }, 10000);
+        state.counters["guide_shown"] = titles ? 1 : 0;
         measure(state, "live-page");
     }
 }
@@ -289,6 +329,8 @@ int main(int argc, char **argv)
             g_liveCache = a.mid(13);
         else if (a.startsWith(QLatin1String("--shots=")))
             g_shots = a.mid(8);
+        else if (a == QLatin1String("--no-guide"))
+            g_noGuide = true;
     }
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir(data).removeRecursively();
@@ -314,7 +356,7 @@ int main(int argc, char **argv)
     std::vector<char *> rest;
     for (int i = 0; i < argc; ++i)
         if (!QByteArray(argv[i]).startsWith("--seconds=") && !QByteArray(argv[i]).startsWith("--live-cache=")
-            && !QByteArray(argv[i]).startsWith("--shots="))
+            && !QByteArray(argv[i]).startsWith("--shots=") && QByteArray(argv[i]) != "--no-guide")
             rest.push_back(argv[i]);
     int restCount = int(rest.size());
     benchmark::Initialize(&restCount, rest.data());

@@ -38,10 +38,12 @@ QCoro::Task<> vynClearCache()
         if (entries->is_directory(error) || error)
             continue;
         const QString name = QString::fromStdU16String(entries->path().filename().u16string());
-        // Temporary files of a write that never finished (a crash, a full disk) go too.
-        if (name.startsWith(QLatin1String("vyn_"))
-            && (name.endsWith(QLatin1String("_cache.json"))
-                || name.endsWith(QLatin1String("_cache.json") + vyn::cachefile::kTempSuffix)))
+        // Temporary files of a write that never finished (a crash, a full disk) go too; the
+        // programme guide's cache is the one binary file ("_cache.bin").
+        const auto isCache = [&name](QLatin1StringView end) {
+            return name.endsWith(end) || name.endsWith(end + vyn::cachefile::kTempSuffix);
+        };
+        if (name.startsWith(QLatin1String("vyn_")) && (isCache(QLatin1StringView("_cache.json")) || isCache(QLatin1StringView("_cache.bin"))))
             doomed.push_back(entries->path());
     }
     if (error)

@@ -255,6 +255,15 @@ FocusScope {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 40; rightMargin: 40; bottomMargin: 32 }
             spacing: 20
 
+            VynGuideNowNextView {
+                objectName: "player-guide"
+                Layout.fillWidth: true
+                Layout.maximumWidth: 720
+                session: root.session
+                titleSize: 18
+                backdrop: true
+            }
+
             RowLayout {
                 objectName: "player-live-line"
                 Layout.fillWidth: true

@@ -234,9 +234,12 @@ VynSectionBackScope {
                             required property int index
                             required property string name
                             required property int position
+                            required property string channelId
+                            // The programme on now, from the guide; it follows the guide's clock.
+                            readonly property string programme: VynGuide.revision, VynGuide.nowTitle(channelTile.channelId)
                             objectName: "tv-channel-" + index
                             width: ListView.view.width
-                            height: 44
+                            height: 52
                             selected: index === live.selectedChannel
                             onActivated: live.channelOk(index)
                             leftAction: () => root.focusSelectedCategory()
@@ -255,15 +258,28 @@ VynSectionBackScope {
                                     font.bold: true
                                 }
                             }
-                            Text {
+                            Column {
                                 width: parent.width - 60
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: channelTile.name
-                                horizontalAlignment: Text.AlignLeft // mirrors for right-to-left
-                                elide: Text.ElideRight
-                                color: channelTile.selected || channelTile.focused ? "white" : "#C8CBD0"
-                                font.pixelSize: 15
-                                font.bold: channelTile.selected
+                                Text {
+                                    width: parent.width
+                                    text: channelTile.name
+                                    horizontalAlignment: Text.AlignLeft // mirrors for right-to-left
+                                    elide: Text.ElideRight
+                                    color: channelTile.selected || channelTile.focused ? "white" : "#C8CBD0"
+                                    font.pixelSize: 15
+                                    font.bold: channelTile.selected
+                                }
+                                Text {
+                                    objectName: "tv-channel-programme-" + channelTile.index
+                                    visible: text !== ""
+                                    width: parent.width
+                                    text: channelTile.programme
+                                    horizontalAlignment: Text.AlignLeft
+                                    elide: Text.ElideRight
+                                    color: "#8A8D93"
+                                    font.pixelSize: 12
+                                }
                             }
                         }
                     }
@@ -369,6 +385,11 @@ VynSectionBackScope {
                         font.pixelSize: 14
                         font.bold: live.previewShown
                     }
+                }
+                VynGuideNowNextView {
+                    objectName: "tv-guide"
+                    width: parent.width
+                    channelId: live.currentChannelId
                 }
                 Rectangle {
                     width: parent.width

@@ -1,5 +1,7 @@
 #include "vyn_live_tv_page_state.h"
 
+#include "vyn_guide.h"
+
 #include "vyn_async.h"
 #include "vyn_clock.h"
 #include "vyn_dialogs.h"
@@ -143,6 +145,12 @@ QString VynLiveTvPageState::currentName() const
 {
     const auto index = currentIndex();
     return index ? m_visibleModel->channelAt(*index).name : QStringLiteral("Aucune chaîne");
+}
+
+QString VynLiveTvPageState::currentChannelId() const
+{
+    const auto index = currentIndex();
+    return index ? m_visibleModel->channelAt(*index).id : QString();
 }
 
 QString VynLiveTvPageState::statusText() const
@@ -293,6 +301,8 @@ QCoro::Task<> VynLiveTvPageState::loadSavedLiveData()
 
     m_channels = list;
     m_channelsByCategory = std::move(result.byCategory);
+    // The guide matches these channels and loads in the background; it never holds the page up.
+    VynGuide::instance()->setChannels(list);
     m_favoriteIds = favoriteIds();
     int favoriteCount = 0;
     for (const auto &c : std::as_const(*list))

@@ -44,6 +44,7 @@ class VynLiveTvPageState : public QObject
     Q_PROPERTY(bool previewPlaying READ previewPlaying NOTIFY changed)
     Q_PROPERTY(bool currentFavorite READ currentFavorite NOTIFY changed)
     Q_PROPERTY(QString currentName READ currentName NOTIFY changed)
+    Q_PROPERTY(QString currentChannelId READ currentChannelId NOTIFY changed)
     Q_PROPERTY(QString statusText READ statusText NOTIFY changed)
     Q_PROPERTY(QString hintText READ hintText NOTIFY changed)
     Q_PROPERTY(QSize previewVideoSize READ previewVideoSize NOTIFY changed)
@@ -78,6 +79,8 @@ public:
     bool previewPlaying() const;
     bool currentFavorite() const;
     QString currentName() const;
+    // The selected channel's "tv:" id, "" when there is none (the guide's now/next follows it).
+    QString currentChannelId() const;
     QString statusText() const;
     QString hintText() const;
     QSize previewVideoSize() const;

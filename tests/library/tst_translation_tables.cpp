@@ -32,7 +32,7 @@ const QStringList kLabelKeys = {
     u"PLAYER"_s, u"CONFIGURATION PLAYLIST"_s, u"Nom de la playlist"_s, u"Nom d’utilisateur"_s,
     u"Mot de passe"_s, u"URL du serveur"_s, u"ENREGISTRER"_s, u"EFFACER"_s, u"VALIDER ET CHARGER"_s,
     u"TESTER LA CONNEXION"_s, u"Connexion en cours…"_s, u"Échec de connexion"_s, u"Playlist enregistrée"_s,
-    u"Aucune playlist configurée"_s,
+    u"Aucune playlist configurée"_s, u"MAINTENANT"_s, u"ENSUITE"_s,
 };
 const QStringList kSpanishLabelExtras = {
     u"Aucun film dans cette catégorie"_s,
@@ -111,12 +111,12 @@ void TstTranslationTables::keySets_data()
     QTest::newRow("es settings") << u"settings"_s << u"es"_s << 40 << kSettingsKeys + kSpanishSettingsExtras;
     for (const auto &code : kSettingsCodes.mid(1))
         QTest::addRow("%s settings", qPrintable(code)) << u"settings"_s << code << 36 << kSettingsKeys;
-    QTest::newRow("es labels") << u"labels"_s << u"es"_s << 62
+    QTest::newRow("es labels") << u"labels"_s << u"es"_s << 72
                                << kLabelKeys + kSpanishLabelExtras + kRadioLabelKeys + kPinDialogKeys + kLibraryPageLabels;
     for (const auto &code : kSettingsCodes.mid(1))
-        QTest::addRow("%s labels", qPrintable(code)) << u"labels"_s << code << 58
+        QTest::addRow("%s labels", qPrintable(code)) << u"labels"_s << code << 68
                                                      << kLabelKeys + kRadioLabelKeys + kRadioLabelExtras + kPinDialogKeys + kLibraryPageLabels;
-    QTest::newRow("tr labels") << u"labels"_s << u"tr"_s << 104
+    QTest::newRow("tr labels") << u"labels"_s << u"tr"_s << 114
                                << kLabelKeys + kSettingsKeys + kSpanishSettingsExtras + kSpanishLabelExtras
                                       + kTurkishOnlyLabels + kRadioLabelKeys + kPinDialogKeys + kLibraryPageLabels;
 }
@@ -238,8 +238,8 @@ void TstTranslationTables::englishLabels()
     QFETCH(QString, french);
     QFETCH(QString, english);
 
-    // The 63 pairs, the zapping hint, the keyring and saving texts, and the radio page's five.
-    QCOMPARE(vynEnglishLabels().size(), 72);
+    // The 63 pairs, the zapping hint, the keyring and saving texts, the radio page's five and the guide's now/next.
+    QCOMPARE(vynEnglishLabels().size(), 74);
     QCOMPARE(vynEnglishLabels().value(french), english);
 }
 

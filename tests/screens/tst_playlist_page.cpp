@@ -550,9 +550,10 @@ private slots:
     {
         // A write that never finished leaves its temporary file: it goes with its cache.
         const QStringList gone = {"vyn_live_cache.json", "vyn_vod_streams_cache.json", "vyn_x_y_cache.json", "vyn__cache.json",
-                                  "vyn_live_cache.json.tmp", "vyn_series_cache.json.tmp"};
+                                  "vyn_live_cache.json.tmp", "vyn_series_cache.json.tmp", "vyn_guide_cache.bin",
+                                  "vyn_guide_cache.bin.tmp"};
         const QStringList kept = {"my_vyn_a_cache.json", "vyn_notes.json", "vyn_a_cache.jsonx", "vyn_notes.json.tmp",
-                                  "sub/vyn_a_cache.json", "VYN_A_CACHE.json"};
+                                  "sub/vyn_a_cache.json", "VYN_A_CACHE.json", "vyn_a_cache.binx"};
         for (const QString &f : gone + kept)
             writeFile(m_dir.filePath(f), "{}");
         vynWaitFor(m_library->setValue(QStringLiteral("vyn_playlist_name"), QStringLiteral("Maison")));

@@ -73,10 +73,13 @@ int main(int argc, char **argv)
                 "  Utilisateur / user name:    %s\n"
                 "  Mot de passe / password:    %s\n"
                 "  M3U: %s/get.php?username=%s&password=%s&type=m3u_plus&output=ts\n"
+                "  Guide (XMLTV): %s/xmltv.php?username=%s&password=%s (et get_short_epg / and get_short_epg)\n"
                 "  Pannes / faults (first source, then a good one), after %g s:\n"
                 "%s"
                 "Ctrl+C pour arrêter / to stop.\n",
                 qPrintable(base), qPrintable(parser.value(userOption)), qPrintable(parser.value(passwordOption)),
+                qPrintable(base), qPrintable(QString::fromUtf8(QUrl::toPercentEncoding(parser.value(userOption)))),
+                qPrintable(QString::fromUtf8(QUrl::toPercentEncoding(parser.value(passwordOption)))),
                 qPrintable(base), qPrintable(QString::fromUtf8(QUrl::toPercentEncoding(parser.value(userOption)))),
                 qPrintable(QString::fromUtf8(QUrl::toPercentEncoding(parser.value(passwordOption)))), faultAfter,
                 qPrintable(faultLines));

@@ -7,10 +7,15 @@
 #include <QJsonDocument>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QDateTime>
+#include <QSet>
+#include <QTimeZone>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QUrl>
 #include <functional>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 QByteArray reason(int status)
@@ -243,7 +248,96 @@ VynTestXtreamServer::Answer VynTestXtreamServer::playerApi(const QHash<QString, 
     const auto it = m_catalogs.constFind(action);
     if (it != m_catalogs.cend())
         return *it;
+    if (action == QLatin1String("get_short_epg")) {
+        const int limit = query.value(QStringLiteral("limit"), QStringLiteral("4")).toInt();
+        return {200, "application/json",
+                json(generatedShortEpg(query.value(QStringLiteral("stream_id")), limit, QDateTime::currentMSecsSinceEpoch()))};
+    }
     return {200, "application/json", "[]"};
+}
+
+namespace {
+constexpr qint64 kSlotMs = 30 * 60 * 1000;
+
+QList<QJsonObject> liveStreams(const QByteArray &body)
+{
+    QList<QJsonObject> out;
+    for (const auto &v : QJsonDocument::fromJson(body).array())
+        out << v.toObject();
+    return out;
+}
+
+QByteArray xmlEscape(const QString &text)
+{
+    return text.toHtmlEscaped().toUtf8();
+}
+
+// XMLTV time at a fixed +0100 offset, so readers must apply it.
+QByteArray xmltvTime(qint64 ms)
+{
+    return QDateTime::fromMSecsSinceEpoch(ms + 3600 * 1000, Qt::UTC).toString(u"yyyyMMddhhmmss"_s).toLatin1() + " +0100";
+}
+} // namespace
+
+QString VynTestXtreamServer::generatedTitle(const QString &streamId, qint64 atMs)
+{
+    static const char *const kTitles[] = {"Le Journal", "Météo du monde", "Documentaire : les océans",
+                                          "Cinéma classique", "Sport en direct", "Magazine culturel", "Concert du soir"};
+    const qint64 slot = atMs / kSlotMs;
+    const qint64 pick = (slot + streamId.toLongLong()) % qint64(std::size(kTitles));
+    return QString::fromUtf8(kTitles[pick]) + u' ' + QString::number(slot % 100);
+}
+
+QByteArray VynTestXtreamServer::generatedXmltv(qint64 nowMs) const
+{
+    const auto streams = liveStreams(m_catalogs.value(QStringLiteral("get_live_streams")).body);
+    QByteArray out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv generator-info-name=\"vyn-test\">\n";
+    const auto channelOf = [](const QJsonObject &s) {
+        const QString epg = s.value(u"epg_channel_id").toString();
+        return epg.isEmpty() ? u"stream-"_s + textOf(s.value(u"stream_id")) : epg;
+    };
+    // Each guide channel once, named and filled from its first stream.
+    QList<QJsonObject> channels;
+    QSet<QString> seen;
+    for (const auto &s : streams) {
+        if (!seen.contains(channelOf(s))) {
+            seen.insert(channelOf(s));
+            channels << s;
+        }
+    }
+    for (const auto &s : channels) {
+        out += "  <channel id=\"" + xmlEscape(channelOf(s)) + "\"><display-name>"
+            + xmlEscape(s.value(u"name").toString()) + "</display-name></channel>\n";
+    }
+    const qint64 first = (nowMs / kSlotMs - 4) * kSlotMs;
+    for (const auto &s : channels) {
+        const QString id = textOf(s.value(u"stream_id"));
+        for (qint64 t = first; t < nowMs + 12 * 3600 * 1000; t += kSlotMs) {
+            out += "  <programme start=\"" + xmltvTime(t) + "\" stop=\"" + xmltvTime(t + kSlotMs) + "\" channel=\""
+                + xmlEscape(channelOf(s)) + "\"><title lang=\"fr\">" + xmlEscape(generatedTitle(id, t))
+                + "</title></programme>\n";
+        }
+    }
+    out += "</tv>\n";
+    return out;
+}
+
+QJsonObject VynTestXtreamServer::generatedShortEpg(const QString &streamId, int limit, qint64 nowMs) const
+{
+    QJsonArray listings;
+    const qint64 first = (nowMs / kSlotMs) * kSlotMs;
+    for (int i = 0; i < std::max(1, limit); ++i) {
+        const qint64 t = first + i * kSlotMs;
+        listings.append(QJsonObject{
+            {u"id"_s, QString::number(i + 1)},
+            {u"epg_id"_s, streamId},
+            {u"title"_s, QString::fromLatin1(generatedTitle(streamId, t).toUtf8().toBase64())},
+            {u"description"_s, QString::fromLatin1(QByteArray("Programme de test").toBase64())},
+            {u"start_timestamp"_s, QString::number(t / 1000)},
+            {u"stop_timestamp"_s, QString::number((t + kSlotMs) / 1000)},
+        });
+    }
+    return {{u"epg_listings"_s, listings}};
 }
 
 VynTestXtreamServer::Answer VynTestXtreamServer::exportM3u(const QHash<QString, QString> &query) const
@@ -260,9 +354,10 @@ VynTestXtreamServer::Answer VynTestXtreamServer::exportM3u(const QHash<QString, 
         return out;
     }();
     const auto streams = QJsonDocument::fromJson(m_catalogs.value(QStringLiteral("get_live_streams")).body).array();
-    QByteArray out = "#EXTM3U\n";
     const QByteArray user = QUrl::toPercentEncoding(m_user);
     const QByteArray pass = QUrl::toPercentEncoding(m_password);
+    // The header names the server's guide, as real exports do.
+    QByteArray out = "#EXTM3U url-tvg=\"" + base().toUtf8() + "/xmltv.php?username=" + user + "&password=" + pass + "\"\n";
     for (const auto &v : streams) {
         const QJsonObject s = v.toObject();
         const QString id = textOf(s.value(u"stream_id"));
@@ -286,6 +381,14 @@ bool VynTestXtreamServer::handleRequest(const QHttpServerRequest &request, QTcpS
     Answer a;
     if (path == "/player_api.php") {
         a = playerApi(params, route);
+    } else if (path == "/xmltv.php") {
+        route = QStringLiteral("xmltv.php");
+        if (params.value(QStringLiteral("username")) != m_user || params.value(QStringLiteral("password")) != m_password)
+            a = {401, "text/plain", "Unauthorized"};
+        else if (m_catalogs.contains(route))
+            a = m_catalogs.value(route);
+        else
+            a = {200, "application/xml", generatedXmltv(QDateTime::currentMSecsSinceEpoch())};
     } else if (path == "/get.php") {
         route = QStringLiteral("get.php");
         a = exportM3u(params);

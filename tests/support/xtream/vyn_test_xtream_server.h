@@ -70,6 +70,14 @@ public:
     enum class LiveCut { Close, Silence };
     Q_ENUM(LiveCut)
     void setLiveCut(const QString &kind, const QString &name, LiveCut cut, int afterMs);
+    // The programme guide: unless set with setCatalogBytes("xmltv.php", …) or
+    // setCatalog("get_short_epg", …), xmltv.php and get_short_epg serve a guide generated for the
+    // live catalog around the current time (half-hour programmes from 2 h back to 12 h ahead, XMLTV
+    // times at +0100). A channel is named by its epg_channel_id, or "stream-ID" when it has none.
+    QByteArray generatedXmltv(qint64 nowMs) const;
+    QJsonObject generatedShortEpg(const QString &streamId, int limit, qint64 nowMs) const;
+    // The title of a generated programme of a stream at a moment (tests compare against it).
+    static QString generatedTitle(const QString &streamId, qint64 atMs);
     // Pictures served at /images/NAME from this folder.
     void setImageDir(const QString &dir) { m_imageDir = dir; }
 
