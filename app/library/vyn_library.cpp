@@ -7,6 +7,7 @@
 #include "vyn_stored_address.h"
 #include "vyn_translations.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QRegularExpression>
 #include <QUrl>
@@ -74,11 +75,21 @@ VynLibrary::VynLibrary(QString storePath, QString secretService, QObject *parent
 
 VynLibrary::~VynLibrary() = default;
 
+QString VynLibrary::secretServiceName()
+{
+    const QString name = QStringLiteral("VYN Player");
+    // Under Qt's test mode (test programs only) each program keeps its own entries, so tests running
+    // side by side, or on a developer's own session, never overwrite each other's or the real password.
+    if (QStandardPaths::isTestModeEnabled())
+        return name + QStringLiteral(" (") + QCoreApplication::applicationName() + u')';
+    return name;
+}
+
 VynLibrary *VynLibrary::instance()
 {
     static VynLibrary *library = [] {
         const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-        return new VynLibrary(dir + QStringLiteral("/vyn_preferences.sqlite"), QStringLiteral("VYN Player"));
+        return new VynLibrary(dir + QStringLiteral("/vyn_preferences.sqlite"), secretServiceName());
     }();
     return library;
 }

@@ -49,6 +49,8 @@ public:
 
     // The process-wide library, created on first use over the per-user app data folder.
     static VynLibrary *instance();
+    // The credential-store service the player's entries live under.
+    static QString secretServiceName();
     static VynLibrary *create(QQmlEngine *, QJSEngine *) { return instance(); }
 
     QCoro::Task<> init();

@@ -145,7 +145,12 @@ void PlayerController::onEvent(const VynPlayerEvent &event)
         break;
     case VynPlayerEvent::Kind::Error:
         m_positionTimer.stop();
-        setStatus(PlayerStatus::erroneous(event.message));
+        {
+            PlayerStatus failed = PlayerStatus::erroneous(event.message);
+            // A fact about this machine, not the stream: it outlives the error, which it may explain.
+            failed.audioOutputUnavailable = s.audioOutputUnavailable;
+            setStatus(failed);
+        }
         if (!m_initSettled) {
             m_initSettled = true;
             m_initFailed = true;

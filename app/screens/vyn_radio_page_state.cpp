@@ -19,8 +19,8 @@ const QString VynRadioPageState::noSoundText =
 namespace {
 const QString kNoPlaylist = QStringLiteral("charge d’abord la playlist Xtream");
 
-// Without an audio output a stream without picture has nothing to play: the engine stops at once,
-// while its state still says it plays.
+// Without an audio output a stream without picture has nothing to play: the engine gives up on it.
+// The page says why instead of a bare failure.
 bool cannotBeHeard(const PlayerStatus &status)
 {
     return status.audioOutputUnavailable && status.size.isEmpty();
@@ -270,6 +270,9 @@ QCoro::Task<> VynRadioPageState::play(int index)
             setSelectedItem(row);
         emit playbackChanged();
     } catch (...) {
+        // The engine also fails the stream it cannot play without sound output: say why.
+        if (created && cannotBeHeard(created->status()))
+            failure = noSoundText;
         vynDetach(release(created));
         if (guard && generation == m_playGeneration) {
             m_starting = false;

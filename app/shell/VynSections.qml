@@ -12,8 +12,6 @@ QtObject {
     readonly property var order: ["home", "tv", "films", "series", "radio", "favorites", "history", "search",
                                   "settings", "quit"]
     readonly property url homePage: Qt.resolvedUrl("../screens/VynTvHome.qml")
-    // Pages of sections not built yet show the empty section frame.
-    readonly property url placeholderPage: Qt.resolvedUrl("../screens/VynSectionPlaceholder.qml")
     // The last record given to openMedia.
     property var lastOpenedMedia: null
 
@@ -32,7 +30,8 @@ QtObject {
             return { url: root.libraryPage, properties: { mode: section } }
         if (root.pages[section])
             return { url: root.pages[section], properties: {} }
-        return { url: root.placeholderPage, properties: { section: section } }
+        return null // not a section: a launcher request from an older or newer sender
+
     }
 
     function removeAboveHome() {
@@ -54,6 +53,8 @@ QtObject {
             return
         }
         const page = pageFor(section)
+        if (!page)
+            return
         if (section === "favorites" || section === "history")
             root.stack.push(page.url, page.properties)
         else
@@ -65,7 +66,7 @@ QtObject {
         if (!root.stack)
             return null
         const page = pageFor(section)
-        return root.stack.push(page.url, page.properties)
+        return page ? root.stack.push(page.url, page.properties) : null
     }
 
     // Back on a section page: a new home in place of the whole stack, so pages left below do not pile up.

@@ -5,6 +5,7 @@
 // Arabic.
 #include "../support/vyn_test_window.h"
 #include "vyn_async.h"
+#include "vyn_library.h"
 #include "vyn_secret_store.h"
 #include "vyn_test_streams.h"
 #include "vyn_test_xtream_server.h"
@@ -429,7 +430,7 @@ private slots:
 
     void factoryReset()
     {
-        VynSecretStore secrets(QStringLiteral("VYN Player"));
+        VynSecretStore secrets(VynLibrary::secretServiceName());
         QCOMPARE(vynWaitFor(secrets.read(QStringLiteral("vyn_xtream_password"))).value_or(QString()),
                  QStringLiteral("s3cret pass"));
         // A PIN guards the reset, and goes with it.
