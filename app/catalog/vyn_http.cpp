@@ -122,6 +122,12 @@ DecodeResult decodeBody(const QByteArray &body, const QByteArray &contentType)
 
 QCoro::Task<VynHttpResponse> vynHttpGet(QString address, std::chrono::milliseconds limit, qint64 maxBody)
 {
+    co_return co_await vynHttpGetInto(std::move(address), limit, maxBody, nullptr);
+}
+
+QCoro::Task<VynHttpResponse> vynHttpGetInto(QString address, std::chrono::milliseconds limit, qint64 maxBody,
+                                            QIODevice *sink)
+{
     const QUrl url(address, QUrl::TolerantMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
@@ -155,6 +161,19 @@ QCoro::Task<VynHttpResponse> vynHttpGet(QString address, std::chrono::millisecon
     });
     QObject::connect(reply.data(), &QNetworkReply::downloadProgress, reply.data(),
                      [overCap](qint64 received, qint64) { overCap(received); });
+    auto writeFailed = std::make_shared<bool>(false);
+    QPointer<QIODevice> out = sink;
+    const auto drain = [reply, out, writeFailed]() {
+        if (!reply || !out || *writeFailed)
+            return;
+        const QByteArray chunk = reply->readAll();
+        if (!chunk.isEmpty() && out->write(chunk) != chunk.size()) {
+            *writeFailed = true;
+            reply->abort();
+        }
+    };
+    if (sink)
+        QObject::connect(reply.data(), &QNetworkReply::readyRead, reply.data(), drain);
     if (!reply->isFinished())
         co_await qCoro(reply.data()).waitForFinished();
     timer.stop();
@@ -165,6 +184,10 @@ QCoro::Task<VynHttpResponse> vynHttpGet(QString address, std::chrono::millisecon
         throw VynTimeoutError(QStringLiteral("Délai dépassé : le serveur ne répond pas"));
     if (*tooLarge)
         throw VynNetworkError(VynNetworkError::Kind::TooLarge, QStringLiteral("Réponse du serveur trop volumineuse"));
+    if (sink)
+        drain();
+    if (*writeFailed || (sink && !out))
+        throw VynNetworkError(VynNetworkError::Kind::Other, QStringLiteral("Écriture impossible sur le disque"));
 
     const QNetworkReply::NetworkError code = reply->error();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -175,7 +198,8 @@ QCoro::Task<VynHttpResponse> vynHttpGet(QString address, std::chrono::millisecon
     VynHttpResponse response;
     response.status = status.toInt();
     response.contentType = reply->rawHeader("Content-Type");
-    response.body = reply->readAll();
+    if (!sink)
+        response.body = reply->readAll();
     co_return response;
 }
 

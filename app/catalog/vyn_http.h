@@ -6,6 +6,7 @@
 #include "vyn_error.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QCoroTask>
 #include <QJsonValue>
 #include <QString>
@@ -40,6 +41,11 @@ constexpr qint64 kVynHttpMaxBody = qint64(1) << 30;
 // announced length or the bytes received go over maxBody.
 QCoro::Task<VynHttpResponse> vynHttpGet(QString address, std::chrono::milliseconds limit,
                                         qint64 maxBody = kVynHttpMaxBody);
+// The same, with the body written to `sink` as it arrives instead of held in memory (the response's
+// body stays empty): for answers of hundreds of MB that are read as a stream afterwards. A failed
+// write aborts the exchange with a VynNetworkError.
+QCoro::Task<VynHttpResponse> vynHttpGetInto(QString address, std::chrono::milliseconds limit, qint64 maxBody,
+                                            QIODevice *sink);
 
 // A decoded JSON answer and its UTF-8 text, which a cache may store as it is.
 struct VynJsonPayload

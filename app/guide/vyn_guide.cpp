@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QTemporaryFile>
 #include <QtConcurrent>
 
 using namespace Qt::StringLiterals;
@@ -228,19 +229,30 @@ QCoro::Task<std::optional<VynGuideTable>> VynGuide::fetchXmltv(QStringList addre
     QString lastError;
     for (const QString &address : addresses) {
         try {
-            const auto response = co_await vynHttpGet(address, kGuideTimeout, kMaxBodyBytes);
+            // A full guide can weigh hundreds of MB: it goes to a private temporary file as it arrives
+            // and is read from there as a stream, never whole in memory.
+            QTemporaryFile download;
+            if (!download.open())
+                throw VynError(u"Guide XMLTV : fichier temporaire impossible"_s);
+            const auto response = co_await vynHttpGetInto(address, kGuideTimeout, kMaxBodyBytes, &download);
             if (response.status != 200)
                 throw VynHttpStatusError(response.status, u"serveur "_s + QString::number(response.status));
-            if (!vynLooksLikeXmltv(response.body.left(512)))
+            if (!download.flush() || !download.seek(0))
+                throw VynError(u"Guide XMLTV : fichier temporaire illisible"_s);
+            if (!vynLooksLikeXmltv(download.peek(512)))
                 throw VynFormatError(u"Guide XMLTV illisible : ce n’est pas un document XMLTV"_s);
+            const QString downloaded = download.fileName();
             // The reader's error comes back as text: an exception would lose it on the way.
-            QFuture<std::pair<VynGuideTable, QString>> reading = QtConcurrent::run([](QByteArray body, VynGuideWanted w) {
+            QFuture<std::pair<VynGuideTable, QString>> reading = QtConcurrent::run([](QString file, VynGuideWanted w) {
+                QFile in(file);
+                if (!in.open(QIODevice::ReadOnly))
+                    return std::pair(VynGuideTable(), u"Guide XMLTV : fichier temporaire illisible"_s);
                 try {
-                    return std::pair(vynReadXmltvBytes(body, w, kMaxInflatedBytes), QString());
+                    return std::pair(vynReadXmltv(&in, w, kMaxInflatedBytes), QString());
                 } catch (const VynError &e) {
                     return std::pair(VynGuideTable(), e.message());
                 }
-            }, response.body, wanted);
+            }, downloaded, wanted);
             auto [table, error] = co_await reading;
             if (!error.isEmpty())
                 throw VynFormatError(error);

@@ -4,6 +4,7 @@
 #include "vyn_http.h"
 #include "vyn_xtream.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QJsonDocument>
 
@@ -211,20 +212,29 @@ private slots:
         QFETCH(bool, refused);
         fx.server->setFault(QStringLiteral("get_vod_streams"), answer);
         const QString address = vynXtreamApiAddress(*vynStoredXtreamCredentials(fx.library.get()), QStringLiteral("get_vod_streams"));
-        QString text;
-        VynNetworkError::Kind kind = VynNetworkError::Kind::Other;
-        try {
-            const VynHttpResponse response = vynWaitFor(vynHttpGet(address, std::chrono::seconds(60), 1024 * 1024));
-            QCOMPARE(response.status, 200);
-            QCOMPARE(response.body.size(), 900 * 1024 + 2);
-        } catch (const VynNetworkError &e) {
-            text = e.message();
-            kind = e.kind();
-        }
-        QCOMPARE(!text.isEmpty(), refused);
-        if (refused) {
-            QVERIFY(kind == VynNetworkError::Kind::TooLarge);
-            QCOMPARE(text, QStringLiteral("Réponse du serveur trop volumineuse"));
+        // Held in memory, then written to a device as it arrives: the same cap either way.
+        for (const bool intoDevice : {false, true}) {
+            QBuffer sink;
+            sink.open(QIODevice::WriteOnly);
+            QString text;
+            VynNetworkError::Kind kind = VynNetworkError::Kind::Other;
+            try {
+                const VynHttpResponse response = vynWaitFor(
+                    intoDevice ? vynHttpGetInto(address, std::chrono::seconds(60), 1024 * 1024, &sink)
+                               : vynHttpGet(address, std::chrono::seconds(60), 1024 * 1024));
+                QCOMPARE(response.status, 200);
+                QCOMPARE(response.body.size(), intoDevice ? 0 : 900 * 1024 + 2);
+                if (intoDevice)
+                    QCOMPARE(sink.data(), QByteArray(900 * 1024, ' ') + "[]");
+            } catch (const VynNetworkError &e) {
+                text = e.message();
+                kind = e.kind();
+            }
+            QCOMPARE(!text.isEmpty(), refused);
+            if (refused) {
+                QVERIFY(kind == VynNetworkError::Kind::TooLarge);
+                QCOMPARE(text, QStringLiteral("Réponse du serveur trop volumineuse"));
+            }
         }
     }
 
