@@ -452,7 +452,7 @@ QCoro::Task<> VynEnginePlayer::command(const QStringList &args)
     co_await awaitToken(token);
 }
 
-QCoro::Task<> VynEnginePlayer::setOption(const char *name, const QString &value)
+QCoro::Task<> VynEnginePlayer::setMpvProperty(const char *name, const QString &value)
 {
     if (!m_mpv || m_disposed)
         co_return;
@@ -465,7 +465,7 @@ QCoro::Task<> VynEnginePlayer::setOption(const char *name, const QString &value)
     co_await awaitToken(token);
 }
 
-QCoro::Task<> VynEnginePlayer::setOptionDouble(const char *name, double value)
+QCoro::Task<> VynEnginePlayer::setMpvPropertyDouble(const char *name, double value)
 {
     if (!m_mpv || m_disposed)
         co_return;
@@ -482,15 +482,15 @@ QCoro::Task<> VynEnginePlayer::open(const QString &uri, const QMap<QString, QStr
         QStringList fields;
         for (auto it = headers.begin(); it != headers.end(); ++it)
             fields.append(it.key() + QString::fromUtf8(": ") + it.value());
-        co_await setOption("http-header-fields", fields.join(u','));
+        co_await setMpvProperty("http-header-fields", fields.join(u','));
     }
     const QStringList load{QString::fromUtf8("loadfile"), uri};
     co_await command(load);
-    co_await setOption("pause", QString::fromUtf8("no"));
+    co_await setMpvProperty("pause", QString::fromUtf8("no"));
 }
 
-QCoro::Task<> VynEnginePlayer::play() { co_await setOption("pause", QString::fromUtf8("no")); }
-QCoro::Task<> VynEnginePlayer::pause() { co_await setOption("pause", QString::fromUtf8("yes")); }
+QCoro::Task<> VynEnginePlayer::play() { co_await setMpvProperty("pause", QString::fromUtf8("no")); }
+QCoro::Task<> VynEnginePlayer::pause() { co_await setMpvProperty("pause", QString::fromUtf8("yes")); }
 
 QCoro::Task<> VynEnginePlayer::seek(qint64 positionMs)
 {
@@ -499,18 +499,18 @@ QCoro::Task<> VynEnginePlayer::seek(qint64 positionMs)
     co_await command(args);
 }
 
-QCoro::Task<> VynEnginePlayer::setVolume(double volume) { co_await setOptionDouble("volume", volume); }
-QCoro::Task<> VynEnginePlayer::setRate(double rate) { co_await setOptionDouble("speed", rate); }
+QCoro::Task<> VynEnginePlayer::setVolume(double volume) { co_await setMpvPropertyDouble("volume", volume); }
+QCoro::Task<> VynEnginePlayer::setRate(double rate) { co_await setMpvPropertyDouble("speed", rate); }
 
 QCoro::Task<> VynEnginePlayer::setLoopNone()
 {
-    co_await setOption("loop-file", QString::fromUtf8("no"));
-    co_await setOption("loop-playlist", QString::fromUtf8("no"));
+    co_await setMpvProperty("loop-file", QString::fromUtf8("no"));
+    co_await setMpvProperty("loop-playlist", QString::fromUtf8("no"));
 }
 
-QCoro::Task<> VynEnginePlayer::setAudioTrack(const QString &trackId) { co_await setOption("aid", trackId); }
-QCoro::Task<> VynEnginePlayer::setSubtitleTrack(const QString &trackId) { co_await setOption("sid", trackId); }
-QCoro::Task<> VynEnginePlayer::attachVideo() { co_await setOption("vid", QString::fromUtf8("auto")); }
+QCoro::Task<> VynEnginePlayer::setAudioTrack(const QString &trackId) { co_await setMpvProperty("aid", trackId); }
+QCoro::Task<> VynEnginePlayer::setSubtitleTrack(const QString &trackId) { co_await setMpvProperty("sid", trackId); }
+QCoro::Task<> VynEnginePlayer::attachVideo() { co_await setMpvProperty("vid", QString::fromUtf8("auto")); }
 
 QCoro::Task<> VynEnginePlayer::dispose()
 {

@@ -115,8 +115,9 @@ private:
     void handleProperty(const struct mpv_event_property *prop, quint32 &changed);
     QCoro::Task<> awaitToken(quint64 token);
     QCoro::Task<> command(const QStringList &args);
-    QCoro::Task<> setOption(const char *name, const QString &value);
-    QCoro::Task<> setOptionDouble(const char *name, double value);
+    // Sets one of mpv's runtime properties and completes on mpv's reply.
+    QCoro::Task<> setMpvProperty(const char *name, const QString &value);
+    QCoro::Task<> setMpvPropertyDouble(const char *name, double value);
     void failPending();
     void updateDuration(quint32 &changed);
     void finish(quint64 token);

@@ -299,7 +299,7 @@ FocusScope {
                     diameter: 64
                     filled: true
                     icon: player.playing ? "pause" : "play"
-                    onActivated: player.toggle()
+                    onActivated: player.togglePlayPause()
                 }
                 VynPlayerRoundButton {
                     id: forward
@@ -324,7 +324,7 @@ FocusScope {
                     id: settings
                     objectName: "player-settings"
                     icon: "settings"
-                    onActivated: root.openDialog(settings, () => player.openSettings())
+                    onActivated: root.openDialog(settings, () => player.openPictureFormat())
                 }
             }
         }

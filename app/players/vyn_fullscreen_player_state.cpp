@@ -314,7 +314,7 @@ void VynFullscreenPlayerState::toggleControls()
         showControls(true);
 }
 
-void VynFullscreenPlayerState::toggle()
+void VynFullscreenPlayerState::togglePlayPause()
 {
     showControls();
     if (!m_controller || m_controller->isDisposed())
@@ -336,9 +336,9 @@ void VynFullscreenPlayerState::requestZap(int delta)
     vynDetach(zap(delta));
 }
 
-void VynFullscreenPlayerState::openSettings()
+void VynFullscreenPlayerState::openPictureFormat()
 {
-    vynDetach(settings());
+    vynDetach(pictureFormatDialog());
 }
 
 void VynFullscreenPlayerState::openTrackDialog(bool audio)
@@ -377,7 +377,7 @@ QCoro::Task<> VynFullscreenPlayerState::zap(int delta)
     setZapping(false);
 }
 
-QCoro::Task<> VynFullscreenPlayerState::settings()
+QCoro::Task<> VynFullscreenPlayerState::pictureFormatDialog()
 {
     m_hideTimer.stop();
     ++m_ownDialogs;
@@ -440,7 +440,7 @@ VynFullscreenPlayerState::KeyResult VynFullscreenPlayerState::handleKey(int key,
     }
 
     if (isSelectKey(key)) {
-        toggle();
+        togglePlayPause();
         return {true, {}};
     }
     if (key == Qt::Key_Left || key == Qt::Key_Right) {

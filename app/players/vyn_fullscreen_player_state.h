@@ -98,16 +98,16 @@ public:
 
     Q_INVOKABLE void showControls(bool autoHide = true);
     Q_INVOKABLE void toggleControls();
-    Q_INVOKABLE void toggle();
+    Q_INVOKABLE void togglePlayPause();
     Q_INVOKABLE void seekBy(int seconds);
     // Runs a zap unless one is running; errors are dropped (the view has nothing to show for them).
     Q_INVOKABLE void requestZap(int delta);
-    Q_INVOKABLE void openSettings();
+    Q_INVOKABLE void openPictureFormat();
     Q_INVOKABLE void openTrackDialog(bool audio);
 
     // One at a time; a failure of the opener's zap is passed on, with `zapping` cleared.
     QCoro::Task<> zap(int delta);
-    QCoro::Task<> settings();
+    QCoro::Task<> pictureFormatDialog();
     QCoro::Task<> trackDialog(bool audio);
 
     // A key-down or key-repeat on the page: whether it is handled and where the focus goes.

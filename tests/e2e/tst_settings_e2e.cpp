@@ -359,7 +359,7 @@ private slots:
         QTRY_COMPARE(text(QStringLiteral("settings-value-parental")), QStringLiteral("Actif : PIN requis avant lecture"));
         QVERIFY(stored(QStringLiteral("vyn_pin_hash")).isValid());
         QTRY_COMPARE(focused(), QStringLiteral("settings-line-parental"));
-        QVERIFY(item(QStringLiteral("settings-line-lock")));
+        QTRY_VERIFY(item(QStringLiteral("settings-line-lock"))); // the line comes with the model's next rebuild
 
         // With the PIN the film plays; Back leaves it.
         okOnTheFilm();
