@@ -740,9 +740,12 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("region");
         const auto all = regions();
-        for (const auto *language : {"fr", "ar"})
+        // The suite walks each language in a run of its own (VYN_FOCUS_LANGUAGES), so neither run
+        // comes near its time limit on a slow machine; by hand, both.
+        const QStringList languages = qEnvironmentVariable("VYN_FOCUS_LANGUAGES", QStringLiteral("fr,ar")).split(u',');
+        for (const QString &language : languages)
             for (int i = 0; i < all.size(); ++i)
-                QTest::newRow(qPrintable(all.at(i).name + u' ' + QString::fromLatin1(language))) << QString::fromLatin1(language) << i;
+                QTest::newRow(qPrintable(all.at(i).name + u' ' + language)) << language << i;
     }
     void arrowsNeverTrap()
     {

@@ -1,4 +1,5 @@
 #include "vyn_test_xtream_server.h"
+#include "vyn_test_paced_sender.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -71,72 +72,14 @@ QString textOf(const QJsonValue &v)
     return QString();
 }
 
-// Keeps one slow live feed going: the file again and again at a fixed pace, after a first second's
-// worth at once as real servers send. The pace follows the clock, so a busy event loop catches up.
-class LiveFeed : public QObject
-{
-public:
-    // `cutAfterMs` >= 0: after that long the feed stops and `onCut` runs (the caller closes or not).
-    LiveFeed(QTcpSocket *socket, QByteArray data, qint64 pace, qint64 cutAfterMs = -1, std::function<void()> onCut = {})
-        : QObject(socket), m_socket(socket), m_data(std::move(data)), m_pace(pace), m_cutAfterMs(cutAfterMs),
-          m_onCut(std::move(onCut))
-    {
-        connect(&m_timer, &QTimer::timeout, this, &LiveFeed::tick);
-        m_clock.start();
-        m_timer.start(50);
-        if (m_cutAfterMs >= 0) {
-            m_cutTimer.setSingleShot(true);
-            m_cutTimer.setTimerType(Qt::PreciseTimer);
-            connect(&m_cutTimer, &QTimer::timeout, this, &LiveFeed::cut);
-            m_cutTimer.start(int(m_cutAfterMs));
-        }
-        tick();
-    }
-
-private:
-    void cut()
-    {
-        tick(); // everything due until now goes out first
-        m_timer.stop();
-        m_data.clear();
-        if (m_onCut)
-            m_onCut();
-    }
-    void tick()
-    {
-        if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState || m_data.isEmpty()) {
-            m_timer.stop();
-            return;
-        }
-        if (m_socket->bytesToWrite() > m_pace)
-            return; // the reader is slower than the feed
-        const qint64 due = m_pace + m_pace * m_clock.elapsed() / 1000;
-        qint64 budget = std::min<qint64>(due - m_sent, 2 * m_pace);
-        while (budget > 0) {
-            const qint64 n = std::min<qint64>(budget, m_data.size() - m_offset);
-            m_socket->write(m_data.constData() + m_offset, n);
-            m_offset = (m_offset + n) % m_data.size();
-            m_sent += n;
-            budget -= n;
-        }
-    }
-
-    QPointer<QTcpSocket> m_socket;
-    QByteArray m_data;
-    qint64 m_pace;
-    qint64 m_offset = 0;
-    qint64 m_sent = 0;
-    qint64 m_cutAfterMs;
-    std::function<void()> m_onCut;
-    QElapsedTimer m_clock;
-    QTimer m_timer;
-    QTimer m_cutTimer;
-};
 } // namespace
 
 VynTestXtreamServer::VynTestXtreamServer(QObject *parent) : QAbstractHttpServer(parent) {}
 
-VynTestXtreamServer::~VynTestXtreamServer() = default;
+VynTestXtreamServer::~VynTestXtreamServer()
+{
+    m_feeds.clear(); // their threads stop before the sockets go
+}
 
 bool VynTestXtreamServer::start(quint16 port)
 {
@@ -542,21 +485,26 @@ void VynTestXtreamServer::sendStream(QTcpSocket *socket, const QString &kind, co
     QByteArray data = file.readAll();
     const qint64 liveMs = m_streamDurations.value(kind + u'/' + name, m_liveDurationMs);
     if (kind == QLatin1String("live") && liveMs > 0) {
-        socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + type + "\r\nConnection: close\r\n\r\n");
-        const qint64 pace = data.size() * 1000 / liveMs;
+        std::erase_if(m_feeds, [](const auto &feed) { return feed->finished(); });
+        VynTestPacedSender::Plan plan;
+        plan.header = "HTTP/1.1 200 OK\r\nContent-Type: " + type + "\r\nConnection: close\r\n\r\n";
+        plan.bytesPerSecond = data.size() * 1000 / liveMs;
+        plan.burstBytes = plan.bytesPerSecond; // a first second's worth at once, as real servers send
+        plan.data = std::move(data);
         const QString key = kind + u'/' + name;
-        const auto cut = m_liveCuts.constFind(key);
-        if (cut == m_liveCuts.cend()) {
-            new LiveFeed(socket, std::move(data), pace);
-            return;
+        if (const auto cut = m_liveCuts.constFind(key); cut != m_liveCuts.cend()) {
+            const LiveCut how = cut->first;
+            plan.cutAfterMs = cut->second;
+            plan.closeAtCut = how == LiveCut::Close;
+            QPointer<VynTestXtreamServer> self(this);
+            plan.onCut = [self, key, how] {
+                QMetaObject::invokeMethod(self, [self, key, how] {
+                    if (self)
+                        emit self->liveCutDone(key, how);
+                }, Qt::QueuedConnection);
+            };
         }
-        const LiveCut how = cut->first;
-        QPointer<QTcpSocket> guard(socket);
-        new LiveFeed(socket, std::move(data), pace, cut->second, [this, guard, how, key] {
-            if (how == LiveCut::Close && guard)
-                guard->disconnectFromHost(); // what is still queued goes out, then the connection ends
-            emit liveCutDone(key, how);
-        });
+        m_feeds.push_back(std::make_unique<VynTestPacedSender>(socket->socketDescriptor(), std::move(plan)));
         return;
     }
     qint64 from = 0;

@@ -11,8 +11,11 @@
 #include <QPointer>
 #include <QStringList>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QTcpSocket;
+class VynTestPacedSender;
 
 class VynTestXtreamServer : public QAbstractHttpServer
 {
@@ -136,4 +139,5 @@ private:
     QHash<QString, QList<std::function<void()>>> m_held;
     QHash<QString, int> m_counts;
     QStringList m_targets;
+    std::vector<std::unique_ptr<VynTestPacedSender>> m_feeds; // live streams, each on a thread of its own
 };

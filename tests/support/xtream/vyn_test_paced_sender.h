@@ -1,0 +1,42 @@
+#pragma once
+// Sends a file as a live stream on a connected socket from a thread of its own: the file again and
+// again at its real-time pace, after a first burst. The test's event loop runs the player's window
+// too, and a busy window (a page being built, a screenshot) must not starve the player the way a
+// stalled server would.
+
+#include <QByteArray>
+#include <atomic>
+#include <functional>
+#include <thread>
+
+class VynTestPacedSender
+{
+public:
+    struct Plan
+    {
+        QByteArray header;      // sent first, at once
+        QByteArray data;        // the stream, looped
+        qint64 bytesPerSecond = 0;
+        qint64 burstBytes = 0;  // sent at once after the header
+        qint64 cutAfterMs = -1; // >= 0: sending stops then
+        bool closeAtCut = false; // the connection ends at the cut rather than going silent
+        std::function<void()> onCut; // runs on the sender's thread once the cut's last byte is written
+    };
+
+    // Sends on its own duplicate of `descriptor`; the caller keeps its socket.
+    VynTestPacedSender(qintptr descriptor, Plan plan);
+    ~VynTestPacedSender(); // stops sending and waits for the thread
+    VynTestPacedSender(const VynTestPacedSender &) = delete;
+    VynTestPacedSender &operator=(const VynTestPacedSender &) = delete;
+
+    // The reader hung up, the connection closed or sending stopped for good.
+    bool finished() const { return m_finished.load(); }
+
+private:
+    void run(Plan plan);
+
+    int m_fd = -1;
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_finished{false};
+    std::thread m_thread;
+};
