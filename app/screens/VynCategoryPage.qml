@@ -24,20 +24,7 @@ VynSectionBackScope {
     readonly property alias grid: posterGrid
     readonly property alias categoryList: categoryList
 
-    function afterNextFrame(f) {
-        const window = root.Window.window
-        if (!window) { Qt.callLater(f); return }
-        let done = false
-        const once = function() {
-            if (done)
-                return
-            done = true
-            window.frameSwapped.disconnect(once)
-            Qt.callLater(f)
-        }
-        window.frameSwapped.connect(once)
-        window.update()
-    }
+    function afterNextFrame(f) { VynFrames.afterNextFrame(root.Window.window, f) }
     function focusFirstCategory() {
         if (categoryList.count === 0)
             return

@@ -25,21 +25,7 @@ VynSectionBackScope {
         function onSaveFailed(french) { VynDialogs.message(root, VynLibrary.label(french), 1500) }
     }
 
-    function afterNextFrame(f) {
-        const window = root.Window.window
-        if (!window) { Qt.callLater(f); return }
-        // frameSwapped may come from the render thread, where disconnecting inside the handler can miss.
-        let done = false
-        const once = function() {
-            if (done)
-                return
-            done = true
-            window.frameSwapped.disconnect(once)
-            Qt.callLater(f)
-        }
-        window.frameSwapped.connect(once)
-        window.update()
-    }
+    function afterNextFrame(f) { VynFrames.afterNextFrame(root.Window.window, f) }
     function focusFirstCategory() {
         if (categoryList.count === 0)
             return

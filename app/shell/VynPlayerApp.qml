@@ -52,13 +52,7 @@ Item {
             onFinished: {
                 pages.replace(null, homePage, {}, StackView.Immediate)
                 // A launcher request that came during start-up is carried out once the home is on screen.
-                const window = pages.Window.window
-                const once = function() {
-                    window.frameSwapped.disconnect(once)
-                    VynLauncher.setReady()
-                }
-                window.frameSwapped.connect(once)
-                window.update()
+                VynFrames.afterNextFrame(pages.Window.window, function() { VynLauncher.setReady() })
             }
         }
     }
