@@ -36,7 +36,7 @@ Column {
         Behavior on border.width { NumberAnimation { duration: 120 } }
         Behavior on border.color { ColorAnimation { duration: 120 } }
 
-        VynPlaylistGlyph {
+        VynIcon {
             id: lead
             anchors { left: parent.left; leftMargin: 14; verticalCenter: parent.verticalCenter }
             name: root.glyph
@@ -76,7 +76,7 @@ Column {
                 border.color: VynColors.accent
                 Behavior on border.width { NumberAnimation { duration: 120 } }
             }
-            VynPlaylistGlyph {
+            VynIcon {
                 anchors.centerIn: parent
                 name: root.hidden ? "eye" : "eye-off"
                 size: 18

@@ -34,7 +34,7 @@ Item {
             id: row
             anchors.centerIn: parent
             spacing: 9
-            VynPlaylistGlyph {
+            VynIcon {
                 anchors.verticalCenter: parent.verticalCenter
                 name: root.glyph
                 size: 18

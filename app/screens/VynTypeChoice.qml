@@ -40,15 +40,8 @@ Item {
                 color: root.selected ? VynColors.color(0x33D9A928) : VynColors.color(0xFF10161B)
                 VynIcon {
                     anchors.centerIn: parent
-                    visible: root.icon !== ""
-                    name: root.icon
-                    size: 22
-                    color: root.selected || root.focused ? VynColors.accent : "#C8CBD0"
-                }
-                VynPlaylistGlyph {
-                    anchors.centerIn: parent
-                    visible: root.glyph !== ""
-                    name: root.glyph
+                    name: root.icon !== "" ? root.icon : root.glyph
+                    visible: name !== ""
                     size: 22
                     color: root.selected || root.focused ? VynColors.accent : "#C8CBD0"
                 }
