@@ -30,7 +30,7 @@ Item {
         name: root.icon
         mirror: root.icon === "back" && LayoutMirroring.enabled // an arrow that means a direction on screen
         size: root.diameter * 0.5
-        color: root.filled ? "#111416" : "white"
+        color: root.filled ? VynColors.onPlayerFill : "white"
     }
     MouseArea {
         anchors.fill: parent

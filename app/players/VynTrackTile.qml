@@ -42,7 +42,7 @@ Item {
                    - (check.visible ? check.width + parent.spacing : 0) - (chevron.visible ? chevron.width + parent.spacing : 0)
             text: root.text
             horizontalAlignment: Text.AlignLeft
-            color: root.focused ? "white" : "#E3E5E8"
+            color: root.focused ? "white" : VynColors.textBright
             font.pixelSize: 17
             font.bold: root.focused || root.selected
             elide: Text.ElideRight

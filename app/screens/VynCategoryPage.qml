@@ -74,7 +74,7 @@ VynSectionBackScope {
             id: divider
             anchors { left: header.left; right: header.right; top: header.bottom; topMargin: 8 }
             height: 1
-            color: "#26FFFFFF"
+            color: VynColors.hairline
         }
 
         Row {
@@ -97,7 +97,7 @@ VynSectionBackScope {
                     VynLabel { french: "Catégories"; color: "white"; font.pixelSize: 16; font.bold: true
                                anchors.verticalCenter: parent.verticalCenter }
                     Text { objectName: root.section + "-visible-count"; text: root.pageState.visibleCount
-                           color: "#8A8D93"; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
+                           color: VynColors.textMuted; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
                 }
                 ListView {
                     id: categoryList
@@ -132,7 +132,7 @@ VynSectionBackScope {
                                   : categoryTile.categoryId === "" ? VynLibrary.label(categoryTile.name)
                                   : VynLibrary.translate("Sans catégorie", "Uncategorized")
                             elide: Text.ElideRight
-                            color: categoryTile.selected || categoryTile.focused ? "white" : "#C8CBD0"
+                            color: categoryTile.selected || categoryTile.focused ? "white" : VynColors.textSoft
                             font.pixelSize: 15
                             font.bold: categoryTile.selected
                         }
@@ -140,7 +140,7 @@ VynSectionBackScope {
                             id: countText
                             anchors.verticalCenter: parent.verticalCenter
                             text: categoryTile.count
-                            color: "#8A8D93"
+                            color: VynColors.textMuted
                             font.pixelSize: 13
                         }
                     }
@@ -245,7 +245,7 @@ VynSectionBackScope {
                              && root.pageState.visibleCount === 0
                     anchors { top: parent.top; topMargin: 24; horizontalCenter: parent.horizontalCenter }
                     french: root.emptyText
-                    color: "#8A8D93"
+                    color: VynColors.textMuted
                     font.pixelSize: 16
                 }
                 VynNoPlaylistState {

@@ -24,7 +24,7 @@ Item {
             anchors.centerIn: parent
             name: "back"
             size: 18
-            color: root.focused ? VynColors.accent : "#E3E5E8"
+            color: root.focused ? VynColors.accent : VynColors.textBright
         }
     }
     Keys.onPressed: (event) => {

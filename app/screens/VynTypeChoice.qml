@@ -43,7 +43,7 @@ Item {
                     name: root.icon !== "" ? root.icon : root.glyph
                     visible: name !== ""
                     size: 22
-                    color: root.selected || root.focused ? VynColors.accent : "#C8CBD0"
+                    color: root.selected || root.focused ? VynColors.accent : VynColors.textSoft
                 }
             }
             Column {
@@ -52,14 +52,14 @@ Item {
                 Text {
                     objectName: "type-title"
                     text: VynLibrary.settingsRevision, VynLibrary.label(root.title)
-                    color: root.selected || root.focused ? VynColors.accent : "#E3E5E8"
+                    color: root.selected || root.focused ? VynColors.accent : VynColors.textBright
                     font.pixelSize: 16
                     font.weight: Font.Black
                     font.letterSpacing: VynLibrary.isRtl ? 0 : 1
                 }
                 Text {
                     text: VynLibrary.settingsRevision, VynLibrary.label(root.subtitle)
-                    color: "#8A8D93"
+                    color: VynColors.textMuted
                     font.pixelSize: 13
                 }
             }
