@@ -10,6 +10,7 @@
 // The stream generator and the live feed of the tests, compiled in (the benchmark build links no test library).
 #define VYN_TEST_STREAM_DIR "/tmp/vyn-bench-streams"
 #include "../tests/support/vyn_test_live_feed.cpp"
+#include "../tests/support/vyn_test_paced_sender.cpp"
 #include "../tests/support/vyn_test_streams.cpp"
 
 #include <QCoroTask>

@@ -42,8 +42,8 @@ convert -size 1920x1080 gradient:'#14161B'-'#040405' \
   -depth 8 "$out/landscape-eclipse.png"
 
 # Line icons, white on transparency, drawn 4x larger and reduced for smooth edges; views tint them.
-icon() { # name, draw commands on a 384x384 canvas (stroke 28)
-  convert -size 384x384 xc:none -fill none -stroke white -strokewidth 28 \
+icon() { # name, draw commands on a 384x384 canvas, stroke width (28 unless given)
+  convert -size 384x384 xc:none -fill none -stroke white -strokewidth "${3:-28}" \
     -draw "stroke-linecap round stroke-linejoin round $2" -resize 96x96 "$out/icon-$1.png"
 }
 icon home "roundrectangle 56,56 172,172 18,18 roundrectangle 212,56 328,172 18,18 roundrectangle 56,212 172,328 18,18 roundrectangle 212,212 328,328 18,18"
@@ -82,3 +82,40 @@ filled pause "roundrectangle 92,64 160,320 10,10 roundrectangle 224,64 292,320 1
 filled heart "path 'M 192,320 C 40,220 30,150 60,110 C 100,60 170,70 192,120 C 214,70 284,60 324,110 C 354,150 344,220 192,320 Z'"
 icon fullscreen "path 'M 60,150 L 60,60 L 150,60' path 'M 234,60 L 324,60 L 324,150' path 'M 324,234 L 324,324 L 234,324' path 'M 150,324 L 60,324 L 60,234'"
 icon cloud-check "path 'M 110,300 C 40,300 30,210 96,196 C 96,120 200,100 226,160 C 260,120 340,150 326,220 C 370,236 360,300 300,300 Z' path 'M 150,236 L 184,268 L 244,204'"
+# Player and playlist icons (drawn on the 24-unit grid of the views times 16), in a heavier stroke: they are shown small, over pictures.
+icon back "line 304,192 80,192 path 'M 176,96 L 80,192 L 176,288'" 36
+# A circular arrow with the seconds it skips: backwards (replay) or forwards, the head at the top.
+skip() { # name, arc, head, seconds
+  convert -size 384x384 xc:none -fill none -stroke white -strokewidth 36 \
+    -draw "stroke-linecap round stroke-linejoin round path '$2' path '$3'" \
+    -strokewidth 10 -fill white -font "$font" -pointsize 120 -gravity center -annotate +0+22 "$4" \
+    -resize 96x96 "$out/icon-$1.png"
+}
+skip replay "M 192,80 A 128,128 0 1 0 302.85,144" "M 240,32 L 192,80 L 240,128" 10
+skip replay30 "M 192,80 A 128,128 0 1 0 302.85,144" "M 240,32 L 192,80 L 240,128" 30
+skip forward "M 192,80 A 128,128 0 1 1 81.15,144" "M 144,32 L 192,80 L 144,128" 10
+skip forward30 "M 192,80 A 128,128 0 1 1 81.15,144" "M 144,32 L 192,80 L 144,128" 30
+subtitles="roundrectangle 48,80 336,304 40,40 line 112,176 192,176 line 232,176 272,176 line 112,240 152,240 line 192,240 272,240"
+icon subtitles "$subtitles" 36
+icon subtitles-off "$subtitles line 48,48 336,336" 36
+convert -size 384x384 xc:none -fill none -stroke white -strokewidth 32 \
+  -draw "stroke-linecap round stroke-linejoin round roundrectangle 48,80 336,304 40,40" \
+  -strokewidth 4 -fill white -font "$font" -pointsize 128 -gravity center -annotate +0+6 CC \
+  -resize 96x96 "$out/icon-cc.png"
+icon picture "roundrectangle 40,80 344,304 32,32 path 'M 96,176 L 96,136 L 136,136' path 'M 288,208 L 288,248 L 248,248'" 36
+# A filled disc with the tick cut out, so the tile shows through it.
+convert -size 384x384 xc:none -fill white -draw "circle 192,192 192,48" \
+  \( -size 384x384 xc:none -fill none -stroke white -strokewidth 32 \
+     -draw "stroke-linecap round stroke-linejoin round path 'M 120,200 L 168,248 L 264,144'" \) \
+  -compose DstOut -composite -resize 96x96 "$out/icon-check-circle.png"
+eye="path 'M 32,192 Q 192,32 352,192 Q 192,352 32,192 Z' circle 192,192 240,192"
+icon eye "$eye" 36
+icon eye-off "$eye line 64,48 320,336" 36
+icon user "circle 192,128 256,128 path 'M 64,336 Q 64,224 192,224 Q 320,224 320,336'" 36
+icon server "rectangle 48,64 336,176 rectangle 48,208 336,320 line 112,120 128,120 line 112,264 128,264" 36
+icon link "line 160,224 224,160 path 'M 144,176 L 104,216 L 98.75,234.75 A 64,64 0 0 0 189.25,325.25' path 'M 240,208 L 280,168 L 285.25,149.25 A 64,64 0 0 0 194.75,58.75'" 36
+icon tag "path 'M 48,48 L 192,48 L 336,192 L 192,336 L 48,192 Z' circle 120,120 144,120" 36
+icon key "circle 112,192 176,192 line 176,192 336,192 line 272,192 272,256 line 320,192 320,240" 36
+icon trash "line 64,96 320,96 path 'M 144,96 L 144,48 L 240,48 L 240,96' path 'M 96,96 L 112,336 L 272,336 L 288,96' line 160,160 160,272 line 224,160 224,272" 36
+icon save "path 'M 64,64 L 272,64 L 320,112 L 320,320 L 64,320 Z' path 'M 128,64 L 128,144 L 240,144 L 240,64' rectangle 128,208 256,320" 36
+icon bolt "path 'M 208,32 L 80,224 L 192,224 L 176,352 L 304,160 L 192,160 Z'" 36

@@ -394,40 +394,53 @@ int VynChannelSource::announcedHeight() const
     return vynAnnouncedHeight(QString(name + u' ' + qualityLabel));
 }
 
+namespace {
+// The record's fields once, in the order the live cache has always written them (readers of the file
+// compare it byte for byte), each with the key an Xtream object or an M3U map may give it instead.
+struct SourceField
+{
+    QStringView key;
+    QString VynChannelSource::*member;
+    QStringView alternative; // read when `key` is missing or null; empty: none
+};
+constexpr SourceField kSourceFields[] = {
+    {u"stream_id", &VynChannelSource::streamId, {}},
+    {u"url", &VynChannelSource::url, {}},
+    {u"name", &VynChannelSource::name, {}},
+    {u"tvg_id", &VynChannelSource::tvgId, u"epg_channel_id"},
+    {u"group_title", &VynChannelSource::groupTitle, {}}, // else the category's name
+    {u"country", &VynChannelSource::country, u"tvg_country"},
+    {u"stream_icon", &VynChannelSource::streamIcon, {}},
+    {u"language", &VynChannelSource::language, {}},
+    {u"category_id", &VynChannelSource::categoryId, {}},
+    {u"quality_label", &VynChannelSource::qualityLabel, u"display_name"},
+};
+} // namespace
+
 VynChannelSource VynChannelSource::fromJson(const QJsonObject &json, const QHash<QString, QString> &categoryNames)
 {
-    auto field = [&json](QLatin1StringView key) -> QString {
+    auto field = [&json](QStringView key) -> QString {
         const auto it = json.constFind(key);
         return it == json.constEnd() ? QString() : vynJsonText(*it);
     };
-    auto orElse = [&](QLatin1StringView key, QLatin1StringView alternative) -> QString {
+    auto present = [&json](QStringView key) {
         const auto it = json.constFind(key);
-        if (it != json.constEnd() && !it->isNull() && !it->isUndefined())
-            return vynJsonText(*it);
-        return field(alternative);
+        return it != json.constEnd() && !it->isNull() && !it->isUndefined();
     };
-    auto nonNull = [](QString s) { return s.isNull() ? QStringLiteral("") : s; };
     VynChannelSource s;
-    s.streamId = nonNull(field(QLatin1StringView("stream_id")));
-    s.url = nonNull(field(QLatin1StringView("url")));
-    s.name = nonNull(field(QLatin1StringView("name")));
-    s.tvgId = nonNull(orElse(QLatin1StringView("tvg_id"), QLatin1StringView("epg_channel_id")));
-    {
-        const auto it = json.constFind(QLatin1StringView("group_title"));
-        if (it != json.constEnd() && !it->isNull() && !it->isUndefined()) {
-            s.groupTitle = vynJsonText(*it);
-        } else {
-            const QString cat = field(QLatin1StringView("category_id"));
+    for (const SourceField &f : kSourceFields) {
+        QString value;
+        if (!f.alternative.isEmpty() && !present(f.key)) {
+            value = field(f.alternative);
+        } else if (f.member == &VynChannelSource::groupTitle && !present(f.key)) {
+            const QString cat = field(u"category_id");
             if (!cat.isNull())
-                s.groupTitle = categoryNames.value(cat);
+                value = categoryNames.value(cat);
+        } else {
+            value = field(f.key);
         }
-        s.groupTitle = nonNull(s.groupTitle);
+        s.*f.member = value.isNull() ? QStringLiteral("") : value;
     }
-    s.country = nonNull(orElse(QLatin1StringView("country"), QLatin1StringView("tvg_country")));
-    s.streamIcon = nonNull(field(QLatin1StringView("stream_icon")));
-    s.language = nonNull(field(QLatin1StringView("language")));
-    s.categoryId = nonNull(field(QLatin1StringView("category_id")));
-    s.qualityLabel = nonNull(orElse(QLatin1StringView("quality_label"), QLatin1StringView("display_name")));
     return s;
 }
 
@@ -449,27 +462,18 @@ VynChannelSource VynChannelSource::fromM3u(const VynM3uChannel &c)
 
 QJsonObject VynChannelSource::toJson() const
 {
-    return {{QStringLiteral("stream_id"), streamId},     {QStringLiteral("url"), url},
-            {QStringLiteral("name"), name},              {QStringLiteral("tvg_id"), tvgId},
-            {QStringLiteral("group_title"), groupTitle}, {QStringLiteral("country"), country},
-            {QStringLiteral("stream_icon"), streamIcon}, {QStringLiteral("language"), language},
-            {QStringLiteral("category_id"), categoryId}, {QStringLiteral("quality_label"), qualityLabel}};
+    QJsonObject json;
+    for (const SourceField &f : kSourceFields)
+        json.insert(f.key, this->*f.member);
+    return json;
 }
 
 void VynChannelSource::writeJson(VynJsonWriter &out) const
 {
-    out.beginObject()
-        .member(u"stream_id", streamId)
-        .member(u"url", url)
-        .member(u"name", name)
-        .member(u"tvg_id", tvgId)
-        .member(u"group_title", groupTitle)
-        .member(u"country", country)
-        .member(u"stream_icon", streamIcon)
-        .member(u"language", language)
-        .member(u"category_id", categoryId)
-        .member(u"quality_label", qualityLabel)
-        .endObject();
+    out.beginObject();
+    for (const SourceField &f : kSourceFields)
+        out.member(f.key, this->*f.member);
+    out.endObject();
 }
 
 QStringList VynMergedChannel::categoryIds() const

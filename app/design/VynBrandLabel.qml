@@ -7,7 +7,7 @@ Item {
     id: root
     property string suffix
     property font font: Qt.font({ pixelSize: 15 })
-    property color color: "#C8CBD0"
+    property color color: VynColors.textSoft
 
     TextMetrics { id: brand; font: root.font; text: "VYN PLAYER" }
     TextMetrics { id: whole; font: root.font; text: "VYN PLAYER" + root.suffix }

@@ -24,7 +24,7 @@ VynDialogFrame {
         width: parent.width
         wrapMode: Text.WordWrap
         text: VynLibrary.settingsRevision, VynLibrary.label(root.text)
-        color: "#C8CBD0"
+        color: VynColors.textSoft
         font.pixelSize: 17
     }
     Row {

@@ -20,11 +20,11 @@ VynTvAction {
             anchors.centerIn: parent
             spacing: 8
             VynIcon { visible: root.icon !== ""; name: root.icon; size: 18; anchors.verticalCenter: parent.verticalCenter
-                      color: root.focused ? root.frameColor : "#E3E5E8" }
+                      color: root.focused ? root.frameColor : VynColors.textBright }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.label
-                color: root.focused ? root.frameColor : "#E3E5E8"
+                color: root.focused ? root.frameColor : VynColors.textBright
                 font.pixelSize: 15
                 font.bold: true
                 font.letterSpacing: VynLibrary.isRtl ? 0 : 0.8

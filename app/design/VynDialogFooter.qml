@@ -4,7 +4,7 @@ import Vyn
 // The key hint under a remote-control dialog. The spaces inside the hint are part of the text.
 Item {
     implicitHeight: 34
-    Rectangle { anchors { left: parent.left; right: parent.right; top: parent.top } height: 1; color: "#224E565A" }
+    Rectangle { anchors { left: parent.left; right: parent.right; top: parent.top } height: 1; color: VynColors.dialogRule }
     Text {
         objectName: "dialog-footer"
         anchors.centerIn: parent

@@ -23,7 +23,7 @@ Popup {
     width: Math.min(parent ? parent.width - 80 : 560, 560)
     onClosed: if (root.answer) root.answer.answer(root.result)
 
-    T.Overlay.modal: Rectangle { color: "#B3000000" }
+    T.Overlay.modal: Rectangle { color: VynColors.modalShade }
     background: Rectangle {
         radius: 16
         color: VynColors.color(0xFF0C1014) // opaque: text beneath must not show through

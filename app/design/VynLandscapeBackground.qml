@@ -22,7 +22,7 @@ Item {
     enabled: false
     layer.enabled: width > 0 && height > 0
 
-    Rectangle { anchors.fill: parent; color: "#08090B"; visible: root.family !== "glass" && photo.status !== Image.Ready }
+    Rectangle { anchors.fill: parent; color: VynColors.landscapeBase; visible: root.family !== "glass" && photo.status !== Image.Ready }
     Image {
         id: photo
         anchors.fill: parent
@@ -37,13 +37,13 @@ Item {
         visible: root.family === "glass"
         gradient: Gradient {
             orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: "#363A40" }
-            GradientStop { position: 0.5; color: "#0E1013" }
-            GradientStop { position: 1; color: "#303237" }
+            GradientStop { position: 0; color: VynColors.landscapeTop }
+            GradientStop { position: 0.5; color: VynColors.landscapeMiddle }
+            GradientStop { position: 1; color: VynColors.landscapeBottom }
         }
     }
     Rectangle {
         anchors.fill: parent
-        color: !root.cinema ? "#CE030406" : (root.family === "landscape" ? "#44030406" : "#66030406")
+        color: !root.cinema ? VynColors.landscapeShade : (root.family === "landscape" ? VynColors.landscapeCinemaShade : VynColors.cinemaShade)
     }
 }

@@ -56,7 +56,7 @@ VynDialogFrame {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: tile.modelData.name
-                    color: tile.focused ? VynColors.accent : "#E3E5E8"
+                    color: tile.focused ? VynColors.accent : VynColors.textBright
                     font.pixelSize: 18
                     font.bold: tile.focused
                 }

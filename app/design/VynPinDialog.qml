@@ -16,7 +16,7 @@ VynDialogFrame {
     VynDialogHeader { width: parent.width; icon: "lock"; title: root.title }
     Text {
         text: VynLibrary.settingsRevision, VynLibrary.translate("Code PIN (4 à 8 chiffres)", "PIN (4 to 8 digits)")
-        color: "#C8CBD0"
+        color: VynColors.textSoft
         font.pixelSize: 15
     }
     TextField {

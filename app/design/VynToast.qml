@@ -28,7 +28,7 @@ Item {
         width: Math.min(label.implicitWidth + 44, root.width - 80)
         height: label.implicitHeight + 24
         radius: 10
-        color: "#F0171A1E"
+        color: VynColors.toastBackground
         border.width: 1
         border.color: VynColors.color(0x66D9A928)
         Behavior on opacity { NumberAnimation { duration: 150 } }
@@ -40,7 +40,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: root.text
-            color: "#E3E5E8"
+            color: VynColors.textBright
             font.pixelSize: 16
         }
     }

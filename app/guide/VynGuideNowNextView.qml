@@ -22,7 +22,7 @@ Item {
         anchors.fill: parent
         visible: root.backdrop
         radius: 10
-        color: "#B3080C0F"
+        color: VynColors.overlayPanel
     }
 
     Column {
@@ -57,7 +57,7 @@ Item {
                 id: nowTimes
                 objectName: "guide-now-times"
                 text: nowNext.nowTimes
-                color: "#C8CBD0"
+                color: VynColors.textSoft
                 font.pixelSize: 13
                 anchors.verticalCenter: parent.verticalCenter
             }
@@ -68,7 +68,7 @@ Item {
             width: parent.width
             height: 4
             radius: 2
-            color: "#33FFFFFF"
+            color: VynColors.buttonIdle
             Rectangle {
                 // Grows from the reading start: the right edge for right-to-left.
                 anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
@@ -84,7 +84,7 @@ Item {
             VynLabel {
                 id: nextLabel
                 french: "ENSUITE"
-                color: "#8A8D93"
+                color: VynColors.textMuted
                 font.pixelSize: 12
                 font.bold: true
                 anchors.verticalCenter: parent.verticalCenter
@@ -92,7 +92,7 @@ Item {
             Text {
                 objectName: "guide-next-start"
                 text: nowNext.nextStart
-                color: "#A8ACB2"
+                color: VynColors.textSubtle
                 font.pixelSize: 13
                 anchors.verticalCenter: parent.verticalCenter
             }
@@ -102,7 +102,7 @@ Item {
                 text: nowNext.nextTitle
                 horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
-                color: "#C8CBD0"
+                color: VynColors.textSoft
                 font.pixelSize: root.titleSize - 2
                 anchors.verticalCenter: parent.verticalCenter
             }

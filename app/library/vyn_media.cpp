@@ -26,43 +26,61 @@ QString text(const QJsonValue &v, const QString &fallback = {})
     }
 }
 
-qint64 integer(const QJsonValue &v, const char *name)
+qint64 integer(const QJsonValue &v, QStringView name)
 {
     if (v.isUndefined() || v.isNull())
         return 0;
     if (!v.isDouble())
-        throw VynFormatError(QStringLiteral("Champ %1 invalide").arg(QLatin1String(name)));
+        throw VynFormatError(QStringLiteral("Champ %1 invalide").arg(name));
     const double d = v.toDouble();
     if (!std::isfinite(d))
         return 0;
     return qint64(std::trunc(d));
 }
 
-QJsonArray array(const QJsonValue &v, const char *name)
+QJsonArray array(const QJsonValue &v, QStringView name)
 {
     if (v.isUndefined() || v.isNull())
         return {};
     if (!v.isArray())
-        throw VynFormatError(QStringLiteral("Champ %1 invalide").arg(QLatin1String(name)));
+        throw VynFormatError(QStringLiteral("Champ %1 invalide").arg(name));
     return v.toArray();
 }
+
+// The record's fields once, read and written by the same table; the two lists follow.
+struct TextField
+{
+    QStringView key;
+    QString VynMedia::*member;
+};
+constexpr TextField kTextFields[] = {
+    {u"id", &VynMedia::id},       {u"title", &VynMedia::title}, {u"kind", &VynMedia::kind},
+    {u"url", &VynMedia::url},     {u"image", &VynMedia::image}, {u"category", &VynMedia::category},
+};
+struct NumberField
+{
+    QStringView key;
+    qint64 VynMedia::*member;
+};
+constexpr NumberField kNumberFields[] = {
+    {u"position", &VynMedia::position},
+    {u"duration", &VynMedia::duration},
+    {u"updated", &VynMedia::updated},
+};
+constexpr QStringView kAlternativeIds = u"alternativeIds";
+constexpr QStringView kLiveSources = u"liveSources";
 } // namespace
 
 VynMedia VynMedia::fromJson(const QJsonObject &o)
 {
     VynMedia m;
-    m.id = text(o.value(u"id"));
-    m.title = text(o.value(u"title"));
-    m.kind = text(o.value(u"kind"), QStringLiteral("TV"));
-    m.url = text(o.value(u"url"));
-    m.image = text(o.value(u"image"));
-    m.category = text(o.value(u"category"));
-    m.position = integer(o.value(u"position"), "position");
-    m.duration = integer(o.value(u"duration"), "duration");
-    m.updated = integer(o.value(u"updated"), "updated");
-    for (const auto &v : array(o.value(u"alternativeIds"), "alternativeIds"))
+    for (const TextField &f : kTextFields)
+        m.*f.member = text(o.value(f.key), m.*f.member); // a missing field keeps the default
+    for (const NumberField &f : kNumberFields)
+        m.*f.member = integer(o.value(f.key), f.key);
+    for (const auto &v : array(o.value(kAlternativeIds), kAlternativeIds))
         m.alternativeIds << text(v);
-    for (const auto &v : array(o.value(u"liveSources"), "liveSources"))
+    for (const auto &v : array(o.value(kLiveSources), kLiveSources))
         if (v.isObject())
             m.liveSources << v.toObject();
     return m;
@@ -70,22 +88,17 @@ VynMedia VynMedia::fromJson(const QJsonObject &o)
 
 QJsonObject VynMedia::toJson() const
 {
+    QJsonObject o;
+    for (const TextField &f : kTextFields)
+        o.insert(f.key, this->*f.member);
+    for (const NumberField &f : kNumberFields)
+        o.insert(f.key, this->*f.member);
+    o.insert(kAlternativeIds, QJsonArray::fromStringList(alternativeIds));
     QJsonArray sources;
     for (const auto &s : liveSources)
         sources.append(s);
-    return QJsonObject{
-        {QStringLiteral("id"), id},
-        {QStringLiteral("title"), title},
-        {QStringLiteral("kind"), kind},
-        {QStringLiteral("url"), url},
-        {QStringLiteral("image"), image},
-        {QStringLiteral("category"), category},
-        {QStringLiteral("position"), position},
-        {QStringLiteral("duration"), duration},
-        {QStringLiteral("updated"), updated},
-        {QStringLiteral("alternativeIds"), QJsonArray::fromStringList(alternativeIds)},
-        {QStringLiteral("liveSources"), sources},
-    };
+    o.insert(kLiveSources, sources);
+    return o;
 }
 
 VynMedia VynMedia::progress(qint64 positionMs, qint64 durationMs) const

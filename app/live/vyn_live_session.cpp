@@ -7,7 +7,6 @@
 
 #include <QCoroTimer>
 #include <QLoggingCategory>
-#include <QRegularExpression>
 #include <algorithm>
 #include <chrono>
 #include <limits>

@@ -2,7 +2,6 @@
 #include "vyn_media_engine.h"
 #include "vyn_media_log.h"
 
-#include <QRegularExpression>
 #include <QUrl>
 #include <QVariant>
 #include <mpv/client.h>

@@ -4,10 +4,17 @@
 #include <QCoroSignal>
 #include <QCoroTask>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <exception>
 #include <memory>
 #include <optional>
+
+class PlayerController;
+
+// Completes with true once `controller` has initialized, at once when it is gone: the start step a
+// page awaits through vynWithin, which wants a value. Fails as the controller's initialize() does.
+QCoro::Task<bool> vynInitialized(QPointer<PlayerController> controller);
 
 class VynRaceSignal : public QObject
 {

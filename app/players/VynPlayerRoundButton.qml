@@ -25,11 +25,12 @@ Item {
         border.color: root.focused ? (root.filled ? "white" : VynColors.playerAccent) : Qt.rgba(1, 1, 1, 0.25)
         Behavior on border.color { ColorAnimation { duration: 120 } }
     }
-    VynPlayerIcon {
+    VynIcon {
         anchors.centerIn: parent
         name: root.icon
+        mirror: root.icon === "back" && LayoutMirroring.enabled // an arrow that means a direction on screen
         size: root.diameter * 0.5
-        color: root.filled ? "#111416" : "white"
+        color: root.filled ? VynColors.onPlayerFill : "white"
     }
     MouseArea {
         anchors.fill: parent

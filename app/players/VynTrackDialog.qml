@@ -101,7 +101,7 @@ Popup {
                     color: VynColors.accentAt(0.13)
                     border.width: 1
                     border.color: VynColors.accentAt(0.33)
-                    VynPlayerIcon { anchors.centerIn: parent; name: root.icon; size: 25; color: VynColors.playerAccent }
+                    VynIcon { anchors.centerIn: parent; name: root.icon; size: 25; color: VynColors.playerAccent }
                 }
                 Text {
                     objectName: "dialog-title"
@@ -114,8 +114,8 @@ Popup {
                     font.bold: true
                     elide: Text.ElideRight
                 }
-                VynPlayerIcon { anchors.verticalCenter: parent.verticalCenter; name: "up"; size: 22; color: Qt.rgba(1, 1, 1, 0.38) }
-                VynPlayerIcon { anchors.verticalCenter: parent.verticalCenter; name: "down"; size: 22; color: Qt.rgba(1, 1, 1, 0.38) }
+                VynIcon { anchors.verticalCenter: parent.verticalCenter; name: "up"; size: 22; color: Qt.rgba(1, 1, 1, 0.38) }
+                VynIcon { anchors.verticalCenter: parent.verticalCenter; name: "down"; size: 22; color: Qt.rgba(1, 1, 1, 0.38) }
             }
             Rectangle { id: divider; width: parent.width; height: 1; color: Qt.rgba(1, 1, 1, 0.1) }
 

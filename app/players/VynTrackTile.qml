@@ -27,7 +27,7 @@ Item {
     Row {
         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 16; rightMargin: 14 }
         spacing: 12
-        VynPlayerIcon {
+        VynIcon {
             id: leading
             anchors.verticalCenter: parent.verticalCenter
             visible: root.icon !== ""
@@ -42,13 +42,13 @@ Item {
                    - (check.visible ? check.width + parent.spacing : 0) - (chevron.visible ? chevron.width + parent.spacing : 0)
             text: root.text
             horizontalAlignment: Text.AlignLeft
-            color: root.focused ? "white" : "#E3E5E8"
+            color: root.focused ? "white" : VynColors.textBright
             font.pixelSize: 17
             font.bold: root.focused || root.selected
             elide: Text.ElideRight
             maximumLineCount: 1
         }
-        VynPlayerIcon {
+        VynIcon {
             id: check
             anchors.verticalCenter: parent.verticalCenter
             visible: root.selected
@@ -56,11 +56,12 @@ Item {
             size: 22
             color: VynColors.playerAccent
         }
-        VynPlayerIcon {
+        VynIcon {
             id: chevron
             anchors.verticalCenter: parent.verticalCenter
             visible: root.focused
             name: "chevron"
+            mirror: LayoutMirroring.enabled
             size: 20
             color: VynColors.playerAccent
         }

@@ -28,13 +28,6 @@ bool isArrow(int key)
     return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
 }
 
-QCoro::Task<bool> initialized(QPointer<PlayerController> controller)
-{
-    if (controller)
-        co_await controller->initialize();
-    co_return true;
-}
-
 // Paused first so no sound runs on while the engine closes; the controller goes with its last step.
 QCoro::Task<> release(QPointer<PlayerController> controller)
 {
@@ -196,7 +189,7 @@ QCoro::Task<> VynVodPlayerState::initialize()
         connect(controller, &PlayerController::statusChanged, this, &VynVodPlayerState::onControllerChanged);
     QPointer<VynTracks> tracks = m_tracks;
     try {
-        const auto done = co_await vynWithin(initialized(controller), startLimitMs);
+        const auto done = co_await vynWithin(vynInitialized(controller), startLimitMs);
         if (!done)
             throw VynTimeoutError(QString::fromUtf8("Initialisation timed out"));
         if (!guard || m_ended)

@@ -24,20 +24,7 @@ VynSectionBackScope {
     readonly property alias grid: posterGrid
     readonly property alias categoryList: categoryList
 
-    function afterNextFrame(f) {
-        const window = root.Window.window
-        if (!window) { Qt.callLater(f); return }
-        let done = false
-        const once = function() {
-            if (done)
-                return
-            done = true
-            window.frameSwapped.disconnect(once)
-            Qt.callLater(f)
-        }
-        window.frameSwapped.connect(once)
-        window.update()
-    }
+    function afterNextFrame(f) { VynFrames.afterNextFrame(root.Window.window, f) }
     function focusFirstCategory() {
         if (categoryList.count === 0)
             return
@@ -87,7 +74,7 @@ VynSectionBackScope {
             id: divider
             anchors { left: header.left; right: header.right; top: header.bottom; topMargin: 8 }
             height: 1
-            color: "#26FFFFFF"
+            color: VynColors.hairline
         }
 
         Row {
@@ -110,7 +97,7 @@ VynSectionBackScope {
                     VynLabel { french: "Catégories"; color: "white"; font.pixelSize: 16; font.bold: true
                                anchors.verticalCenter: parent.verticalCenter }
                     Text { objectName: root.section + "-visible-count"; text: root.pageState.visibleCount
-                           color: "#8A8D93"; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
+                           color: VynColors.textMuted; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
                 }
                 ListView {
                     id: categoryList
@@ -145,7 +132,7 @@ VynSectionBackScope {
                                   : categoryTile.categoryId === "" ? VynLibrary.label(categoryTile.name)
                                   : VynLibrary.translate("Sans catégorie", "Uncategorized")
                             elide: Text.ElideRight
-                            color: categoryTile.selected || categoryTile.focused ? "white" : "#C8CBD0"
+                            color: categoryTile.selected || categoryTile.focused ? "white" : VynColors.textSoft
                             font.pixelSize: 15
                             font.bold: categoryTile.selected
                         }
@@ -153,7 +140,7 @@ VynSectionBackScope {
                             id: countText
                             anchors.verticalCenter: parent.verticalCenter
                             text: categoryTile.count
-                            color: "#8A8D93"
+                            color: VynColors.textMuted
                             font.pixelSize: 13
                         }
                     }
@@ -258,7 +245,7 @@ VynSectionBackScope {
                              && root.pageState.visibleCount === 0
                     anchors { top: parent.top; topMargin: 24; horizontalCenter: parent.horizontalCenter }
                     french: root.emptyText
-                    color: "#8A8D93"
+                    color: VynColors.textMuted
                     font.pixelSize: 16
                 }
                 VynNoPlaylistState {

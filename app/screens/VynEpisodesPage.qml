@@ -24,20 +24,7 @@ VynSectionBackScope {
         }
     }
 
-    function afterNextFrame(f) {
-        const window = root.Window.window
-        if (!window) { Qt.callLater(f); return }
-        let done = false
-        const once = function() {
-            if (done)
-                return
-            done = true
-            window.frameSwapped.disconnect(once)
-            Qt.callLater(f)
-        }
-        window.frameSwapped.connect(once)
-        window.update()
-    }
+    function afterNextFrame(f) { VynFrames.afterNextFrame(root.Window.window, f) }
     function focusSeason(index) {
         if (seasonList.count === 0)
             return
@@ -99,14 +86,14 @@ VynSectionBackScope {
                 width: 36
                 height: 36
                 action: () => episodes.reload()
-                VynIcon { anchors.centerIn: parent; name: "refresh"; size: 20; color: refreshButton.focused ? VynColors.accent : "#E3E5E8" }
+                VynIcon { anchors.centerIn: parent; name: "refresh"; size: 20; color: refreshButton.focused ? VynColors.accent : VynColors.textBright }
             }
         }
         Rectangle {
             id: divider
             anchors { left: parent.left; right: parent.right; top: topBar.bottom; leftMargin: 24; rightMargin: 24; topMargin: 12 }
             height: 1
-            color: "#26FFFFFF"
+            color: VynColors.hairline
         }
 
         Item {
@@ -147,7 +134,7 @@ VynSectionBackScope {
                         spacing: 8
                         VynLabel { french: "Saisons"; color: "white"; font.pixelSize: 16; font.bold: true
                                    anchors.verticalCenter: parent.verticalCenter }
-                        Text { text: seasonList.count; color: "#8A8D93"; font.pixelSize: 14
+                        Text { text: seasonList.count; color: VynColors.textMuted; font.pixelSize: 14
                                anchors.verticalCenter: parent.verticalCenter }
                     }
                     ListView {
@@ -174,13 +161,13 @@ VynSectionBackScope {
                             // Towards the episodes; the tile swaps the arrows in a mirrored layout.
                             rightAction: () => { if (episodeList.count > 0) root.focusEpisode(0) }
                             VynIcon { anchors.verticalCenter: parent.verticalCenter; name: "series"; size: 18
-                                      color: seasonTile.selected ? VynColors.accent : "#8A8D93" }
+                                      color: seasonTile.selected ? VynColors.accent : VynColors.textMuted }
                             Text {
                                 width: parent.width - 18 - seasonCount.width - 30
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: VynLibrary.settingsRevision, VynLibrary.translate("Saison", "Season") + " " + seasonTile.key
                                 elide: Text.ElideRight
-                                color: seasonTile.selected || seasonTile.focused ? "white" : "#C8CBD0"
+                                color: seasonTile.selected || seasonTile.focused ? "white" : VynColors.textSoft
                                 font.pixelSize: 15
                                 font.bold: seasonTile.selected
                             }
@@ -188,7 +175,7 @@ VynSectionBackScope {
                                 id: seasonCount
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: seasonTile.detail
-                                color: "#8A8D93"
+                                color: VynColors.textMuted
                                 font.pixelSize: 13
                             }
                         }
@@ -206,7 +193,7 @@ VynSectionBackScope {
                         spacing: 8
                         VynLabel { french: "Épisodes"; color: "white"; font.pixelSize: 16; font.bold: true
                                    anchors.verticalCenter: parent.verticalCenter }
-                        Text { text: episodeList.count; color: "#8A8D93"; font.pixelSize: 14
+                        Text { text: episodeList.count; color: VynColors.textMuted; font.pixelSize: 14
                                anchors.verticalCenter: parent.verticalCenter }
                     }
                     Item {
@@ -217,7 +204,7 @@ VynSectionBackScope {
                             visible: episodeList.count === 0
                             anchors { top: parent.top; topMargin: 12; horizontalCenter: parent.horizontalCenter }
                             text: VynLibrary.settingsRevision, VynLibrary.translate("Aucun épisode", "No episodes")
-                            color: "#8A8D93"
+                            color: VynColors.textMuted
                             font.pixelSize: 15
                         }
                         ListView {
@@ -242,7 +229,7 @@ VynSectionBackScope {
                                 onActivated: episodes.playEpisode(index)
                                 leftAction: () => root.focusSeason(episodes.selectedSeasonIndex)
                                 VynIcon { anchors.verticalCenter: parent.verticalCenter; name: "play"; size: 16
-                                          color: episodeTile.selected ? VynColors.accent : "#8A8D93" }
+                                          color: episodeTile.selected ? VynColors.accent : VynColors.textMuted }
                                 Column {
                                     width: parent.width - 40
                                     anchors.verticalCenter: parent.verticalCenter
@@ -252,7 +239,7 @@ VynSectionBackScope {
                                         text: episodeTile.title
                                         elide: Text.ElideRight
                                         maximumLineCount: 1
-                                        color: episodeTile.selected || episodeTile.focused ? "white" : "#C8CBD0"
+                                        color: episodeTile.selected || episodeTile.focused ? "white" : VynColors.textSoft
                                         font.pixelSize: 14
                                         font.bold: episodeTile.selected
                                     }
@@ -260,7 +247,7 @@ VynSectionBackScope {
                                         width: parent.width
                                         text: episodeTile.detail
                                         elide: Text.ElideRight
-                                        color: "#8A8D93"
+                                        color: VynColors.textMuted
                                         font.pixelSize: 12
                                     }
                                 }
@@ -279,9 +266,9 @@ VynSectionBackScope {
                         width: parent.width
                         height: parent.height * 0.55
                         radius: 10
-                        color: "#05070A"
+                        color: VynColors.previewBackground
                         border.width: 1
-                        border.color: "#26FFFFFF"
+                        border.color: VynColors.hairline
                         clip: true
                         Image {
                             id: cover
@@ -298,7 +285,7 @@ VynSectionBackScope {
                             visible: cover.status !== Image.Ready
                             name: episodes.previewImage === "" || cover.status !== Image.Error ? "series" : "info"
                             size: 84
-                            color: "#3A4248"
+                            color: VynColors.markIdle
                         }
                     }
                     Text {
@@ -335,7 +322,7 @@ VynSectionBackScope {
                             objectName: "episodes-preview-summary"
                             width: summary.width
                             text: episodes.previewDescription
-                            color: "#C8CBD0"
+                            color: VynColors.textSoft
                             font.pixelSize: 14
                             wrapMode: Text.WordWrap
                             horizontalAlignment: Text.AlignLeft
@@ -355,11 +342,11 @@ VynSectionBackScope {
                             Row {
                                 anchors.centerIn: parent
                                 spacing: 8
-                                VynIcon { anchors.verticalCenter: parent.verticalCenter; name: "play"; size: 16; color: "#101216" }
+                                VynIcon { anchors.verticalCenter: parent.verticalCenter; name: "play"; size: 16; color: VynColors.onAccent }
                                 Text {
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: VynLibrary.settingsRevision, VynLibrary.translate("LIRE L’ÉPISODE", "PLAY EPISODE")
-                                    color: "#101216"
+                                    color: VynColors.onAccent
                                     font.pixelSize: 14
                                     font.weight: Font.Black
                                 }

@@ -25,13 +25,13 @@ VynTvAction {
                 anchors.verticalCenter: parent.verticalCenter
                 name: root.icon
                 size: 17
-                color: root.focused ? root.frameColor : "#C8CBD0"
+                color: root.focused ? root.frameColor : VynColors.textSoft
             }
             Text {
                 objectName: "label"
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.label
-                color: root.focused ? root.frameColor : "#E3E5E8"
+                color: root.focused ? root.frameColor : VynColors.textBright
                 font.pixelSize: 14
                 font.bold: true
                 font.letterSpacing: VynLibrary.isRtl ? 0 : 1

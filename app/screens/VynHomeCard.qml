@@ -27,7 +27,7 @@ VynTvAction {
             anchors { left: parent.left; top: parent.top; leftMargin: 18; topMargin: 18 }
             name: root.icon
             size: 38
-            color: root.focused || root.selected ? VynColors.accent : "#C8CBD0"
+            color: root.focused || root.selected ? VynColors.accent : VynColors.textSoft
         }
         Column {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 18 }
@@ -44,7 +44,7 @@ VynTvAction {
             VynLabel {
                 french: root.description
                 width: parent.width
-                color: "#A0A4AA"
+                color: VynColors.textCaption
                 font.pixelSize: 13
                 lineHeight: 1.1
                 maximumLineCount: 2

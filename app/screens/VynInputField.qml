@@ -21,7 +21,7 @@ Column {
 
     Text {
         text: root.label // field labels are never translated
-        color: "#C8CBD0"
+        color: VynColors.textSoft
         font.pixelSize: 13
         font.bold: true
         font.letterSpacing: 0.4
@@ -36,12 +36,12 @@ Column {
         Behavior on border.width { NumberAnimation { duration: 120 } }
         Behavior on border.color { ColorAnimation { duration: 120 } }
 
-        VynPlaylistGlyph {
+        VynIcon {
             id: lead
             anchors { left: parent.left; leftMargin: 14; verticalCenter: parent.verticalCenter }
             name: root.glyph
             size: 18
-            color: input.activeFocus ? VynColors.accent : "#8A8D93"
+            color: input.activeFocus ? VynColors.accent : VynColors.textMuted
         }
         TextField {
             id: input
@@ -49,8 +49,8 @@ Column {
             anchors { left: lead.right; right: eye.visible ? eye.left : parent.right; leftMargin: 8; rightMargin: 8
                       verticalCenter: parent.verticalCenter }
             placeholderText: root.hint
-            placeholderTextColor: "#5E6369"
-            color: "#E3E5E8"
+            placeholderTextColor: VynColors.placeholderText
+            color: VynColors.textBright
             selectionColor: VynColors.color(0x66D9A928)
             font.pixelSize: 16
             echoMode: root.secret && root.hidden ? TextInput.Password : TextInput.Normal
@@ -76,11 +76,11 @@ Column {
                 border.color: VynColors.accent
                 Behavior on border.width { NumberAnimation { duration: 120 } }
             }
-            VynPlaylistGlyph {
+            VynIcon {
                 anchors.centerIn: parent
                 name: root.hidden ? "eye" : "eye-off"
                 size: 18
-                color: eye.activeFocus ? VynColors.accent : "#8A8D93"
+                color: eye.activeFocus ? VynColors.accent : VynColors.textMuted
             }
             Keys.onPressed: (event) => {
                 if (!event.isAutoRepeat && [Qt.Key_Return, Qt.Key_Enter, Qt.Key_Select, Qt.Key_Space].includes(event.key)) {

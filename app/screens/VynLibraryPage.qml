@@ -106,7 +106,7 @@ VynSectionBackScope {
                     anchors { left: parent.left; leftMargin: 9; verticalCenter: parent.verticalCenter }
                     name: "search"
                     size: 16
-                    color: searchField.activeFocus ? VynColors.accent : "#8A8D93"
+                    color: searchField.activeFocus ? VynColors.accent : VynColors.textMuted
                 }
                 TextField {
                     id: searchField
@@ -118,8 +118,8 @@ VynSectionBackScope {
                     topPadding: 0
                     bottomPadding: 0
                     placeholderText: root.say("Rechercher un titre", "Search titles")
-                    placeholderTextColor: "#5E6369"
-                    color: "#E3E5E8"
+                    placeholderTextColor: VynColors.placeholderText
+                    color: VynColors.textBright
                     selectionColor: VynColors.color(0x66D9A928)
                     font.pixelSize: 14
                     inputMethodHints: Qt.ImhNoPredictiveText
@@ -147,20 +147,20 @@ VynSectionBackScope {
                 Rectangle {
                     anchors.fill: parent
                     radius: 8
-                    color: clearButton.focused ? VynColors.color(0xE6D9A928) : "#B3101316"
+                    color: clearButton.focused ? VynColors.color(0xE6D9A928) : VynColors.roundButtonIdle
                     border.width: 1
-                    border.color: "#40FFFFFF"
+                    border.color: VynColors.buttonBorder
                 }
                 Row {
                     id: clearRow
                     anchors.centerIn: parent
                     spacing: 6
                     VynIcon { anchors.verticalCenter: parent.verticalCenter; name: "history"; size: 16
-                              color: clearButton.focused ? "#101216" : "white" }
+                              color: clearButton.focused ? VynColors.onAccent : "white" }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         text: root.say("Effacer", "Clear")
-                        color: clearButton.focused ? "#101216" : "white"
+                        color: clearButton.focused ? VynColors.onAccent : "white"
                         font.pixelSize: 13
                         font.bold: true
                     }
@@ -171,7 +171,7 @@ VynSectionBackScope {
             id: divider
             anchors { left: header.left; right: header.right; top: header.bottom; topMargin: 8 }
             height: 2
-            color: "#26FFFFFF"
+            color: VynColors.hairline
             Rectangle {
                 objectName: "library-loading"
                 visible: library.loading
@@ -224,7 +224,7 @@ VynSectionBackScope {
                             anchors.verticalCenter: parent.verticalCenter
                             name: root.icons[kindTile.index]
                             size: 18
-                            color: kindTile.selected || kindTile.focused ? VynColors.accent : "#8A8D93"
+                            color: kindTile.selected || kindTile.focused ? VynColors.accent : VynColors.textMuted
                         }
                         Text {
                             width: parent.width - 70
@@ -232,7 +232,7 @@ VynSectionBackScope {
                             text: VynLibrary.settingsRevision, VynLibrary.label(kindTile.modelData)
                             horizontalAlignment: Text.AlignLeft
                             elide: Text.ElideRight
-                            color: kindTile.selected || kindTile.focused ? "white" : "#C8CBD0"
+                            color: kindTile.selected || kindTile.focused ? "white" : VynColors.textSoft
                             font.pixelSize: 15
                             font.bold: kindTile.selected
                         }
@@ -240,7 +240,7 @@ VynSectionBackScope {
                             objectName: "library-kind-count-" + kindTile.index
                             anchors.verticalCenter: parent.verticalCenter
                             text: library.kindCounts[kindTile.index]
-                            color: "#8A8D93"
+                            color: VynColors.textMuted
                             font.pixelSize: 13
                         }
                     }
@@ -253,7 +253,7 @@ VynSectionBackScope {
                     horizontalAlignment: Text.AlignLeft
                     text: root.say("Chargement impossible", "Could not load") + " : "
                           + library.failedKinds.map(k => VynLibrary.label(k)).join(", ")
-                    color: "#FF6B6B"
+                    color: VynColors.alert
                     font.pixelSize: 13
                 }
             }
@@ -279,7 +279,7 @@ VynSectionBackScope {
                         objectName: "library-result-count"
                         anchors.verticalCenter: parent.verticalCenter
                         text: library.resultCount
-                        color: "#8A8D93"
+                        color: VynColors.textMuted
                         font.pixelSize: 14
                     }
                 }
@@ -291,7 +291,7 @@ VynSectionBackScope {
                         visible: library.resultCount === 0 && !library.loading
                         anchors { top: parent.top; topMargin: 12; horizontalCenter: parent.horizontalCenter }
                         text: root.say("Aucun résultat", "No results")
-                        color: "#8A8D93"
+                        color: VynColors.textMuted
                         font.pixelSize: 15
                     }
                     ListView {
@@ -321,7 +321,7 @@ VynSectionBackScope {
                                 anchors.verticalCenter: parent.verticalCenter
                                 name: resultTile.kind === "TV" ? "tv" : resultTile.kind === "RADIO" ? "radio" : "play"
                                 size: 18
-                                color: resultTile.selected || resultTile.focused ? VynColors.accent : "#8A8D93"
+                                color: resultTile.selected || resultTile.focused ? VynColors.accent : VynColors.textMuted
                             }
                             Text {
                                 width: parent.width - 40
@@ -331,7 +331,7 @@ VynSectionBackScope {
                                 wrapMode: Text.Wrap
                                 maximumLineCount: 2
                                 elide: Text.ElideRight
-                                color: resultTile.selected || resultTile.focused ? "white" : "#C8CBD0"
+                                color: resultTile.selected || resultTile.focused ? "white" : VynColors.textSoft
                                 font.pixelSize: 14
                                 font.bold: resultTile.selected
                             }
@@ -361,9 +361,9 @@ VynSectionBackScope {
                     width: parent.width
                     height: width * 9 / 16
                     radius: 10
-                    color: "#05070A"
+                    color: VynColors.previewBackground
                     border.width: 1
-                    border.color: "#26FFFFFF"
+                    border.color: VynColors.hairline
                     clip: true
                     Image {
                         id: picture
@@ -380,13 +380,13 @@ VynSectionBackScope {
                         anchors.centerIn: parent
                         name: library.previewKind === "RADIO" && library.previewImage === "" ? "radio" : "play-circle"
                         size: 96
-                        color: "#3A4248"
+                        color: VynColors.markIdle
                     }
                     Text {
                         visible: !library.hasPreview
                         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
                         text: root.say("Aucun résultat", "No results")
-                        color: "#8A8D93"
+                        color: VynColors.textMuted
                         font.pixelSize: 15
                     }
                 }
@@ -411,7 +411,7 @@ VynSectionBackScope {
                     elide: Text.ElideRight
                     text: VynLibrary.settingsRevision, VynLibrary.label(library.previewKind)
                           + (library.previewCategory !== "" ? "  •  " + library.previewCategory : "")
-                    color: "#A8ACB2"
+                    color: VynColors.textSubtle
                     font.pixelSize: 14
                 }
                 Row {

@@ -6,7 +6,7 @@ Text {
     objectName: "rail-clock"
     VynLiveClockState { id: clock }
     text: clock.text
-    color: "#E3E5E8"
+    color: VynColors.textBright
     font.pixelSize: 12
     font.bold: true
     horizontalAlignment: Text.AlignHCenter

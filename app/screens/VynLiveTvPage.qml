@@ -25,21 +25,7 @@ VynSectionBackScope {
         function onSaveFailed(french) { VynDialogs.message(root, VynLibrary.label(french), 1500) }
     }
 
-    function afterNextFrame(f) {
-        const window = root.Window.window
-        if (!window) { Qt.callLater(f); return }
-        // frameSwapped may come from the render thread, where disconnecting inside the handler can miss.
-        let done = false
-        const once = function() {
-            if (done)
-                return
-            done = true
-            window.frameSwapped.disconnect(once)
-            Qt.callLater(f)
-        }
-        window.frameSwapped.connect(once)
-        window.update()
-    }
+    function afterNextFrame(f) { VynFrames.afterNextFrame(root.Window.window, f) }
     function focusFirstCategory() {
         if (categoryList.count === 0)
             return
@@ -116,7 +102,7 @@ VynSectionBackScope {
             id: divider
             anchors { left: header.left; right: header.right; top: header.bottom; topMargin: 8 }
             height: 1
-            color: "#26FFFFFF"
+            color: VynColors.hairline
         }
 
         Row {
@@ -140,7 +126,7 @@ VynSectionBackScope {
                                anchors.verticalCenter: parent.verticalCenter }
                     VynIcon { objectName: "tv-live-data"; visible: live.hasLiveData; name: "cloud-check"; size: 16
                               color: VynColors.accent; anchors.verticalCenter: parent.verticalCenter }
-                    Text { text: live.selectedCategoryCount; color: "#8A8D93"; font.pixelSize: 14
+                    Text { text: live.selectedCategoryCount; color: VynColors.textMuted; font.pixelSize: 14
                            anchors.verticalCenter: parent.verticalCenter }
                 }
                 ListView {
@@ -176,7 +162,7 @@ VynSectionBackScope {
                             // Set, so that it mirrors for right-to-left whatever the name's script.
                             horizontalAlignment: Text.AlignLeft
                             elide: Text.ElideRight
-                            color: categoryTile.selected || categoryTile.focused ? "white" : "#C8CBD0"
+                            color: categoryTile.selected || categoryTile.focused ? "white" : VynColors.textSoft
                             font.pixelSize: 15
                             font.bold: categoryTile.selected
                         }
@@ -184,7 +170,7 @@ VynSectionBackScope {
                             id: countText
                             anchors.verticalCenter: parent.verticalCenter
                             text: categoryTile.count
-                            color: "#8A8D93"
+                            color: VynColors.textMuted
                             font.pixelSize: 13
                         }
                     }
@@ -203,7 +189,7 @@ VynSectionBackScope {
                     spacing: 8
                     VynLabel { french: "Chaînes"; color: "white"; font.pixelSize: 16; font.bold: true
                                anchors.verticalCenter: parent.verticalCenter }
-                    Text { objectName: "tv-channel-count"; text: live.visibleCount; color: "#8A8D93"; font.pixelSize: 14
+                    Text { objectName: "tv-channel-count"; text: live.visibleCount; color: VynColors.textMuted; font.pixelSize: 14
                            anchors.verticalCenter: parent.verticalCenter }
                 }
                 Item {
@@ -214,7 +200,7 @@ VynSectionBackScope {
                         visible: live.visibleCount === 0
                         anchors { top: parent.top; topMargin: 12; horizontalCenter: parent.horizontalCenter }
                         text: "Aucune chaîne"
-                        color: "#8A8D93"
+                        color: VynColors.textMuted
                         font.pixelSize: 15
                     }
                     ListView {
@@ -248,12 +234,12 @@ VynSectionBackScope {
                                 width: Math.max(28, badge.implicitWidth + 12)
                                 height: 28
                                 radius: 14
-                                color: channelTile.selected ? VynColors.accent : "#1F262C"
+                                color: channelTile.selected ? VynColors.accent : VynColors.tileIdle
                                 Text {
                                     id: badge
                                     anchors.centerIn: parent
                                     text: channelTile.position
-                                    color: channelTile.selected ? "#101216" : "#C8CBD0"
+                                    color: channelTile.selected ? VynColors.onAccent : VynColors.textSoft
                                     font.pixelSize: 12
                                     font.bold: true
                                 }
@@ -266,7 +252,7 @@ VynSectionBackScope {
                                     text: channelTile.name
                                     horizontalAlignment: Text.AlignLeft // mirrors for right-to-left
                                     elide: Text.ElideRight
-                                    color: channelTile.selected || channelTile.focused ? "white" : "#C8CBD0"
+                                    color: channelTile.selected || channelTile.focused ? "white" : VynColors.textSoft
                                     font.pixelSize: 15
                                     font.bold: channelTile.selected
                                 }
@@ -277,7 +263,7 @@ VynSectionBackScope {
                                     text: channelTile.programme
                                     horizontalAlignment: Text.AlignLeft
                                     elide: Text.ElideRight
-                                    color: "#8A8D93"
+                                    color: VynColors.textMuted
                                     font.pixelSize: 12
                                 }
                             }
@@ -297,9 +283,9 @@ VynSectionBackScope {
                     width: parent.width
                     height: width * 9 / 16
                     radius: 10
-                    color: "#05070A"
+                    color: VynColors.previewBackground
                     border.width: 1
-                    border.color: "#26FFFFFF"
+                    border.color: VynColors.hairline
                     clip: true
                     VynVideoView {
                         id: video
@@ -315,7 +301,7 @@ VynSectionBackScope {
                         anchors.centerIn: parent
                         name: "tv"
                         size: 96
-                        color: "#3A4248"
+                        color: VynColors.markIdle
                     }
                     BusyIndicator {
                         objectName: "tv-preview-loading"
@@ -334,7 +320,7 @@ VynSectionBackScope {
                         color: "white"
                         font.pixelSize: 16
                         style: Text.Outline
-                        styleColor: "#CC000000"
+                        styleColor: VynColors.textOutline
                     }
                     Row {
                         id: miniButtons
@@ -373,15 +359,15 @@ VynSectionBackScope {
                 Row {
                     anchors.left: parent.left // the right edge for right-to-left
                     spacing: 8
-                    Rectangle { visible: live.previewShown; width: 9; height: 9; radius: 4.5; color: "#6ED28A"
+                    Rectangle { visible: live.previewShown; width: 9; height: 9; radius: 4.5; color: VynColors.onAir
                                 anchors.verticalCenter: parent.verticalCenter }
-                    VynIcon { visible: !live.previewShown; name: "info"; size: 16; color: "#8A8D93"
+                    VynIcon { visible: !live.previewShown; name: "info"; size: 16; color: VynColors.textMuted
                               anchors.verticalCenter: parent.verticalCenter }
                     Text {
                         objectName: "tv-preview-status"
                         anchors.verticalCenter: parent.verticalCenter
                         text: VynLibrary.settingsRevision, VynLibrary.label(live.statusText)
-                        color: live.previewShown ? "#6ED28A" : "#C8CBD0"
+                        color: live.previewShown ? VynColors.onAir : VynColors.textSoft
                         font.pixelSize: 14
                         font.bold: live.previewShown
                     }
@@ -395,9 +381,9 @@ VynSectionBackScope {
                     width: parent.width
                     height: hint.implicitHeight + 24
                     radius: 8
-                    color: "#B3080C0F"
+                    color: VynColors.overlayPanel
                     border.width: 1
-                    border.color: "#1FFFFFFF"
+                    border.color: VynColors.panelBorder
                     Row {
                         anchors { fill: parent; margins: 12 }
                         spacing: 10
@@ -408,7 +394,7 @@ VynSectionBackScope {
                             width: parent.width - 30
                             wrapMode: Text.WordWrap
                             text: VynLibrary.settingsRevision, VynLibrary.label(live.hintText)
-                            color: "#A8ACB2"
+                            color: VynColors.textSubtle
                             font.pixelSize: 14
                         }
                     }

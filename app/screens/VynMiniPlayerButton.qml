@@ -11,9 +11,9 @@ VynTvAction {
     Rectangle {
         anchors.fill: parent
         radius: width / 2
-        color: root.focused ? VynColors.color(0xE6D9A928) : "#B3101316"
+        color: root.focused ? VynColors.color(0xE6D9A928) : VynColors.roundButtonIdle
         border.width: 1
-        border.color: "#40FFFFFF"
-        VynIcon { anchors.centerIn: parent; name: root.icon; size: 16; color: root.focused ? "#101216" : "white" }
+        border.color: VynColors.buttonBorder
+        VynIcon { anchors.centerIn: parent; name: root.icon; size: 16; color: root.focused ? VynColors.onAccent : "white" }
     }
 }

@@ -54,7 +54,7 @@ Item {
                 radius: 6
                 color: "transparent"
                 border.width: 3.5
-                border.color: "#4A5058"
+                border.color: VynColors.posterFallback
             }
             Repeater {
                 model: 8
@@ -65,18 +65,18 @@ Item {
                     width: 4
                     height: 5
                     radius: 1
-                    color: "#4A5058"
+                    color: VynColors.posterFallback
                 }
             }
-            Rectangle { x: 15; y: 3; width: 3; height: fallbackIcon.height - 6; color: "#4A5058" }
-            Rectangle { x: fallbackIcon.width - 18; y: 3; width: 3; height: fallbackIcon.height - 6; color: "#4A5058" }
+            Rectangle { x: 15; y: 3; width: 3; height: fallbackIcon.height - 6; color: VynColors.posterFallback }
+            Rectangle { x: fallbackIcon.width - 18; y: 3; width: 3; height: fallbackIcon.height - 6; color: VynColors.posterFallback }
         }
         Rectangle {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: caption.implicitHeight + 36
             gradient: Gradient {
                 GradientStop { position: 0; color: "transparent" }
-                GradientStop { position: 1; color: "#F2050607" }
+                GradientStop { position: 1; color: VynColors.posterShade }
             }
         }
         Column {
@@ -99,7 +99,7 @@ Item {
                 visible: root.subtitle !== ""
                 width: parent.width
                 text: root.subtitle
-                color: "#A0A4AA"
+                color: VynColors.textCaption
                 font.pixelSize: 11
                 maximumLineCount: 1
                 elide: Text.ElideRight
@@ -111,7 +111,7 @@ Item {
         radius: 8
         color: "transparent"
         border.width: root.focused ? 2 : 0.8
-        border.color: root.focused ? VynColors.accent : root.selected ? "#8A6C1A" : "#2E3338"
+        border.color: root.focused ? VynColors.accent : root.selected ? VynColors.posterSelectedBorder : VynColors.posterBorder
         Behavior on border.color { ColorAnimation { duration: 120 } }
     }
 

@@ -19,12 +19,12 @@ Column {
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 8
-        VynIcon { anchors.verticalCenter: parent.verticalCenter; name: "info"; size: 16; color: "#8A8D93" }
+        VynIcon { anchors.verticalCenter: parent.verticalCenter; name: "info"; size: 16; color: VynColors.textMuted }
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: VynLibrary.settingsRevision, root.subtitle === "Aucune playlist chargée"
                   ? VynLibrary.translate(root.subtitle, "No playlist loaded") : VynLibrary.label(root.subtitle)
-            color: "#8A8D93"
+            color: VynColors.textMuted
             font.pixelSize: 14
         }
     }

@@ -13,7 +13,7 @@ Item {
     readonly property bool danger: style === "danger"
     readonly property color focusColor: danger ? VynColors.color(0xAAEF7770) : VynColors.color(0xA6D9A928)
     readonly property color inkColor: danger ? VynColors.color(0xFFFFA29C)
-                                             : (focused || style === "primary" ? VynColors.accent : "#E3E5E8")
+                                             : (focused || style === "primary" ? VynColors.accent : VynColors.textBright)
     height: 46
     width: row.implicitWidth + 40
     activeFocusOnTab: true
@@ -34,7 +34,7 @@ Item {
             id: row
             anchors.centerIn: parent
             spacing: 9
-            VynPlaylistGlyph {
+            VynIcon {
                 anchors.verticalCenter: parent.verticalCenter
                 name: root.glyph
                 size: 18

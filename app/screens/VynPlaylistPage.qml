@@ -142,7 +142,7 @@ VynSectionBackScope {
                     Text {
                         objectName: "playlist-title"
                         text: VynLibrary.settingsRevision, VynLibrary.label("CONFIGURATION DE LA PLAYLIST")
-                        color: "#E3E5E8"
+                        color: VynColors.textBright
                         font.pixelSize: 24
                         font.weight: Font.Black
                         font.letterSpacing: VynLibrary.isRtl ? 0 : 1.5
@@ -154,7 +154,7 @@ VynSectionBackScope {
                         text: VynLibrary.settingsRevision,
                               VynLibrary.label("Navigation télécommande : OK sur chaque champ passe automatiquement au suivant. • "
                                                + form.status)
-                        color: "#8A8D93"
+                        color: VynColors.textMuted
                         font.pixelSize: 13
                     }
                     Text {

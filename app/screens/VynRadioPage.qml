@@ -36,10 +36,10 @@ VynCategoryPage {
         Rectangle {
             anchors.fill: parent
             radius: width / 2
-            color: button.focused ? VynColors.accent : "#33FFFFFF"
+            color: button.focused ? VynColors.accent : VynColors.buttonIdle
             border.width: 1
-            border.color: "#40FFFFFF"
-            VynIcon { anchors.centerIn: parent; name: button.icon; size: 26; color: button.focused ? "#101216" : "white" }
+            border.color: VynColors.buttonBorder
+            VynIcon { anchors.centerIn: parent; name: button.icon; size: 26; color: button.focused ? VynColors.onAccent : "white" }
         }
     }
 
@@ -97,14 +97,14 @@ VynCategoryPage {
                             width: parent.width
                             spacing: 10
                             VynIcon { anchors.verticalCenter: parent.verticalCenter; name: "radio"; size: 18
-                                      color: stationTile.selected ? VynColors.accent : "#8A8D93" }
+                                      color: stationTile.selected ? VynColors.accent : VynColors.textMuted }
                             Text {
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: parent.width - 40
                                 text: stationTile.title
                                 horizontalAlignment: Text.AlignLeft // mirrors for right-to-left
                                 elide: Text.ElideRight
-                                color: stationTile.selected || stationTile.focused ? "white" : "#C8CBD0"
+                                color: stationTile.selected || stationTile.focused ? "white" : VynColors.textSoft
                                 font.pixelSize: 15
                                 font.bold: stationTile.selected
                             }
@@ -125,7 +125,7 @@ VynCategoryPage {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     text: VynLibrary.settingsRevision, radio.loadError !== "" ? radio.loadError : VynLibrary.label(radio.statusText)
-                    color: "#8A8D93"
+                    color: VynColors.textMuted
                     font.pixelSize: 15
                 }
             }
@@ -137,9 +137,9 @@ VynCategoryPage {
                 width: columns.unit * 2
                 height: parent.height
                 radius: 12
-                color: "#B3080C0F"
+                color: VynColors.overlayPanel
                 border.width: 1
-                border.color: "#1FFFFFFF"
+                border.color: VynColors.panelBorder
 
                 VynNoPlaylistState {
                     visible: columns.noPlaylist && !radio.hasCurrent
@@ -166,7 +166,7 @@ VynCategoryPage {
                                 width: 12
                                 radius: 4
                                 height: 96 * modelData
-                                color: radio.playing ? VynColors.accent : "#3A4248"
+                                color: radio.playing ? VynColors.accent : VynColors.markIdle
                             }
                         }
                     }
@@ -213,7 +213,7 @@ VynCategoryPage {
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
                         text: VynLibrary.settingsRevision, VynLibrary.label(radio.statusText)
-                        color: radio.failed ? VynColors.danger : "#8A8D93"
+                        color: radio.failed ? VynColors.danger : VynColors.textMuted
                         font.pixelSize: 16
                     }
                     Text {
@@ -222,7 +222,7 @@ VynCategoryPage {
                         horizontalAlignment: Text.AlignHCenter
                         text: VynLibrary.settingsRevision, radio.playing ? VynLibrary.label("EN LECTURE")
                                                                           : VynLibrary.label("OK sur une station pour écouter")
-                        color: radio.playing ? "#6ED28A" : "#A8ACB2"
+                        color: radio.playing ? VynColors.onAir : VynColors.textSubtle
                         font.pixelSize: 15
                         font.bold: radio.playing
                     }

@@ -14,13 +14,13 @@ VynTvAction {
         radius: 15
         color: root.focused ? VynColors.color(0x33D9A928) : VynColors.color(0xCC080D11)
         border.width: root.focused ? 2 : 1
-        border.color: root.focused ? VynColors.accent : "#5A6066"
+        border.color: root.focused ? VynColors.accent : VynColors.railBorder
         Behavior on border.color { ColorAnimation { duration: 120 } }
         VynIcon {
             anchors.centerIn: parent
             name: root.icon
             size: 16
-            color: root.focused ? VynColors.accent : "#C8CBD0"
+            color: root.focused ? VynColors.accent : VynColors.textSoft
         }
     }
 }

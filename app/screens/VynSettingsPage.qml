@@ -66,7 +66,7 @@ VynSectionBackScope {
             id: divider
             anchors { left: header.left; right: header.right; top: header.bottom; topMargin: 8 }
             height: 1
-            color: "#26FFFFFF"
+            color: VynColors.hairline
         }
 
         Row {
@@ -101,7 +101,7 @@ VynSectionBackScope {
                         anchors.verticalCenter: parent.verticalCenter
                         name: sectionTile.modelData.icon
                         size: 20
-                        color: sectionTile.selected || sectionTile.focused ? VynColors.accent : "#C8CBD0"
+                        color: sectionTile.selected || sectionTile.focused ? VynColors.accent : VynColors.textSoft
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
@@ -109,7 +109,7 @@ VynSectionBackScope {
                         elide: Text.ElideRight
                         text: VynLibrary.settingsRevision,
                               VynLibrary.translate(sectionTile.modelData.french, sectionTile.modelData.english)
-                        color: sectionTile.selected || sectionTile.focused ? "white" : "#C8CBD0"
+                        color: sectionTile.selected || sectionTile.focused ? "white" : VynColors.textSoft
                         font.pixelSize: 16
                         font.bold: sectionTile.selected
                     }
@@ -152,7 +152,7 @@ VynSectionBackScope {
                         anchors.fill: parent
                         visible: settings.busy
                         indeterminate: true
-                        background: Rectangle { color: "#22FFFFFF"; radius: 1.5 }
+                        background: Rectangle { color: VynColors.trackLine; radius: 1.5 }
                     }
                 }
 
@@ -193,7 +193,7 @@ VynSectionBackScope {
                                     width: parent.width
                                     elide: Text.ElideRight
                                     text: themeTile.modelData.description
-                                    color: "#A4A8AE"
+                                    color: VynColors.textHint
                                     font.pixelSize: 13
                                 }
                             }
@@ -212,7 +212,7 @@ VynSectionBackScope {
                 Text {
                     visible: settings.section === 2
                     text: VynLibrary.settingsRevision, VynLibrary.translate("Langue de l’interface", "Interface language")
-                    color: "#C8CBD0"
+                    color: VynColors.textSoft
                     font.pixelSize: 16
                     font.bold: true
                 }
@@ -279,7 +279,7 @@ VynSectionBackScope {
                             Text {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: languageCell.modelData.name
-                                color: languageTile.focused ? VynColors.accent : "#E3E5E8"
+                                color: languageTile.focused ? VynColors.accent : VynColors.textBright
                                 font.pixelSize: 17
                                 font.bold: languageTile.focused
                             }
@@ -336,7 +336,7 @@ VynSectionBackScope {
                                 text: line.title
                                 horizontalAlignment: Text.AlignLeft // mirrored in right-to-left, Latin text too
                                 elide: Text.ElideRight
-                                color: line.focused ? "white" : "#E3E5E8"
+                                color: line.focused ? "white" : VynColors.textBright
                                 font.pixelSize: 16
                                 font.bold: true
                             }
@@ -350,7 +350,7 @@ VynSectionBackScope {
                                 maximumLineCount: line.kind === "text" ? 12 : 1
                                 wrapMode: line.kind === "text" ? Text.WordWrap : Text.NoWrap
                                 lineHeight: line.kind === "text" ? 1.25 : 1
-                                color: "#A4A8AE"
+                                color: VynColors.textHint
                                 font.pixelSize: line.kind === "text" ? 14 : 13
                             }
                         }
@@ -362,7 +362,7 @@ VynSectionBackScope {
                             width: 46
                             height: 24
                             radius: 12
-                            color: line.checked ? VynColors.accent : "#3A3F45"
+                            color: line.checked ? VynColors.accent : VynColors.switchOff
                             opacity: settings.busy ? 0.5 : 1
                             Rectangle {
                                 width: 18
@@ -370,7 +370,7 @@ VynSectionBackScope {
                                 radius: 9
                                 y: 3
                                 x: line.checked !== VynLibrary.isRtl ? parent.width - width - 3 : 3
-                                color: line.checked ? "#101216" : "#C8CBD0"
+                                color: line.checked ? VynColors.onAccent : VynColors.textSoft
                                 Behavior on x { NumberAnimation { duration: 120 } }
                             }
                         }
@@ -379,7 +379,7 @@ VynSectionBackScope {
                             anchors.verticalCenter: parent.verticalCenter
                             name: line.icon !== "" ? line.icon : "chevron"
                             size: 20
-                            color: line.focused ? VynColors.accent : "#8A8D93"
+                            color: line.focused ? VynColors.accent : VynColors.textMuted
                             mirror: line.icon === "" && VynLibrary.isRtl
                         }
                     }

@@ -25,7 +25,7 @@ Item {
                 anchors.centerIn: parent
                 text: VynLibrary.settingsRevision, root.english ? VynLibrary.translate(root.title, root.english)
                                                                 : VynLibrary.label(root.title)
-                color: "#101216"
+                color: VynColors.onAccent
                 font.pixelSize: 13
                 font.weight: Font.Black
                 font.letterSpacing: VynLibrary.isRtl ? 0 : 1

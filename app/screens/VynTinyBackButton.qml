@@ -20,11 +20,11 @@ Item {
         border.color: root.focused ? VynColors.accent : VynColors.color(0xFF2A3238)
         Behavior on border.width { NumberAnimation { duration: 120 } }
         Behavior on border.color { ColorAnimation { duration: 120 } }
-        VynPlaylistGlyph {
+        VynIcon {
             anchors.centerIn: parent
             name: "back"
             size: 18
-            color: root.focused ? VynColors.accent : "#E3E5E8"
+            color: root.focused ? VynColors.accent : VynColors.textBright
         }
     }
     Keys.onPressed: (event) => {

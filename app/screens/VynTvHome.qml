@@ -68,7 +68,7 @@ FocusScope {
                 objectName: "home-tagline"
                 anchors.horizontalCenter: parent.horizontalCenter
                 french: "Votre univers, simplement."
-                color: "#E3E5E8"
+                color: VynColors.textBright
                 font.pixelSize: 34
                 font.weight: Font.DemiBold
             }
@@ -82,19 +82,19 @@ FocusScope {
                     anchors.verticalCenter: parent.verticalCenter
                     text: VynLibrary.settingsRevision, VynLibrary.label("PLAYLIST") + " : "
                           + (home.playlistNamed ? home.playlistName : VynLibrary.label(home.playlistName))
-                    color: "#C8CBD0"
+                    color: VynColors.textSoft
                     font.pixelSize: 14
                     font.letterSpacing: VynLibrary.isRtl ? 0 : 0.6
                 }
                 Row {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 6
-                    VynIcon { anchors.verticalCenter: parent.verticalCenter; name: "hourglass"; size: 14; color: "#8A8D93" }
+                    VynIcon { anchors.verticalCenter: parent.verticalCenter; name: "hourglass"; size: 14; color: VynColors.textMuted }
                     Text {
                         objectName: "home-source"
                         anchors.verticalCenter: parent.verticalCenter
                         text: VynLibrary.settingsRevision, VynLibrary.label(home.sourceLabel)
-                        color: "#8A8D93"
+                        color: VynColors.textMuted
                         font.pixelSize: 14
                     }
                 }
@@ -174,7 +174,7 @@ FocusScope {
                 objectName: "home-motto"
                 anchors.horizontalCenter: parent.horizontalCenter
                 french: "SIMPLE  •  PUISSANT  •  ÉLÉGANT"
-                color: "#8A8D93"
+                color: VynColors.textMuted
                 font.pixelSize: 12
                 font.letterSpacing: VynLibrary.isRtl ? 0 : 2
             }
@@ -185,7 +185,7 @@ FocusScope {
         objectName: "home-device"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 }
         text: ""
-        color: "#6A6D73"
+        color: VynColors.textFaint
         font.pixelSize: 12
     }
     VynBrandLabel {
@@ -194,6 +194,6 @@ FocusScope {
         anchors { right: parent.right; bottom: parent.bottom; rightMargin: 22; bottomMargin: 14 }
         suffix: " v" + Qt.application.version
         font.pixelSize: 12
-        color: "#8A8D93"
+        color: VynColors.textMuted
     }
 }

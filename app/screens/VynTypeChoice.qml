@@ -40,17 +40,10 @@ Item {
                 color: root.selected ? VynColors.color(0x33D9A928) : VynColors.color(0xFF10161B)
                 VynIcon {
                     anchors.centerIn: parent
-                    visible: root.icon !== ""
-                    name: root.icon
+                    name: root.icon !== "" ? root.icon : root.glyph
+                    visible: name !== ""
                     size: 22
-                    color: root.selected || root.focused ? VynColors.accent : "#C8CBD0"
-                }
-                VynPlaylistGlyph {
-                    anchors.centerIn: parent
-                    visible: root.glyph !== ""
-                    name: root.glyph
-                    size: 22
-                    color: root.selected || root.focused ? VynColors.accent : "#C8CBD0"
+                    color: root.selected || root.focused ? VynColors.accent : VynColors.textSoft
                 }
             }
             Column {
@@ -59,14 +52,14 @@ Item {
                 Text {
                     objectName: "type-title"
                     text: VynLibrary.settingsRevision, VynLibrary.label(root.title)
-                    color: root.selected || root.focused ? VynColors.accent : "#E3E5E8"
+                    color: root.selected || root.focused ? VynColors.accent : VynColors.textBright
                     font.pixelSize: 16
                     font.weight: Font.Black
                     font.letterSpacing: VynLibrary.isRtl ? 0 : 1
                 }
                 Text {
                     text: VynLibrary.settingsRevision, VynLibrary.label(root.subtitle)
-                    color: "#8A8D93"
+                    color: VynColors.textMuted
                     font.pixelSize: 13
                 }
             }

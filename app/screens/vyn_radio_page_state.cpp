@@ -26,13 +26,6 @@ bool cannotBeHeard(const PlayerStatus &status)
     return status.audioOutputUnavailable && status.size.isEmpty();
 }
 
-QCoro::Task<bool> initialized(QPointer<PlayerController> controller)
-{
-    if (controller)
-        co_await controller->initialize();
-    co_return true;
-}
-
 // Paused first so that no sound runs on while the engine closes; the controller goes with it.
 QCoro::Task<> release(QPointer<PlayerController> controller)
 {
@@ -231,7 +224,7 @@ QCoro::Task<> VynRadioPageState::play(int index)
     QPointer<PlayerController> created = new PlayerController(media.url);
     QString failure = failedText;
     try {
-        const auto done = co_await vynWithin(initialized(created), startLimitMs);
+        const auto done = co_await vynWithin(vynInitialized(created), startLimitMs);
         if (!done)
             throw VynTimeoutError(QStringLiteral("Initialisation timed out"));
         if (!guard || generation != m_playGeneration) {

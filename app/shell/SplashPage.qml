@@ -56,7 +56,7 @@ Item {
             height: 175
             gradient: Gradient {
                 GradientStop { position: 0.0; color: "transparent" }
-                GradientStop { position: 1.0; color: "#E6000000" }
+                GradientStop { position: 1.0; color: VynColors.splashShade }
             }
         }
 
@@ -71,7 +71,7 @@ Item {
         Text {
             objectName: "splash-version"
             anchors { left: parent.left; top: parent.top; leftMargin: 28; topMargin: 22 }
-            color: "#C8CBD0"
+            color: VynColors.textSoft
             font.pixelSize: 15
             font.letterSpacing: 1.5
             text: "VYN" + " v" + splash.version
@@ -88,11 +88,11 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 44; height: 44
                 ShapePath {
-                    strokeColor: "#2A2B30"; strokeWidth: 4; fillColor: "transparent"
+                    strokeColor: VynColors.splashTrack; strokeWidth: 4; fillColor: "transparent"
                     PathAngleArc { centerX: 22; centerY: 22; radiusX: 19; radiusY: 19; startAngle: 0; sweepAngle: 360 }
                 }
                 ShapePath {
-                    strokeColor: "#FFC400"; strokeWidth: 4; fillColor: "transparent"; capStyle: ShapePath.RoundCap
+                    strokeColor: VynColors.splashArc; strokeWidth: 4; fillColor: "transparent"; capStyle: ShapePath.RoundCap
                     PathAngleArc { centerX: 22; centerY: 22; radiusX: 19; radiusY: 19; startAngle: -90; sweepAngle: 360 * ring.value }
                 }
             }
@@ -100,7 +100,7 @@ Item {
             VynLabel {
                 anchors.horizontalCenter: parent.horizontalCenter
                 french: "Chargement…"
-                color: "#D8DADE"
+                color: VynColors.splashText
                 font.pixelSize: 16
             }
         }
@@ -113,13 +113,13 @@ Item {
             maximumLineCount: 1
             elide: Text.ElideRight
             french: "VYN Player ne fournit aucune liste de lecture ni aucun contenu multimédia."
-            color: "#8A8D93"
+            color: VynColors.textMuted
             font.pixelSize: 13
         }
 
         Rectangle {
             anchors.fill: parent
-            color: "#020405"
+            color: VynColors.splashBackground
             visible: splash.exitProgress > 0.55
             opacity: Math.max(0, Math.min(0.16, (layer.eased - 0.55) / 0.45))
         }

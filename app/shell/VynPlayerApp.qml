@@ -6,7 +6,7 @@ import Vyn
 Item {
     id: root
 
-    readonly property color accent: "#E8BE62"
+    readonly property color accent: VynColors.gold
     readonly property alias stack: pages
 
     VynPlayerAppState { id: appState; window: root.Window.window }
@@ -39,7 +39,7 @@ Item {
         palette.window: VynLibrary.background
         palette.windowText: "white"
         palette.text: "white"
-        palette.button: "#17191C"
+        palette.button: VynColors.graphite
         palette.buttonText: "white"
         // A component, so the stack owns the splash and destroys it (and the home drawn beneath it)
         // when the home takes its place.
@@ -52,13 +52,7 @@ Item {
             onFinished: {
                 pages.replace(null, homePage, {}, StackView.Immediate)
                 // A launcher request that came during start-up is carried out once the home is on screen.
-                const window = pages.Window.window
-                const once = function() {
-                    window.frameSwapped.disconnect(once)
-                    VynLauncher.setReady()
-                }
-                window.frameSwapped.connect(once)
-                window.update()
+                VynFrames.afterNextFrame(pages.Window.window, function() { VynLauncher.setReady() })
             }
         }
     }

@@ -90,16 +90,7 @@ QtObject {
             else
                 root.openSection(root.stack.currentItem, section)
         }
-        if (!window) {
-            go()
-            return
-        }
-        const once = function() {
-            window.frameSwapped.disconnect(once)
-            Qt.callLater(go)
-        }
-        window.frameSwapped.connect(once)
-        window.update()
+        VynFrames.afterNextFrame(window, go)
     }
 
     // Opens a stored record (the parental check, then the episodes page or the player); done(ok) runs

@@ -17,7 +17,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         visible: !startup.ready
-        color: "#080808"
+        color: VynColors.startupBackground
 
         Image {
             anchors.fill: parent

@@ -3,9 +3,8 @@
 // enabled control of the same page or dialog, in the arrow's direction on screen; every stop reached
 // leads back to where the walk started; a dialog gives the focus back to the control that opened it.
 // A new page joins by adding a row to regions().
-#include "../support/vyn_test_window.h"
+#include "vyn_e2e_case.h"
 #include "vyn_test_streams.h"
-#include "vyn_test_xtream_server.h"
 
 #include <QDir>
 #include <QHash>
@@ -78,14 +77,20 @@ QPointF centre(const QQuickItem *item)
 }
 } // namespace
 
-class TstFocusGraph : public QObject
+class TstFocusGraph : public VynE2eCase
 {
     Q_OBJECT
 
-    QLibrary m_module{QStringLiteral(VYN_APP_MODULE)};
-    QQuickWindow m_window;
-    VynTestXtreamServer m_server;
-    QString m_shots = QStringLiteral(VYN_BINARY_DIR "/screenshots");
+public:
+    TstFocusGraph() { m_shotSettleMs = 300; }
+
+private:
+    void type(const QString &text)
+    {
+        replaceText(text);
+        QTest::qWait(30);
+    }
+
     QString m_language = QStringLiteral("fr");
 
     // The focus graph seen so far: node → arrow → the nodes it led to.
@@ -109,38 +114,9 @@ class TstFocusGraph : public QObject
         std::function<void(TstFocusGraph *)> after = {};
     };
 
-    QQuickItem *item(const QString &name) { return vynFindItem(m_window.contentItem(), name); }
-    QQuickItem *stack() { return item(QStringLiteral("page-stack")); }
-    QQuickItem *topPage()
-    {
-        auto *pages = stack();
-        return pages ? pages->property("currentItem").value<QQuickItem *>() : nullptr;
-    }
-    QString topName() { return topPage() ? topPage()->objectName() : QString(); }
-    QString focused() { return vynFocusedName(m_window); }
-    bool settled() { return stack() && !stack()->property("busy").toBool(); }
     // The live page stays below the full-screen player, hidden; it is kept from the moment it opens.
     QPointer<QQuickItem> m_livePage;
     QObject *liveState() { return m_livePage ? m_livePage->property("liveState").value<QObject *>() : nullptr; }
-    void press(int key, int waitMs = 40)
-    {
-        QTest::keyClick(&m_window, Qt::Key(key));
-        QTest::qWait(waitMs);
-    }
-    void type(const QString &text)
-    {
-        QTest::keyClick(&m_window, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(&m_window, Qt::Key_Backspace);
-        for (QChar c : text)
-            QTest::keyClick(&m_window, c.toLatin1());
-        QTest::qWait(30);
-    }
-    void shoot(const QString &name)
-    {
-        QDir().mkpath(m_shots);
-        QTest::qWait(300); // 120-180 ms animations settle
-        m_window.grabWindow().save(m_shots + u'/' + name + QStringLiteral(".png"));
-    }
 
     // What is wrong with the focus after a key, or "".
     QString focusFault(QQuickItem *scope)
@@ -653,8 +629,7 @@ class TstFocusGraph : public QObject
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+        startClean();
 
         const QString live = VynTestStreams::path(VynTestStreams::Kind::LiveLong);
         const QString film = VynTestStreams::path(VynTestStreams::Kind::FilmTwoLanguages);
@@ -710,10 +685,7 @@ private slots:
             m_server.addStreamFile(QStringLiteral("series"), QString::fromLatin1(id) + QStringLiteral(".ts"), live);
         QVERIFY(m_server.start());
 
-        const QString failure = vynStartModuleWindow(m_module, m_window);
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        QTRY_VERIFY_WITH_TIMEOUT(topName() == QLatin1String("home-page"), 15000);
-        QTRY_VERIFY(settled());
+        startOnHome();
 
         // The source, entered with the keys on the playlist page.
         openFromHome(QStringLiteral("PLAYLIST"));

@@ -1,9 +1,8 @@
 // The programme guide as a person sees it: on the local Xtream server (which serves a generated
 // guide), the live TV page shows what is on now and next for the selected channel and on each tile,
 // and the full-screen player's overlay shows it with its progress; in French and in Arabic.
-#include "../support/vyn_test_window.h"
+#include "vyn_e2e_case.h"
 #include "vyn_test_streams.h"
-#include "vyn_test_xtream_server.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -22,46 +21,21 @@ namespace {
 constexpr int kPlayMs = 60000;
 } // namespace
 
-class TstGuideE2e : public QObject
+class TstGuideE2e : public VynE2eCase
 {
     Q_OBJECT
 
-    QLibrary m_module{QStringLiteral(VYN_APP_MODULE)};
-    QQuickWindow m_window;
-    VynTestXtreamServer m_server;
-    // Screenshots go where the tester asks (VYN_SHOTS_DIR), else beside the build.
-    QString m_shots = qEnvironmentVariableIsSet("VYN_SHOTS_DIR") ? qEnvironmentVariable("VYN_SHOTS_DIR")
-                                                                 : QStringLiteral(VYN_BINARY_DIR "/screenshots");
+public:
+    TstGuideE2e()
+    {
+        m_keyWaitMs = 30;
+        m_shotSettleMs = 300;
+        // Screenshots go where the tester asks (VYN_SHOTS_DIR), else beside the build.
+        if (qEnvironmentVariableIsSet("VYN_SHOTS_DIR"))
+            m_shots = qEnvironmentVariable("VYN_SHOTS_DIR");
+    }
 
-    QQuickItem *item(const QString &name) { return vynFindItem(m_window.contentItem(), name); }
-    QQuickItem *stack() { return item(u"page-stack"_s); }
-    QQuickItem *topPage()
-    {
-        auto *pages = stack();
-        return pages ? pages->property("currentItem").value<QQuickItem *>() : nullptr;
-    }
-    QString topName() { return topPage() ? topPage()->objectName() : QString(); }
-    QString focused() { return vynFocusedName(m_window); }
-    bool settled() { return stack() && !stack()->property("busy").toBool(); }
-    void press(const QList<int> &keys)
-    {
-        for (int k : keys) {
-            QTest::keyClick(&m_window, Qt::Key(k));
-            QTest::qWait(30);
-        }
-    }
-    bool walkTo(int key, const QString &target, int steps = 12)
-    {
-        for (int i = 0; i < steps && focused() != target; ++i)
-            press({key});
-        return focused() == target;
-    }
-    void shoot(const QString &name)
-    {
-        QDir().mkpath(m_shots);
-        QTest::qWait(300);
-        m_window.grabWindow().save(m_shots + u'/' + name + u".png"_s);
-    }
+private:
     QString textOf(QQuickItem *scope, const QString &name)
     {
         QQuickItem *i = scope ? vynFindItem(scope, name) : nullptr;
@@ -83,8 +57,7 @@ class TstGuideE2e : public QObject
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+        startClean();
         const QString live = VynTestStreams::path(VynTestStreams::Kind::LiveLong);
         QVERIFY(!live.isEmpty());
         m_server.setAccount(u"lea"_s, u"s3cret pass"_s);
@@ -100,37 +73,8 @@ private slots:
             m_server.setCatalog(QString::fromLatin1(action), QJsonArray{});
         QVERIFY(m_server.start());
 
-        const QString failure = vynStartModuleWindow(m_module, m_window);
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        QTRY_VERIFY_WITH_TIMEOUT(item(u"home-page"_s) && topName() == QLatin1String("home-page"), 15000);
-        QTRY_VERIFY(settled());
-
-        // The playlist, entered with the keys on the playlist page.
-        QTRY_COMPARE(focused(), u"TV"_s);
-        press({Qt::Key_Down});
-        QVERIFY(walkTo(Qt::Key_Right, u"PLAYLIST"_s));
-        press({Qt::Key_Return});
-        QTRY_COMPARE(topName(), u"playlist-page"_s);
-        QTRY_COMPARE_WITH_TIMEOUT(focused(), u"playlist-name"_s, 5000);
-        const auto type = [this](const QString &value) {
-            QTest::keyClick(&m_window, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(&m_window, Qt::Key_Backspace);
-            for (QChar c : value)
-                QTest::keyClick(&m_window, c.toLatin1());
-            press({Qt::Key_Return});
-        };
-        type(u"Maison"_s);
-        press({Qt::Key_Return}); // the Xtream type
-        QCOMPARE(focused(), u"playlist-server"_s);
-        type(m_server.base());
-        type(u"lea"_s);
-        type(u"s3cret pass"_s);
-        QTRY_COMPARE(focused(), u"playlist-save"_s);
-        press({Qt::Key_Right});
-        QCOMPARE(focused(), u"playlist-validate"_s);
-        press({Qt::Key_Return});
-        auto *page = item(u"playlist-page"_s);
-        QTRY_VERIFY_WITH_TIMEOUT(vynEvaluate(page, u"pageState.status"_s).toString().contains(u" chaînes • "_s), 30000);
+        startOnHome();
+        enterXtreamPlaylist(u"lea"_s, u"s3cret pass"_s);
         for (int i = 0; i < 4 && topName() != QLatin1String("home-page"); ++i) {
             QTRY_VERIFY(settled());
             press({Qt::Key_Escape});

@@ -3,9 +3,8 @@
 // player and fails over from its dead first source; a film found by typing "vague" plays and is then
 // in the history with its progress; clearing the history asks first. Also the screenshots of the
 // three modes in French, English and Arabic.
-#include "../support/vyn_test_window.h"
+#include "vyn_e2e_case.h"
 #include "vyn_test_streams.h"
-#include "vyn_test_xtream_server.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -40,53 +39,18 @@ QJsonObject film(int id, const QString &name, const QString &category)
 }
 } // namespace
 
-class TstLibraryE2e : public QObject
+class TstLibraryE2e : public VynE2eCase
 {
     Q_OBJECT
 
-    QLibrary m_module{QStringLiteral(VYN_APP_MODULE)};
-    QQuickWindow m_window;
-    VynTestXtreamServer m_server;
-    QString m_shots = QStringLiteral(VYN_BINARY_DIR "/screenshots");
+public:
+    TstLibraryE2e()
+    {
+        m_shotSettleMs = 300;
+    }
 
-    QQuickItem *item(const QString &name) { return vynFindItem(m_window.contentItem(), name); }
-    QQuickItem *stack() { return item(QStringLiteral("page-stack")); }
-    QQuickItem *topPage()
-    {
-        auto *pages = stack();
-        return pages ? pages->property("currentItem").value<QQuickItem *>() : nullptr;
-    }
-    QString topName() { return topPage() ? topPage()->objectName() : QString(); }
-    QString focused() { return vynFocusedName(m_window); }
-    bool settled() { return stack() && !stack()->property("busy").toBool(); }
-    QVariant evaluate(QQuickItem *scope, const QString &expression) { return vynEvaluate(scope, expression); }
+private:
     QVariant page(const QString &property) { return evaluate(topPage(), QStringLiteral("pageState.") + property); }
-    void press(int key, int waitMs = 40)
-    {
-        QTest::keyClick(&m_window, Qt::Key(key));
-        QTest::qWait(waitMs);
-    }
-    void shoot(const QString &name)
-    {
-        QDir().mkpath(m_shots);
-        QTest::qWait(300); // 120-180 ms animations settle
-        m_window.grabWindow().save(m_shots + u'/' + name + QStringLiteral(".png"));
-    }
-    // Share of pixels of an item, as shown in the window, that are not near black.
-    double litShare(QQuickItem *view)
-    {
-        const QImage shot = m_window.grabWindow();
-        const QRectF r = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
-        const QRect area = QRect(r.toRect()).intersected(shot.rect()).adjusted(4, 4, -4, -4);
-        int lit = 0, all = 0;
-        for (int y = area.top(); y < area.bottom(); y += 4)
-            for (int x = area.left(); x < area.right(); x += 4) {
-                const QColor c = shot.pixelColor(x, y);
-                lit += (c.red() + c.green() + c.blue() > 90) ? 1 : 0;
-                ++all;
-            }
-        return all ? double(lit) / all : 0;
-    }
 
     // Moves the focus to `target` with the arrows only: tries each arrow of each stop reached, then
     // follows the shortest known path. Bounded.
@@ -166,8 +130,7 @@ class TstLibraryE2e : public QObject
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+        startClean();
 
         const QString live = VynTestStreams::path(VynTestStreams::Kind::LiveLong);
         QVERIFY(!live.isEmpty());
@@ -195,34 +158,8 @@ private slots:
                                                    {"cover", ""}, {"year", "2019"}, {"added", "10"}}});
         QVERIFY(m_server.start());
 
-        const QString failure = vynStartModuleWindow(m_module, m_window);
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        QTRY_VERIFY_WITH_TIMEOUT(topName() == QLatin1String("home-page"), 15000);
-        QTRY_VERIFY(settled());
-
-        // The source, entered with the keys on the playlist page.
-        QTRY_COMPARE(focused(), QStringLiteral("TV"));
-        QVERIFY(goTo(QStringLiteral("PLAYLIST")));
-        press(Qt::Key_Return);
-        QTRY_COMPARE_WITH_TIMEOUT(focused(), QStringLiteral("playlist-name"), 5000);
-        const auto type = [this](const QString &text) {
-            QTest::keyClick(&m_window, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(&m_window, Qt::Key_Backspace);
-            for (QChar c : text)
-                QTest::keyClick(&m_window, c.toLatin1());
-            press(Qt::Key_Return);
-        };
-        type(QStringLiteral("Maison"));
-        press(Qt::Key_Return); // the Xtream type
-        QCOMPARE(focused(), QStringLiteral("playlist-server"));
-        type(m_server.base());
-        type(QStringLiteral("lea"));
-        type(QStringLiteral("pass"));
-        QTRY_COMPARE(focused(), QStringLiteral("playlist-save"));
-        press(Qt::Key_Right);
-        press(Qt::Key_Return);
-        auto *playlist = item(QStringLiteral("playlist-page"));
-        QTRY_VERIFY_WITH_TIMEOUT(evaluate(playlist, QStringLiteral("pageState.status")).toString().contains(QStringLiteral(" chaînes • ")), 30000);
+        startOnHome();
+        enterXtreamPlaylist(QStringLiteral("lea"), QStringLiteral("pass"));
     }
 
     // A channel made a favourite on the live page is listed under "TV"; OK plays it in the library live

@@ -1,8 +1,7 @@
 // Setting up a source and watching live television, as a person would with the remote: the playlist
 // page, the live TV page with its preview, the full-screen player and its track dialogs.
-#include "../support/vyn_test_window.h"
+#include "vyn_e2e_case.h"
 #include "vyn_test_streams.h"
-#include "vyn_test_xtream_server.h"
 
 #include <QAbstractItemModel>
 #include <QDir>
@@ -33,56 +32,27 @@ QJsonObject stream(const QString &id, const QString &name, const QString &catego
 }
 } // namespace
 
-class TstLiveE2e : public QObject
+class TstLiveE2e : public VynE2eCase
 {
     Q_OBJECT
 
-    QLibrary m_module{QStringLiteral(VYN_APP_MODULE)};
-    QQuickWindow m_window;
-    VynTestXtreamServer m_server;
-    QTemporaryDir m_media;
-    QString m_shots = QStringLiteral(VYN_BINARY_DIR "/screenshots");
+public:
+    TstLiveE2e()
+    {
+        m_keyWaitMs = 30;
+        m_shotSettleMs = 300;
+    }
 
-    QQuickItem *item(const QString &name) { return vynFindItem(m_window.contentItem(), name); }
-    QQuickItem *stack() { return item(QStringLiteral("page-stack")); }
-    QQuickItem *topPage()
-    {
-        auto *pages = stack();
-        return pages ? pages->property("currentItem").value<QQuickItem *>() : nullptr;
-    }
-    QString topName() { return topPage() ? topPage()->objectName() : QString(); }
-    QString focused() { return vynFocusedName(m_window); }
-    bool settled() { return stack() && !stack()->property("busy").toBool(); }
-    QVariant evaluate(QQuickItem *scope, const QString &expression) { return vynEvaluate(scope, expression); }
-    void press(const QList<int> &keys)
-    {
-        for (int k : keys) {
-            QTest::keyClick(&m_window, Qt::Key(k));
-            QTest::qWait(30);
-        }
-    }
+private:
     // Replaces the text of the focused field.
     void type(const QString &text)
     {
-        QTest::keyClick(&m_window, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(&m_window, Qt::Key_Backspace);
-        for (QChar c : text)
-            QTest::keyClick(&m_window, c.toLatin1());
+        replaceText(text);
         QTest::qWait(30);
     }
-    void shoot(const QString &name)
-    {
-        QDir().mkpath(m_shots);
-        QTest::qWait(300); // 120-180 ms animations settle
-        m_window.grabWindow().save(m_shots + u'/' + name + QStringLiteral(".png"));
-    }
-    // Moves the focus with one key until `target` has it; false when it does not arrive.
-    bool walkTo(int key, const QString &target, int steps = 12)
-    {
-        for (int i = 0; i < steps && focused() != target; ++i)
-            press({key});
-        return focused() == target;
-    }
+
+    QTemporaryDir m_media;
+
     // The live page stays below the full-screen player, hidden; it is kept from the moment it opens.
     QPointer<QQuickItem> m_livePage;
     QObject *liveState() { return m_livePage ? m_livePage->property("liveState").value<QObject *>() : nullptr; }
@@ -100,21 +70,6 @@ class TstLiveE2e : public QObject
     {
         auto *model = liveState()->property("channels").value<QAbstractItemModel *>();
         return model->index(row, 0).data(model->roleNames().key("name")).toString();
-    }
-    // Share of pixels of an item, as shown in the window, that are not near black.
-    double litShare(QQuickItem *view)
-    {
-        const QImage shot = m_window.grabWindow();
-        const QRectF r = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
-        const QRect area = QRect(r.toRect()).intersected(shot.rect()).adjusted(4, 4, -4, -4);
-        int lit = 0, all = 0;
-        for (int y = area.top(); y < area.bottom(); y += 4)
-            for (int x = area.left(); x < area.right(); x += 4) {
-                const QColor c = shot.pixelColor(x, y);
-                lit += (c.red() + c.green() + c.blue() > 90) ? 1 : 0;
-                ++all;
-            }
-        return all ? double(lit) / all : 0;
     }
 
     void backToHome()
@@ -241,8 +196,7 @@ public slots:
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+        startClean();
 
         const QString live = VynTestStreams::path(VynTestStreams::Kind::LiveLong);
         const QString film = VynTestStreams::path(VynTestStreams::Kind::FilmTwoLanguages);
@@ -277,10 +231,7 @@ private slots:
         m3u.close();
         m_server.addStreamFile(QStringLiteral("movie"), QStringLiteral("list.m3u"), m3u.fileName());
 
-        const QString failure = vynStartModuleWindow(m_module, m_window);
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("home-page")) && topName() == QLatin1String("home-page"), 15000);
-        QTRY_VERIFY(settled());
+        startOnHome();
     }
 
     void xtreamSource()

@@ -2,9 +2,8 @@
 // advances), the station made a favourite, Page Down in the station list, and Back to the home; and,
 // run again on a machine without any sound device, the page saying so. Also the screenshots of the
 // page playing (and without sound) in French, English and Arabic.
-#include "../support/vyn_test_window.h"
+#include "vyn_e2e_case.h"
 #include "vyn_test_streams.h"
-#include "vyn_test_xtream_server.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,55 +35,16 @@ QJsonObject stream(const QString &id, const QString &name, const QString &catego
 }
 } // namespace
 
-class TstRadioE2e : public QObject
+class TstRadioE2e : public VynE2eCase
 {
     Q_OBJECT
 
-    QLibrary m_module{QStringLiteral(VYN_APP_MODULE)};
-    QQuickWindow m_window;
-    VynTestXtreamServer m_server;
-    QString m_shots = QStringLiteral(VYN_BINARY_DIR "/screenshots");
 
-    QQuickItem *item(const QString &name) { return vynFindItem(m_window.contentItem(), name); }
-    QQuickItem *stack() { return item(QStringLiteral("page-stack")); }
-    QQuickItem *topPage()
-    {
-        auto *pages = stack();
-        return pages ? pages->property("currentItem").value<QQuickItem *>() : nullptr;
-    }
-    QString topName() { return topPage() ? topPage()->objectName() : QString(); }
-    QString focused() { return vynFocusedName(m_window); }
-    bool settled() { return stack() && !stack()->property("busy").toBool(); }
     QVariant radio(const QString &expression)
     {
         auto *page = item(QStringLiteral("radio-page"));
         return page ? vynEvaluate(page, QStringLiteral("radioState.") + expression) : QVariant();
     }
-    QString text(const QString &name)
-    {
-        auto *view = item(name);
-        return view ? view->property("text").toString() : QString();
-    }
-    void press(const QList<int> &keys)
-    {
-        for (int k : keys) {
-            QTest::keyClick(&m_window, Qt::Key(k));
-            QTest::qWait(40);
-        }
-    }
-    bool walkTo(int key, const QString &target, int steps = 12)
-    {
-        for (int i = 0; i < steps && focused() != target; ++i)
-            press({key});
-        return focused() == target;
-    }
-    void shoot(const QString &name)
-    {
-        QDir().mkpath(m_shots);
-        QTest::qWait(400); // 120-180 ms animations settle
-        m_window.grabWindow().save(m_shots + u'/' + name + QStringLiteral(".png"));
-    }
-    QString dataDir() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
     // The stored list of records of the playlist's source ("history", "favorites"), from the preference file.
     QJsonArray storedList(const QString &name)
     {
@@ -130,8 +90,7 @@ class TstRadioE2e : public QObject
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QDir(dataDir()).removeRecursively();
+        startClean();
         // A television category, two radio-looking ones and one of news; the stations' streams carry
         // sound only, sent as live radio at real-time pace.
         const QString aac = VynTestStreams::path(VynTestStreams::Kind::RadioAac);
@@ -159,35 +118,8 @@ private slots:
             m_server.setCatalog(QString::fromLatin1(action), QJsonArray{});
         QVERIFY(m_server.start());
 
-        const QString failure = vynStartModuleWindow(m_module, m_window);
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        QTRY_VERIFY_WITH_TIMEOUT(topName() == QLatin1String("home-page"), 15000);
-        QTRY_VERIFY(settled());
-
-        // The playlist, entered with the keys on the playlist page.
-        QTRY_COMPARE(focused(), QStringLiteral("TV"));
-        press({Qt::Key_Down});
-        QVERIFY(walkTo(Qt::Key_Right, QStringLiteral("PLAYLIST")));
-        press({Qt::Key_Return});
-        QTRY_COMPARE(topName(), QStringLiteral("playlist-page"));
-        QTRY_COMPARE_WITH_TIMEOUT(focused(), QStringLiteral("playlist-name"), 5000);
-        const auto type = [this](const QString &value) {
-            QTest::keyClick(&m_window, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(&m_window, Qt::Key_Backspace);
-            for (QChar c : value)
-                QTest::keyClick(&m_window, c.toLatin1());
-            press({Qt::Key_Return});
-        };
-        type(QStringLiteral("Maison"));
-        press({Qt::Key_Return}); // the Xtream type
-        QCOMPARE(focused(), QStringLiteral("playlist-server"));
-        type(m_server.base());
-        type(QStringLiteral("lea"));
-        type(QStringLiteral("pass"));
-        QTRY_COMPARE(focused(), QStringLiteral("playlist-save"));
-        press({Qt::Key_Right, Qt::Key_Return});
-        auto *page = item(QStringLiteral("playlist-page"));
-        QTRY_VERIFY_WITH_TIMEOUT(vynEvaluate(page, QStringLiteral("pageState.status")).toString().contains(QStringLiteral(" chaînes • ")), 30000);
+        startOnHome();
+        enterXtreamPlaylist(QStringLiteral("lea"), QStringLiteral("pass"));
         QTRY_VERIFY(QFile::exists(dataDir() + QStringLiteral("/vyn_live_cache.json")));
     }
 

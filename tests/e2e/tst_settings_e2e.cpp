@@ -3,12 +3,11 @@
 // a PIN set, a film that asks for it, the session locked and the PIN removed, the cache cleaned and
 // the factory reset. Also the screenshots of every section and the PIN dialog in French, English and
 // Arabic.
-#include "../support/vyn_test_window.h"
+#include "vyn_e2e_case.h"
 #include "vyn_async.h"
 #include "vyn_library.h"
 #include "vyn_secret_store.h"
 #include "vyn_test_streams.h"
-#include "vyn_test_xtream_server.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,60 +21,21 @@
 #include <QStandardPaths>
 #include <QTest>
 
-class TstSettingsE2e : public QObject
+class TstSettingsE2e : public VynE2eCase
 {
     Q_OBJECT
 
-    QLibrary m_module{QStringLiteral(VYN_APP_MODULE)};
-    QQuickWindow m_window;
-    VynTestXtreamServer m_server;
-    QString m_shots = QStringLiteral(VYN_BINARY_DIR "/screenshots");
 
-    QQuickItem *item(const QString &name) { return vynFindItem(m_window.contentItem(), name); }
-    QQuickItem *stack() { return item(QStringLiteral("page-stack")); }
-    QQuickItem *topPage()
-    {
-        auto *pages = stack();
-        return pages ? pages->property("currentItem").value<QQuickItem *>() : nullptr;
-    }
-    QString topName() { return topPage() ? topPage()->objectName() : QString(); }
-    QString focused() { return vynFocusedName(m_window); }
-    bool settled() { return stack() && !stack()->property("busy").toBool(); }
-    QString text(const QString &name)
-    {
-        auto *view = item(name);
-        return view ? view->property("text").toString() : QString();
-    }
     QVariant settings(const QString &expression)
     {
         auto *page = item(QStringLiteral("settings-page"));
         return page ? vynEvaluate(page, expression) : QVariant();
-    }
-    void press(const QList<int> &keys)
-    {
-        for (int k : keys) {
-            QTest::keyClick(&m_window, Qt::Key(k));
-            QTest::qWait(40);
-        }
     }
     void typeDigits(const QString &digits)
     {
         for (QChar c : digits)
             QTest::keyClick(&m_window, c.toLatin1());
     }
-    void shoot(const QString &name)
-    {
-        QDir().mkpath(m_shots);
-        QTest::qWait(400); // 120-180 ms animations settle
-        m_window.grabWindow().save(m_shots + u'/' + name + QStringLiteral(".png"));
-    }
-    bool walkTo(int key, const QString &target, int steps = 12)
-    {
-        for (int i = 0; i < steps && focused() != target; ++i)
-            press({key});
-        return focused() == target;
-    }
-    QString dataDir() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
     // The stored value of a key, read from the preference file itself.
     QVariant stored(const QString &key)
     {
@@ -174,8 +134,7 @@ class TstSettingsE2e : public QObject
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+        startClean();
         m_server.setAccount(QStringLiteral("lea"), QStringLiteral("s3cret pass"));
         m_server.setCatalog(QStringLiteral("get_live_categories"),
                             QJsonArray{QJsonObject{{"category_id", "1"}, {"category_name", "Infos"}}});
@@ -194,35 +153,8 @@ private slots:
         m_server.setCatalog(QStringLiteral("get_series"), QJsonArray{});
         QVERIFY(m_server.start());
 
-        const QString failure = vynStartModuleWindow(m_module, m_window);
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("home-page")) && topName() == QLatin1String("home-page"), 15000);
-        QTRY_VERIFY(settled());
-
-        // The playlist, entered with the keys on the playlist page.
-        QTRY_COMPARE(focused(), QStringLiteral("TV"));
-        press({Qt::Key_Down});
-        QVERIFY(walkTo(Qt::Key_Right, QStringLiteral("PLAYLIST")));
-        press({Qt::Key_Return});
-        QTRY_COMPARE(topName(), QStringLiteral("playlist-page"));
-        QTRY_COMPARE_WITH_TIMEOUT(focused(), QStringLiteral("playlist-name"), 5000);
-        const auto type = [this](const QString &value) {
-            QTest::keyClick(&m_window, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(&m_window, Qt::Key_Backspace);
-            for (QChar c : value)
-                QTest::keyClick(&m_window, c.toLatin1());
-            press({Qt::Key_Return});
-        };
-        type(QStringLiteral("Maison"));
-        press({Qt::Key_Return}); // the Xtream type
-        QCOMPARE(focused(), QStringLiteral("playlist-server"));
-        type(m_server.base());
-        type(QStringLiteral("lea"));
-        type(QStringLiteral("s3cret pass"));
-        QTRY_COMPARE(focused(), QStringLiteral("playlist-save"));
-        press({Qt::Key_Right, Qt::Key_Return});
-        auto *page = item(QStringLiteral("playlist-page"));
-        QTRY_VERIFY_WITH_TIMEOUT(vynEvaluate(page, QStringLiteral("pageState.status")).toString().contains(QStringLiteral(" chaînes • ")), 30000);
+        startOnHome();
+        enterXtreamPlaylist(QStringLiteral("lea"), QStringLiteral("s3cret pass"));
         QTRY_VERIFY(QFile::exists(dataDir() + QStringLiteral("/vyn_live_cache.json")));
     }
 

@@ -1,9 +1,8 @@
 // Films and series as a person uses them with the remote: a film from its category, left after some
 // playback and resumed; the "Nouveautés" order; a series' second season and an episode; a film whose
 // stream is missing. Also the screenshots of these pages in French and Arabic.
-#include "../support/vyn_test_window.h"
+#include "vyn_e2e_case.h"
 #include "vyn_test_streams.h"
-#include "vyn_test_xtream_server.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -35,61 +34,12 @@ QJsonObject episode(const QString &id, int number, int season, const QString &ti
 }
 } // namespace
 
-class TstVodE2e : public QObject
+class TstVodE2e : public VynE2eCase
 {
     Q_OBJECT
 
-    QLibrary m_module{QStringLiteral(VYN_APP_MODULE)};
-    QQuickWindow m_window;
-    VynTestXtreamServer m_server;
     QTemporaryDir m_images;
-    QString m_shots = QStringLiteral(VYN_BINARY_DIR "/screenshots");
 
-    QQuickItem *item(const QString &name) { return vynFindItem(m_window.contentItem(), name); }
-    QQuickItem *stack() { return item(QStringLiteral("page-stack")); }
-    QQuickItem *topPage()
-    {
-        auto *pages = stack();
-        return pages ? pages->property("currentItem").value<QQuickItem *>() : nullptr;
-    }
-    QString topName() { return topPage() ? topPage()->objectName() : QString(); }
-    QString focused() { return vynFocusedName(m_window); }
-    bool settled() { return stack() && !stack()->property("busy").toBool(); }
-    QVariant evaluate(QQuickItem *scope, const QString &expression) { return vynEvaluate(scope, expression); }
-    void press(const QList<int> &keys)
-    {
-        for (int k : keys) {
-            QTest::keyClick(&m_window, Qt::Key(k));
-            QTest::qWait(40);
-        }
-    }
-    void shoot(const QString &name)
-    {
-        QDir().mkpath(m_shots);
-        QTest::qWait(400); // 120-180 ms animations settle
-        m_window.grabWindow().save(m_shots + u'/' + name + QStringLiteral(".png"));
-    }
-    bool walkTo(int key, const QString &target, int steps = 12)
-    {
-        for (int i = 0; i < steps && focused() != target; ++i)
-            press({key});
-        return focused() == target;
-    }
-    // Share of pixels of an item, as shown in the window, that are not near black.
-    double litShare(QQuickItem *view)
-    {
-        const QImage shot = m_window.grabWindow();
-        const QRectF r = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
-        const QRect area = QRect(r.toRect()).intersected(shot.rect()).adjusted(4, 4, -4, -4);
-        int lit = 0, all = 0;
-        for (int y = area.top(); y < area.bottom(); y += 4)
-            for (int x = area.left(); x < area.right(); x += 4) {
-                const QColor c = shot.pixelColor(x, y);
-                lit += (c.red() + c.green() + c.blue() > 90) ? 1 : 0;
-                ++all;
-            }
-        return all ? double(lit) / all : 0;
-    }
     // The player on top of the stack (a closed one may still be leaving).
     QVariant player(const QString &property)
     {
@@ -155,8 +105,7 @@ class TstVodE2e : public QObject
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+        startClean();
         const QString longFile = VynTestStreams::path(VynTestStreams::Kind::LiveLong); // 120 s
         QVERIFY(!longFile.isEmpty());
         m_server.setAccount(QStringLiteral("lea"), QStringLiteral("s3cret pass"));
@@ -197,35 +146,8 @@ private slots:
         for (const auto *id : {"311", "312", "321", "322"})
             m_server.addStreamFile(QStringLiteral("series"), QString::fromLatin1(id) + QStringLiteral(".ts"), longFile);
 
-        const QString failure = vynStartModuleWindow(m_module, m_window);
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("home-page")) && topName() == QLatin1String("home-page"), 15000);
-        QTRY_VERIFY(settled());
-
-        // The playlist, entered with the keys as on the playlist page.
-        QTRY_COMPARE(focused(), QStringLiteral("TV"));
-        press({Qt::Key_Down});
-        QVERIFY(walkTo(Qt::Key_Right, QStringLiteral("PLAYLIST")));
-        press({Qt::Key_Return});
-        QTRY_COMPARE(topName(), QStringLiteral("playlist-page"));
-        QTRY_COMPARE_WITH_TIMEOUT(focused(), QStringLiteral("playlist-name"), 5000);
-        const auto type = [this](const QString &text) {
-            QTest::keyClick(&m_window, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(&m_window, Qt::Key_Backspace);
-            for (QChar c : text)
-                QTest::keyClick(&m_window, c.toLatin1());
-            press({Qt::Key_Return});
-        };
-        type(QStringLiteral("Maison"));
-        press({Qt::Key_Return}); // the Xtream type
-        QCOMPARE(focused(), QStringLiteral("playlist-server"));
-        type(m_server.base());
-        type(QStringLiteral("lea"));
-        type(QStringLiteral("s3cret pass"));
-        QTRY_COMPARE(focused(), QStringLiteral("playlist-save"));
-        press({Qt::Key_Right, Qt::Key_Return});
-        auto *page = item(QStringLiteral("playlist-page"));
-        QTRY_VERIFY_WITH_TIMEOUT(evaluate(page, QStringLiteral("pageState.status")).toString().contains(QStringLiteral(" chaînes • ")), 30000);
+        startOnHome();
+        enterXtreamPlaylist(QStringLiteral("lea"), QStringLiteral("s3cret pass"));
     }
 
     void filmPlaysAndResumes()

@@ -1,11 +1,9 @@
 #include "vyn_test_live_feed.h"
+#include "vyn_test_paced_sender.h"
 
-#include <QElapsedTimer>
 #include <QFile>
-#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTimer>
 
 VynTestLiveFeed::VynTestLiveFeed(QObject *parent) : QObject(parent), m_server(new QTcpServer(this))
 {
@@ -59,30 +57,17 @@ void VynTestLiveFeed::serve(QTcpSocket *socket)
             return;
         }
         const Stream &stream = m_streams[path];
-        socket->write("HTTP/1.0 200 OK\r\nContent-Type: " + stream.contentType
-                      + "\r\nCache-Control: no-cache\r\nConnection: close\r\n\r\n");
-        // Real-time pace: bytes sent follow the clock, after an initial burst.
-        const QByteArray data = stream.data;
-        const double bytesPerMs = stream.playMs > 0 ? double(data.size()) / stream.playMs : double(data.size());
-        auto sent = std::make_shared<qsizetype>(0);
-        auto clock = std::make_shared<QElapsedTimer>();
-        clock->start();
-        auto *timer = new QTimer(socket);
-        timer->setInterval(20);
-        const int burstMs = stream.burstMs;
-        auto pump = [socket, timer, data, bytesPerMs, sent, clock, burstMs] {
-            const qsizetype due = std::min<qsizetype>(data.size(), qsizetype((clock->elapsed() + burstMs) * bytesPerMs));
-            if (due > *sent) {
-                socket->write(data.constData() + *sent, due - *sent);
-                *sent = due;
-            }
-            if (*sent >= data.size()) {
-                timer->stop();
-                socket->disconnectFromHost();
-            }
-        };
-        connect(timer, &QTimer::timeout, socket, pump);
-        pump();
-        timer->start();
+        // Real-time pace after a first burst; the file once, then the connection ends.
+        std::erase_if(m_feeds, [](const auto &feed) { return feed->finished(); });
+        const qint64 playMs = std::max(stream.playMs, 1);
+        VynTestPacedSender::Plan plan;
+        plan.header = "HTTP/1.0 200 OK\r\nContent-Type: " + stream.contentType
+            + "\r\nCache-Control: no-cache\r\nConnection: close\r\n\r\n";
+        plan.data = stream.data;
+        plan.bytesPerSecond = plan.data.size() * 1000 / playMs;
+        plan.burstBytes = plan.data.size() * stream.burstMs / playMs;
+        plan.cutAfterBytes = plan.data.size();
+        plan.closeAtCut = true;
+        m_feeds.push_back(std::make_unique<VynTestPacedSender>(socket->socketDescriptor(), std::move(plan)));
     });
 }

@@ -6,9 +6,12 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <memory>
+#include <vector>
 
 class QTcpServer;
 class QTcpSocket;
+class VynTestPacedSender;
 
 // No signals of its own: it needs no meta-object, so benchmarks can compile it in directly.
 class VynTestLiveFeed : public QObject
@@ -36,5 +39,6 @@ private:
 
     QTcpServer *m_server;
     QHash<QString, Stream> m_streams;
+    std::vector<std::unique_ptr<VynTestPacedSender>> m_feeds; // each on a thread of its own
     int m_connections = 0;
 };

@@ -1,12 +1,11 @@
 #include "vyn_test_stream_faults.h"
+#include "vyn_test_paced_sender.h"
 
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTimer>
 #include <memory>
 
 VynTestStreamFaults::VynTestStreamFaults(QObject *parent) : QObject(parent), m_server(new QTcpServer(this))
@@ -35,6 +34,7 @@ bool VynTestStreamFaults::listen() { return m_server->listen(QHostAddress::Local
 void VynTestStreamFaults::stop()
 {
     m_server->close();
+    m_feeds.clear(); // the senders hold their own duplicates of the connections
     for (QTcpSocket *socket : findChildren<QTcpSocket *>())
         socket->abort();
 }
@@ -79,43 +79,33 @@ void VynTestStreamFaults::serve(QTcpSocket *socket)
         const Stream stream = *it;
         if (stream.mode == Mode::Silent)
             return;
-        socket->write("HTTP/1.0 200 OK\r\nContent-Type: video/mp2t\r\nCache-Control: no-cache\r\nConnection: close\r\n\r\n");
-        const QByteArray data = stream.data;
-        if (data.isEmpty()) {
+        const QByteArray head = "HTTP/1.0 200 OK\r\nContent-Type: video/mp2t\r\nCache-Control: no-cache\r\nConnection: close\r\n\r\n";
+        if (stream.data.isEmpty()) {
+            socket->write(head);
             socket->disconnectFromHost();
             return;
         }
-        const double bytesPerMs = stream.playMs > 0 ? double(data.size()) / stream.playMs : double(data.size());
-        // Bytes due so far, with a small burst first as real servers send.
-        const qint64 limit = stream.mode == Mode::Live ? -1 : qint64(stream.afterMs * bytesPerMs);
-        auto sent = std::make_shared<qint64>(0);
-        auto clock = std::make_shared<QElapsedTimer>();
-        clock->start();
-        auto *timer = new QTimer(socket);
-        timer->setInterval(20);
-        const Mode mode = stream.mode;
-        auto pump = [this, path, socket, timer, data, bytesPerMs, sent, clock, limit, mode] {
-            qint64 due = qint64((clock->elapsed() + 300) * bytesPerMs);
-            if (limit >= 0 && due >= limit) {
-                due = limit;
-            }
-            while (*sent < due) {
-                const qint64 offset = *sent % data.size();
-                const qint64 n = std::min<qint64>(due - *sent, data.size() - offset);
-                socket->write(data.constData() + offset, n);
-                *sent += n;
-            }
-            if (limit >= 0 && *sent >= limit) {
-                timer->stop();
-                socket->flush();
-                m_lastByteAt.insert(path, QDateTime::currentMSecsSinceEpoch());
-                if (mode == Mode::DropAt)
-                    socket->disconnectFromHost();
-                // StallAt: the connection stays open and silent.
-            }
-        };
-        connect(timer, &QTimer::timeout, socket, pump);
-        pump();
-        timer->start();
+        // Real-time pace after a small burst, as real servers send; StallAt and DropAt stop after
+        // `afterMs` worth of bytes, the burst included.
+        std::erase_if(m_feeds, [](const auto &feed) { return feed->finished(); });
+        const qint64 playMs = std::max(stream.playMs, 1);
+        VynTestPacedSender::Plan plan;
+        plan.header = head;
+        plan.data = stream.data;
+        plan.bytesPerSecond = plan.data.size() * 1000 / playMs;
+        plan.burstBytes = plan.data.size() * 300 / playMs;
+        if (stream.mode != Mode::Live) {
+            plan.cutAfterBytes = plan.data.size() * stream.afterMs / playMs;
+            plan.closeAtCut = stream.mode == Mode::DropAt; // StallAt: the connection stays open and silent
+            QPointer<VynTestStreamFaults> self(this);
+            plan.onCut = [self, path] {
+                const qint64 at = QDateTime::currentMSecsSinceEpoch();
+                QMetaObject::invokeMethod(self, [self, path, at] {
+                    if (self)
+                        self->m_lastByteAt.insert(path, at);
+                }, Qt::QueuedConnection);
+            };
+        }
+        m_feeds.push_back(std::make_unique<VynTestPacedSender>(socket->socketDescriptor(), std::move(plan)));
     });
 }

@@ -6,9 +6,12 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <memory>
+#include <vector>
 
 class QTcpServer;
 class QTcpSocket;
+class VynTestPacedSender;
 
 // No signals of its own: like the live feed, it needs no meta-object.
 class VynTestStreamFaults : public QObject
@@ -52,4 +55,5 @@ private:
     QHash<QString, Stream> m_streams;
     QHash<QString, int> m_requests;
     QHash<QString, qint64> m_lastByteAt;
+    std::vector<std::unique_ptr<VynTestPacedSender>> m_feeds; // each on a thread of its own
 };

@@ -1,6 +1,6 @@
 #pragma once
-// Sends a file as a live stream on a connected socket from a thread of its own: the file again and
-// again at its real-time pace, after a first burst. The test's event loop runs the player's window
+// Sends a file as a live stream on a connected socket from a thread of its own: the file at its
+// real-time pace after a first burst, again and again unless a cut ends it. The test's event loop runs the player's window
 // too, and a busy window (a page being built, a screenshot) must not starve the player the way a
 // stalled server would.
 
@@ -19,6 +19,7 @@ public:
         qint64 bytesPerSecond = 0;
         qint64 burstBytes = 0;  // sent at once after the header
         qint64 cutAfterMs = -1; // >= 0: sending stops then
+        qint64 cutAfterBytes = -1; // >= 0: sending stops once this many stream bytes are out
         bool closeAtCut = false; // the connection ends at the cut rather than going silent
         std::function<void()> onCut; // runs on the sender's thread once the cut's last byte is written
     };

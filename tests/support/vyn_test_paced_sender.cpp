@@ -69,7 +69,9 @@ void VynTestPacedSender::run(Plan plan)
     const qint64 pace = std::max<qint64>(plan.bytesPerSecond, 1);
     // Sends what the clock says is due, at most two seconds' worth at a time, looping over the data.
     auto pump = [&](qint64 elapsedMs) {
-        const qint64 due = plan.burstBytes + pace * elapsedMs / 1000;
+        qint64 due = plan.burstBytes + pace * elapsedMs / 1000;
+        if (plan.cutAfterBytes >= 0)
+            due = std::min(due, plan.cutAfterBytes);
         qint64 budget = std::min<qint64>(due - sent, 2 * pace);
         while (ok && budget > 0 && !plan.data.isEmpty()) {
             const qint64 n = std::min<qint64>(budget, plan.data.size() - offset);
@@ -85,9 +87,9 @@ void VynTestPacedSender::run(Plan plan)
     while (ok && !m_stop) {
         const qint64 elapsedMs = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
         if (!cut) {
-            const bool cutNow = plan.cutAfterMs >= 0 && elapsedMs >= plan.cutAfterMs;
-            pump(cutNow ? plan.cutAfterMs : elapsedMs);
-            if (cutNow) {
+            const bool timeUp = plan.cutAfterMs >= 0 && elapsedMs >= plan.cutAfterMs;
+            pump(timeUp ? plan.cutAfterMs : elapsedMs);
+            if (timeUp || (plan.cutAfterBytes >= 0 && sent >= plan.cutAfterBytes)) {
                 cut = true;
                 if (plan.closeAtCut)
                     ::shutdown(m_fd, SHUT_WR); // what is queued still goes out, then the connection ends
