@@ -561,9 +561,10 @@ private slots:
         QVERIFY(cache.open(QIODevice::ReadOnly));
         const QByteArray bytes = cache.readAll();
         QVERIFY(!bytes.contains("tv pass") && !bytes.contains("tv%20pass"));
-        check(tag + QStringLiteral(" cache"), stableCache(bytes, m_server.base()));
+        const QByteArray stable = stableCache(bytes, m_server.base());
+        check(tag + QStringLiteral(" cache"), stable);
         // The same cache merged as the live page merges it.
-        const auto object = vynDecodeLiveCache(bytes);
+        const auto object = vynDecodeLiveCache(stable);
         QVERIFY(object.has_value());
         check(tag + QStringLiteral(" cache merged"), mergedText(vynMergedTv(*object, true)));
     }
