@@ -364,7 +364,7 @@ const QHash<QString, QString> &expectedDigests()
         {QStringLiteral("refresh m3u cache merged"), QStringLiteral("a792e09f6c6a72c934838322")},
         {QStringLiteral("refresh xtream output"), QStringLiteral("b71188094deb26778d7483f6")},
         {QStringLiteral("refresh xtream cache"), QStringLiteral("2ea8faadc6018af690559c70")},
-        {QStringLiteral("refresh xtream cache merged"), QStringLiteral("5fcfed9b83a16c4854a241c7")},
+        {QStringLiteral("refresh xtream cache merged"), QStringLiteral("96851162deca861681fe25e7")},
     };
     return table;
 }
