@@ -307,6 +307,16 @@ struct VynM3uParser
             return QByteArrayView(reinterpret_cast<const char *>(b), (e - b) * qsizetype(sizeof(Unit)));
         };
         QHash<QByteArrayView, quint32> categoryIndex;
+        struct RecentGroup
+        {
+            QByteArrayView bytes;
+            quint32 index = 0;
+        };
+        RecentGroup recentGroups[256];
+        auto recentSlot = [](QByteArrayView g) {
+            const auto at = [&g](qsizetype i) { return unsigned(uchar(g[i])); };
+            return g.isEmpty() ? 0u : (unsigned(g.size()) * 31 + at(0) + at(g.size() / 2) * 7 + at(g.size() - 1) * 13) & 255u;
+        };
         QByteArrayView lastGroup;
         quint32 lastCategory = 0;
 
@@ -356,14 +366,21 @@ struct VynM3uParser
             entry.url = span(b, e);
             const QByteArrayView groupBytes = group.first ? unitBytes(group.first, group.second) : QByteArrayView(fallbackUnits);
             if (result.m_entries.isEmpty() || groupBytes != lastGroup) {
-                auto it = categoryIndex.constFind(groupBytes);
-                if (it == categoryIndex.cend()) {
-                    const bool fallback = groupBytes == QByteArrayView(fallbackUnits);
-                    result.m_categories.append({fallback ? Span{} : span(group.first, group.second), fallback});
-                    it = categoryIndex.insert(groupBytes, quint32(result.m_categories.size() - 1));
+                // Playlists hold a few hundred groups: a small table of recent ones answers before the hash.
+                RecentGroup &recent = recentGroups[recentSlot(groupBytes)];
+                if (recent.bytes.data() && recent.bytes == groupBytes) {
+                    lastCategory = recent.index;
+                } else {
+                    auto it = categoryIndex.constFind(groupBytes);
+                    if (it == categoryIndex.cend()) {
+                        const bool fallback = groupBytes == QByteArrayView(fallbackUnits);
+                        result.m_categories.append({fallback ? Span{} : span(group.first, group.second), fallback});
+                        it = categoryIndex.insert(groupBytes, quint32(result.m_categories.size() - 1));
+                    }
+                    lastCategory = *it;
+                    recent = {groupBytes, lastCategory};
                 }
                 lastGroup = groupBytes;
-                lastCategory = *it;
             }
             entry.category = lastCategory;
             result.m_entries.append(entry);
