@@ -168,7 +168,7 @@ void TestM3u::latin1EntryPoint()
     QCOMPARE(p.categories(), QStringList{QString::fromUtf8("Cinéma")});
 }
 
-// Above 8 MB the parser sizes its list up front and cuts strings from large blocks: same results.
+// A large playlist (the entry list sized once up front, fields taken out of one large text): same results.
 void TestM3u::largePlaylist()
 {
     QByteArray bytes;
