@@ -1,11 +1,14 @@
 // Catalog rules at real scale: parsing a 200,000-entry M3U (about 40 MB), merging 200,000 live
 // sources, and folding 150,000 film titles as the films page does (identity + score + grouping).
 // Inputs are generated here with a fixed seed, shaped like real provider playlists.
+// The whole `vyn-tool m3u --stats` process on the same playlist:
+//     VYN_BENCH_WRITE_M3U=/tmp/p.m3u build/bench/bench_catalog && /usr/bin/time -v build/bin/vyn-tool m3u --stats /tmp/p.m3u
 // vyn-bench-libs: vyn_catalog
 #include "vyn_bench_memory.h"
 
 #include "vyn_channels.h"
 #include "vyn_content_identity.h"
+#include "vyn_live_cache.h"
 #include "vyn_m3u.h"
 
 #include <QFile>
@@ -102,8 +105,8 @@ const QList<VynChannelSource> &liveSources()
     static const QList<VynChannelSource> sources = [] {
         const VynM3uPlaylist playlist = vynParseM3uBody(m3u());
         QList<VynChannelSource> list;
-        list.reserve(playlist.channels.size());
-        for (const VynM3uChannel &c : playlist.channels)
+        list.reserve(playlist.channelCount());
+        for (const VynM3uChannel &c : playlist.channels())
             list.append(VynChannelSource::fromM3u(c));
         return list;
     }();
@@ -170,7 +173,7 @@ void BM_ParseM3u(benchmark::State &state)
         VynM3uPlaylist result = vynParseM3uBody(bytes);
         peak = std::max<int64_t>(peak, vyn::bench::heapPeak() - before);
         vyn::bench::setHeapCounting(false);
-        channels = result.channels.size();
+        channels = result.channelCount();
         benchmark::DoNotOptimize(result);
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
@@ -191,6 +194,17 @@ void BM_ParseM3uDecodedText(benchmark::State &state)
     state.SetBytesProcessed(int64_t(state.iterations()) * m3u().size());
 }
 
+// The refresh of an M3U playlist: the live cache's two lists as JSON text, straight from the bytes.
+void BM_M3uLiveLists(benchmark::State &state)
+{
+    const QByteArray &bytes = m3u();
+    for (auto _ : state) {
+        VynM3uLiveLists lists = vynM3uLiveLists(bytes, "audio/x-mpegurl");
+        benchmark::DoNotOptimize(lists);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+}
+
 void BM_MergeSources(benchmark::State &state)
 {
     const QList<VynChannelSource> &sources = liveSources();
@@ -202,6 +216,23 @@ void BM_MergeSources(benchmark::State &state)
     }
     state.counters["sources"] = double(sources.size());
     state.counters["channels"] = double(channels);
+}
+
+// The same merge when the caller gives its list up (the live cache and vyn-tool do): the sources
+// move into the channels.
+void BM_MergeSourcesMoved(benchmark::State &state)
+{
+    const QList<VynChannelSource> &sources = liveSources();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QList<VynChannelSource> copy(sources.cbegin(), sources.cend());
+        state.ResumeTiming();
+        QList<VynMergedChannel> merged = vynMergeChannels(std::move(copy));
+        benchmark::DoNotOptimize(merged);
+        state.PauseTiming();
+        merged = {};
+        state.ResumeTiming();
+    }
 }
 
 // The films page: identity and score of every title, one entry per identity (the best-scored).
@@ -273,7 +304,9 @@ int main(int argc, char **argv)
     };
     add("BM_ParseM3u", BM_ParseM3u);
     add("BM_ParseM3uDecodedText", BM_ParseM3uDecodedText);
+    add("BM_M3uLiveLists", BM_M3uLiveLists);
     add("BM_MergeSources", BM_MergeSources);
+    add("BM_MergeSourcesMoved", BM_MergeSourcesMoved);
     add("BM_FilmsFold", BM_FilmsFold);
     add("BM_ContentIdentity", BM_ContentIdentity);
     add("BM_SourceScore", BM_SourceScore);

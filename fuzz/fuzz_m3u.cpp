@@ -8,16 +8,24 @@
 #include <cstdlib>
 
 namespace {
+QByteArray json(const VynM3uPlaylist &p)
+{
+    VynJsonWriter out;
+    p.writeJson(out);
+    return out.take();
+}
+
+// The same channels, and the same JSON text whether written from the bytes or from decoded text.
 void same(const VynM3uPlaylist &a, const VynM3uPlaylist &b)
 {
-    if (a.categories != b.categories || a.channels != b.channels)
+    if (a.categories() != b.categories() || a.channels() != b.channels() || json(a) != json(b))
         std::abort();
 }
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
     const VynM3uPlaylist latin = vynParseM3uLatin1(bytes);
     same(latin, vynParseM3u(QString::fromLatin1(bytes)));
     if (vyn::text::isValidUtf8(bytes)) {
@@ -32,13 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     } catch (const VynFormatError &) {
     }
     // Every channel has an http(s) address; every category is some channel's group.
-    for (const VynM3uChannel &c : latin.channels) {
+    for (const VynM3uChannel &c : latin.channels()) {
         if (!c.url.startsWith(QLatin1StringView("http://")) && !c.url.startsWith(QLatin1StringView("https://")))
             std::abort();
-        if (!latin.categories.contains(c.groupTitle))
+        if (!latin.categories().contains(c.groupTitle))
             std::abort();
     }
-    VynJsonWriter out;
-    latin.writeJson(out);
     return 0;
 }

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (const QJsonValue &c : doc.array())
             sources.append(VynChannelSource::fromJson(c.toObject()));
     } else {
-        for (const VynM3uChannel &c : vynParseM3uBody(bytes).channels)
+        for (const VynM3uChannel &c : vynParseM3uBody(bytes).channels())
             sources.append(VynChannelSource::fromM3u(c));
     }
     const QList<VynMergedChannel> merged = vynMergeChannels(sources);

@@ -530,7 +530,10 @@ QString vynChannelIdForKey(const QString &keyText)
     return maker.make(keyText).toString();
 }
 
-QList<VynMergedChannel> vynMergeChannels(const QList<VynChannelSource> &sources)
+namespace {
+// The merge over sources that are copied into the channels, or moved when the caller gives them up.
+template<typename Sources>
+QList<VynMergedChannel> mergeChannels(Sources &&sources)
 {
     QHash<QString, GroupInfo> groups;
     // Key texts live in `keys`; the index looks them up by views of that stored text, so a
@@ -543,25 +546,25 @@ QList<VynMergedChannel> vynMergeChannels(const QList<VynChannelSource> &sources)
     QList<qsizetype> first, last, count, next(sources.size(), -1);
     QHash<QStringView, qsizetype> index;
     index.reserve(sources.size());
-    QString lastTitle;
-    GroupInfo lastInfo;
-    bool haveLast = false;
+    // The group of the previous source: consecutive sources usually share it. Pointers into
+    // `groups` stay valid until its next insertion, after which they are set again.
+    const QString *lastTitle = nullptr;
+    const GroupInfo *lastInfo = nullptr;
     Buffer key, clean;
     for (qsizetype pos = 0; pos < sources.size(); ++pos) {
         const VynChannelSource &s = sources[pos];
         if (s.url.isEmpty())
             continue;
-        if (!haveLast || lastTitle != s.groupTitle) {
+        if (!lastTitle || *lastTitle != s.groupTitle) {
             auto it = groups.constFind(s.groupTitle);
             if (it == groups.cend())
                 it = groups.insert(s.groupTitle, groupInfo(s.groupTitle));
-            lastTitle = s.groupTitle;
-            lastInfo = *it;
-            haveLast = true;
+            lastTitle = &it.key();
+            lastInfo = &*it;
         }
         key.clear();
         clean.clear();
-        keyInto(s, lastInfo, key, clean);
+        keyInto(s, *lastInfo, key, clean);
         const auto it = index.constFind(viewOf(key));
         if (it == index.cend()) {
             keys.append(arena.fromUtf16(key.constData(), key.size()));
@@ -585,10 +588,25 @@ QList<VynMergedChannel> vynMergeChannels(const QList<VynChannelSource> &sources)
         const QStringView id = ids.make(keys[i]);
         c.id = arena.fromUtf16(id.utf16(), id.size());
         c.sources.reserve(count[i]);
-        for (qsizetype p = first[i]; p >= 0; p = next[p])
-            c.sources.append(sources[p]);
+        for (qsizetype p = first[i]; p >= 0; p = next[p]) {
+            if constexpr (std::is_const_v<std::remove_reference_t<Sources>>)
+                c.sources.append(sources[p]);
+            else
+                c.sources.append(std::move(sources[p]));
+        }
         c.name = names[i];
         merged.append(std::move(c));
     }
     return merged;
+}
+} // namespace
+
+QList<VynMergedChannel> vynMergeChannels(const QList<VynChannelSource> &sources)
+{
+    return mergeChannels(sources);
+}
+
+QList<VynMergedChannel> vynMergeChannels(QList<VynChannelSource> &&sources)
+{
+    return mergeChannels(sources);
 }

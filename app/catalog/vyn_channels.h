@@ -65,3 +65,5 @@ QString vynChannelKey(const VynChannelSource &source);
 QString vynChannelIdForKey(const QString &keyText);
 
 QList<VynMergedChannel> vynMergeChannels(const QList<VynChannelSource> &sources);
+// The same, moving the sources into the channels instead of sharing them.
+QList<VynMergedChannel> vynMergeChannels(QList<VynChannelSource> &&sources);

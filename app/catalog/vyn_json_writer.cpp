@@ -23,6 +23,20 @@ VynJsonWriter &VynJsonWriter::value(QStringView text)
     return *this;
 }
 
+VynJsonWriter &VynJsonWriter::valueUtf8(QByteArrayView utf8)
+{
+    separate();
+    vyn::text::appendJsonUtf8Bytes(m_out, utf8);
+    return *this;
+}
+
+VynJsonWriter &VynJsonWriter::valueLatin1(QByteArrayView latin1)
+{
+    separate();
+    vyn::text::appendJsonLatin1Bytes(m_out, latin1);
+    return *this;
+}
+
 VynJsonWriter &VynJsonWriter::value(qint64 number)
 {
     separate();

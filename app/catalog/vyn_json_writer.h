@@ -18,6 +18,9 @@ public:
     // A member name; the next value written is its value.
     VynJsonWriter &key(QStringView name);
     VynJsonWriter &value(QStringView text);
+    // Text given as valid UTF-8 or as ISO-8859-1 bytes, written without a detour through UTF-16.
+    VynJsonWriter &valueUtf8(QByteArrayView utf8);
+    VynJsonWriter &valueLatin1(QByteArrayView latin1);
     VynJsonWriter &value(qint64 number);
     VynJsonWriter &value(double number);
     VynJsonWriter &value(bool flag);

@@ -113,19 +113,13 @@ VynM3uLiveLists vynM3uLiveLists(const QByteArray &body, const QByteArray &conten
     VynM3uLiveLists out;
     try {
         const VynM3uPlaylist playlist = vynParseM3uBody(body, contentType);
-        out.channelCount = playlist.channels.size();
-        out.categoryCount = playlist.categories.size();
+        out.channelCount = playlist.channelCount();
+        out.categoryCount = playlist.categoryCount();
         VynJsonWriter categories;
-        categories.beginArray();
-        for (const QString &g : playlist.categories)
-            categories.beginObject().member(u"id", g).member(u"name", g).endObject();
-        categories.endArray();
+        playlist.writeCategoriesJson(categories);
         out.categories = categories.take();
-        VynJsonWriter channels(playlist.channels.size() * 256);
-        channels.beginArray();
-        for (const auto &c : playlist.channels)
-            c.writeJson(channels);
-        channels.endArray();
+        VynJsonWriter channels(playlist.channelCount() * 256);
+        playlist.writeChannelsJson(channels);
         out.channels = channels.take();
     } catch (const VynError &e) {
         out.error = e.message();
@@ -205,5 +199,5 @@ QList<VynMergedChannel> vynMergedTv(const QJsonObject &cache, bool includeRadio)
             continue;
         sources.append(VynChannelSource::fromJson(channel, names));
     }
-    return vynMergeChannels(sources);
+    return vynMergeChannels(std::move(sources));
 }

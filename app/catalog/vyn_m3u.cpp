@@ -3,13 +3,12 @@
 #include "vyn_json_writer.h"
 #include "vyn_response_text.h"
 #include "vyn_error.h"
-#include "vyn_string_arena.h"
 #include "vyn_text.h"
 
 #include <QHash>
 #include <QJsonArray>
-#include <QSet>
 #include <cstring>
+#include <limits>
 #include <string_view>
 
 namespace {
@@ -49,7 +48,6 @@ struct Utf16
     using Unit = char16_t;
     using View = QStringView;
     static View view(const Unit *p, qsizetype n) { return View(p, n); }
-    static QString string(VynStringArena &a, const Unit *p, qsizetype n) { return a.fromUtf16(p, n); }
     // Length of the blank starting at p (0 when none).
     static int spaceAt(const Unit *p, const Unit *end, bool trimSet)
     {
@@ -69,7 +67,6 @@ struct Latin1
     using Unit = char;
     using View = QByteArrayView;
     static View view(const Unit *p, qsizetype n) { return View(p, n); }
-    static QString string(VynStringArena &a, const Unit *p, qsizetype n) { return a.fromLatin1(p, n); }
     static bool blank(uchar c, bool trimSet) { return c == 0x20 || (c >= 0x09 && c <= 0x0D) || c == 0xA0 || (trimSet && c == 0x85); }
     static int spaceAt(const Unit *p, const Unit *end, bool trimSet) { return p < end && blank(uchar(*p), trimSet) ? 1 : 0; }
     static int spaceBefore(const Unit *begin, const Unit *p, bool trimSet) { return p > begin && blank(uchar(p[-1]), trimSet) ? 1 : 0; }
@@ -82,7 +79,6 @@ struct Utf8
     using Unit = char;
     using View = QByteArrayView;
     static View view(const Unit *p, qsizetype n) { return View(p, n); }
-    static QString string(VynStringArena &a, const Unit *p, qsizetype n) { return a.fromUtf8(p, n); }
     // Multi-byte blanks: C2 A0, (C2 85), E1 9A 80, E2 80 80..8A, E2 80 A8/A9/AF, E2 81 9F, E3 80 80, EF BB BF.
     static int spaceAt(const Unit *p, const Unit *end, bool trimSet)
     {
@@ -129,7 +125,7 @@ struct Utf8
         return uchar(*p) == 0xE2 && end - p >= 3 && uchar(p[1]) == 0x80 && (uchar(p[2]) == 0xA8 || uchar(p[2]) == 0xA9);
     }
     static unsigned cls(Unit c) { return kUtf8Classes.c[uchar(c)]; }
-};;
+};
 
 // ---- The six attributes ----
 
@@ -270,145 +266,156 @@ const typename E::Unit *findLineBreak(const typename E::Unit *p, const typename 
     return p;
 }
 
-// Shares one QString among equal texts (group titles, logos, ids, countries, languages repeat).
-// The last text is checked first: the copies of one channel usually follow each other.
-template<typename E>
-class Interner
-{
-public:
-    explicit Interner(VynStringArena &arena) : m_arena(arena) {}
-
-    const QString &get(const typename E::Unit *b, const typename E::Unit *e)
-    {
-        const auto v = E::view(b, e - b);
-        if (m_last && m_lastView == v)
-            return *m_last;
-        auto it = m_table.constFind(v);
-        if (it == m_table.cend())
-            it = m_table.insert(v, E::string(m_arena, b, e - b));
-        m_lastView = v;
-        m_last = &*it;
-        return *it;
-    }
-
-private:
-    VynStringArena &m_arena;
-    QHash<typename E::View, QString> m_table;
-    typename E::View m_lastView;
-    const QString *m_last = nullptr; // stable: QHash nodes move only on insert, and m_last is reset then
-};
-
-template<typename E>
-VynM3uPlaylist parse(const typename E::Unit *text, qsizetype size)
-{
-    using Unit = typename E::Unit;
-    VynM3uPlaylist result;
-    if (size <= 0)
-        return result;
-    const Unit *const end = text + size;
-    bool hasCr;
-    if constexpr (sizeof(Unit) == 1)
-        hasCr = std::memchr(text, '\r', size_t(size)) != nullptr;
-    else
-        hasCr = true;
-
-    // Large playlists: 8 MiB string blocks and a channel list sized once, both on huge pages.
-    const bool large = size > 8 * 1024 * 1024;
-    VynStringArena arena(large ? 4 * 1024 * 1024 : 64 * 1024);
-    if (large) {
-        qsizetype count = 0;
-        if constexpr (sizeof(Unit) == 1) {
-            const std::string_view hay(text, size_t(end - text));
-            for (size_t at = hay.find("#EXTINF:"); at != std::string_view::npos; at = hay.find("#EXTINF:", at + 8))
-                ++count;
-        } else {
-            const QStringView hay(text, size);
-            for (qsizetype at = hay.indexOf(u"#EXTINF:"); at >= 0; at = hay.indexOf(u"#EXTINF:", at + 8))
-                ++count;
-        }
-        // Bounded: a text of nothing but #EXTINF lines must not reserve for millions of channels
-        // (real entries take well over 96 characters; beyond the bound the list simply grows).
-        count = std::min(count, size / 96);
-        result.channels.reserve(count);
-        vynAdviseHugePages(result.channels.data(), count * qsizetype(sizeof(VynM3uChannel)));
-    }
-    Interner<E> groups(arena), logos(arena), ids(arena), countries(arena), languages(arena);
-    const QString sansCategorie = QStringLiteral("Sans catégorie");
-    QSet<QString> emittedGroups;
-    const QChar *lastGroup = nullptr;
-
-    bool pending = false;
-    VynM3uChannel entry;
-    const Unit *p = text;
-    bool lastLine = false;
-    while (!lastLine) {
-        const Unit *lineEnd = findLineBreak<E>(p, end, hasCr);
-        const Unit *b = p, *e = lineEnd;
-        // Next line start: after "\n", "\r\n" or a lone "\r".
-        if (lineEnd < end) {
-            p = lineEnd + 1;
-            if (*lineEnd == '\r' && p < end && *p == '\n')
-                ++p;
-        } else {
-            lastLine = true;
-        }
-        while (int n = E::spaceAt(b, e, true))
-            b += n;
-        while (int n = E::spaceBefore(b, e, true))
-            e -= n;
-        if (b == e)
-            continue;
-        if (*b == '#') {
-            if (!startsWithLiteral<E>(b, e, "#EXTINF:", 8))
-                continue;
-            Range<E> attrs[AttrCount];
-            Range<E> title;
-            scanExtinf<E>(b, e, attrs, title);
-            entry.displayName = title.first ? E::string(arena, title.first, title.second - title.first) : QString();
-            const auto &tn = attrs[TvgName];
-            if (tn.first && tn.second > tn.first) {
-                const qsizetype n = tn.second - tn.first;
-                if (n == title.second - title.first && std::equal(tn.first, tn.second, title.first))
-                    entry.name = entry.displayName;
-                else
-                    entry.name = E::string(arena, tn.first, n);
-            } else {
-                entry.name = entry.displayName;
-            }
-            const auto &gt = attrs[GroupTitle];
-            entry.groupTitle = (gt.first && gt.second > gt.first) ? groups.get(gt.first, gt.second) : sansCategorie;
-            auto attr = [&](Attr a, Interner<E> &table) {
-                const auto &r = attrs[a];
-                return (r.first && r.second > r.first) ? table.get(r.first, r.second) : QString();
-            };
-            entry.streamIcon = attr(TvgLogo, logos);
-            entry.tvgId = attr(TvgId, ids);
-            entry.country = attr(TvgCountry, countries);
-            entry.language = attr(TvgLanguage, languages);
-            pending = true;
-            continue;
-        }
-        if (!pending || *b != 'h')
-            continue;
-        if (!startsWithLiteral<E>(b, e, "https://", 8) && !startsWithLiteral<E>(b, e, "http://", 7))
-            continue;
-        entry.url = E::string(arena, b, e - b);
-        if (entry.groupTitle.constData() != lastGroup) {
-            lastGroup = entry.groupTitle.constData();
-            if (!emittedGroups.contains(entry.groupTitle)) {
-                emittedGroups.insert(entry.groupTitle);
-                result.categories.append(entry.groupTitle);
-            }
-        }
-        result.channels.append(std::move(entry));
-        entry = VynM3uChannel();
-        pending = false;
-    }
-
-    return result;
-}
-
 } // namespace
+
+// One pass over the text: every channel's fields as spans of it, the categories in order of first
+// emission. Only group titles are hashed (to find a category), and only when they change.
+struct VynM3uParser
+{
+    using Span = VynM3uPlaylist::Span;
+
+    template<typename E>
+    static void parse(const typename E::Unit *text, qsizetype size, VynM3uPlaylist &result)
+    {
+        using Unit = typename E::Unit;
+        if (size <= 0)
+            return;
+        if (quint64(size) > std::numeric_limits<quint32>::max())
+            throw VynFormatError(QStringLiteral("Playlist trop volumineuse"));
+        const Unit *const end = text + size;
+        bool hasCr;
+        if constexpr (sizeof(Unit) == 1)
+            hasCr = std::memchr(text, '\r', size_t(size)) != nullptr;
+        else
+            hasCr = true;
+        // Room for the most entries the text can hold (real entries take well over 96 units); pages
+        // never written are never touched, so the unused part costs no memory.
+        result.m_entries.reserve(std::max<qsizetype>(16, size / 96));
+        auto span = [text](const Unit *b, const Unit *e) { return Span{quint32(b - text), quint32(e - b)}; };
+        auto filled = [](const Range<E> &r) { return r.first && r.second > r.first; };
+
+        // The default group, in the text's own units, so an explicit "Sans catégorie" is the same category.
+        static const QString fallbackText = QStringLiteral("Sans catégorie");
+        QByteArray fallbackUnits;
+        if constexpr (std::is_same_v<E, Utf16>)
+            fallbackUnits = QByteArray(reinterpret_cast<const char *>(fallbackText.utf16()), fallbackText.size() * 2);
+        else if constexpr (std::is_same_v<E, Latin1>)
+            fallbackUnits = fallbackText.toLatin1();
+        else
+            fallbackUnits = fallbackText.toUtf8();
+        auto unitBytes = [](const Unit *b, const Unit *e) {
+            return QByteArrayView(reinterpret_cast<const char *>(b), (e - b) * qsizetype(sizeof(Unit)));
+        };
+        QHash<QByteArrayView, quint32> categoryIndex;
+        struct RecentGroup
+        {
+            QByteArrayView bytes;
+            quint32 index = 0;
+        };
+        RecentGroup recentGroups[256];
+        auto recentSlot = [](QByteArrayView g) {
+            const auto at = [&g](qsizetype i) { return unsigned(uchar(g[i])); };
+            return g.isEmpty() ? 0u : (unsigned(g.size()) * 31 + at(0) + at(g.size() / 2) * 7 + at(g.size() - 1) * 13) & 255u;
+        };
+        QByteArrayView lastGroup;
+        quint32 lastCategory = 0;
+
+        bool pending = false;
+        VynM3uPlaylist::Entry entry;
+        Range<E> group;
+        const Unit *p = text;
+        bool lastLine = false;
+        while (!lastLine) {
+            const Unit *lineEnd = findLineBreak<E>(p, end, hasCr);
+            const Unit *b = p, *e = lineEnd;
+            // Next line start: after "\n", "\r\n" or a lone "\r".
+            if (lineEnd < end) {
+                p = lineEnd + 1;
+                if (*lineEnd == '\r' && p < end && *p == '\n')
+                    ++p;
+            } else {
+                lastLine = true;
+            }
+            while (int n = E::spaceAt(b, e, true))
+                b += n;
+            while (int n = E::spaceBefore(b, e, true))
+                e -= n;
+            if (b == e)
+                continue;
+            if (*b == '#') {
+                if (!startsWithLiteral<E>(b, e, "#EXTINF:", 8))
+                    continue;
+                Range<E> attrs[AttrCount];
+                Range<E> title;
+                scanExtinf<E>(b, e, attrs, title);
+                entry.displayName = title.first ? span(title.first, title.second) : Span{};
+                entry.name = filled(attrs[TvgName]) ? span(attrs[TvgName].first, attrs[TvgName].second) : entry.displayName;
+                group = filled(attrs[GroupTitle]) ? attrs[GroupTitle] : Range<E>{nullptr, nullptr};
+                auto attr = [&](Attr a) { return filled(attrs[a]) ? span(attrs[a].first, attrs[a].second) : Span{}; };
+                entry.logo = attr(TvgLogo);
+                entry.tvgId = attr(TvgId);
+                entry.country = attr(TvgCountry);
+                entry.language = attr(TvgLanguage);
+                pending = true;
+                continue;
+            }
+            if (!pending || *b != 'h')
+                continue;
+            if (!startsWithLiteral<E>(b, e, "https://", 8) && !startsWithLiteral<E>(b, e, "http://", 7))
+                continue;
+            entry.url = span(b, e);
+            const QByteArrayView groupBytes = group.first ? unitBytes(group.first, group.second) : QByteArrayView(fallbackUnits);
+            if (result.m_entries.isEmpty() || groupBytes != lastGroup) {
+                // Playlists hold a few hundred groups: a small table of recent ones answers before the hash.
+                RecentGroup &recent = recentGroups[recentSlot(groupBytes)];
+                if (recent.bytes.data() && recent.bytes == groupBytes) {
+                    lastCategory = recent.index;
+                } else {
+                    auto it = categoryIndex.constFind(groupBytes);
+                    if (it == categoryIndex.cend()) {
+                        const bool fallback = groupBytes == QByteArrayView(fallbackUnits);
+                        result.m_categories.append({fallback ? Span{} : span(group.first, group.second), fallback});
+                        it = categoryIndex.insert(groupBytes, quint32(result.m_categories.size() - 1));
+                    }
+                    lastCategory = *it;
+                    recent = {groupBytes, lastCategory};
+                }
+                lastGroup = groupBytes;
+            }
+            entry.category = lastCategory;
+            result.m_entries.append(entry);
+            entry = {};
+            pending = false;
+        }
+    }
+
+    static VynM3uPlaylist utf8(const QByteArray &bytes)
+    {
+        VynM3uPlaylist result;
+        result.m_encoding = VynM3uPlaylist::Encoding::Utf8;
+        result.m_bytes = bytes;
+        parse<Utf8>(bytes.constData(), bytes.size(), result);
+        return result;
+    }
+
+    static VynM3uPlaylist latin1(const QByteArray &bytes)
+    {
+        VynM3uPlaylist result;
+        result.m_encoding = VynM3uPlaylist::Encoding::Latin1;
+        result.m_bytes = bytes;
+        parse<Latin1>(bytes.constData(), bytes.size(), result);
+        return result;
+    }
+
+    static VynM3uPlaylist utf16(const QString &text)
+    {
+        VynM3uPlaylist result;
+        result.m_encoding = VynM3uPlaylist::Encoding::Utf16;
+        result.m_text = text;
+        parse<Utf16>(reinterpret_cast<const char16_t *>(text.utf16()), text.size(), result);
+        return result;
+    }
+};
 
 void VynM3uChannel::writeJson(VynJsonWriter &out) const
 {
@@ -435,43 +442,168 @@ QJsonObject VynM3uChannel::toJson() const
             {QStringLiteral("group_title"), groupTitle}, {QStringLiteral("url"), url}};
 }
 
+QString VynM3uPlaylist::text(Span span) const
+{
+    if (span.size == 0)
+        return QString();
+    switch (m_encoding) {
+    case Encoding::Utf8: return QString::fromUtf8(m_bytes.constData() + span.at, span.size);
+    case Encoding::Latin1: return QString::fromLatin1(m_bytes.constData() + span.at, span.size);
+    case Encoding::Utf16: return QString(m_text.constData() + span.at, span.size);
+    }
+    return QString();
+}
+
+QString VynM3uPlaylist::categoryText(quint32 index) const
+{
+    const Category &c = m_categories[index];
+    return c.fallback ? QStringLiteral("Sans catégorie") : text(c.text);
+}
+
+void VynM3uPlaylist::writeText(VynJsonWriter &out, Span span) const
+{
+    switch (m_encoding) {
+    case Encoding::Utf8: out.valueUtf8(QByteArrayView(m_bytes.constData() + span.at, span.size)); break;
+    case Encoding::Latin1: out.valueLatin1(QByteArrayView(m_bytes.constData() + span.at, span.size)); break;
+    case Encoding::Utf16: out.value(QStringView(m_text.constData() + span.at, span.size)); break;
+    }
+}
+
+void VynM3uPlaylist::writeCategory(VynJsonWriter &out, quint32 index) const
+{
+    const Category &c = m_categories[index];
+    if (c.fallback)
+        out.value(QStringView(u"Sans catégorie"));
+    else
+        writeText(out, c.text);
+}
+
+VynM3uChannel VynM3uPlaylist::channel(qsizetype index) const
+{
+    const Entry &e = m_entries[index];
+    VynM3uChannel c;
+    c.displayName = text(e.displayName);
+    c.name = e.name.at == e.displayName.at && e.name.size == e.displayName.size ? c.displayName : text(e.name);
+    c.groupTitle = categoryText(e.category);
+    c.url = text(e.url);
+    c.streamIcon = text(e.logo);
+    c.tvgId = text(e.tvgId);
+    c.country = text(e.country);
+    c.language = text(e.language);
+    return c;
+}
+
+QString VynM3uPlaylist::category(qsizetype index) const
+{
+    return categoryText(quint32(index));
+}
+
+QList<VynM3uChannel> VynM3uPlaylist::channels() const
+{
+    // Group titles repeat: each is made once and shared.
+    const QStringList groups = categories();
+    QList<VynM3uChannel> list;
+    list.reserve(m_entries.size());
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        list.append(channel(i));
+        list.last().groupTitle = groups[m_entries[i].category];
+    }
+    return list;
+}
+
+QStringList VynM3uPlaylist::categories() const
+{
+    QStringList list;
+    list.reserve(m_categories.size());
+    for (qsizetype i = 0; i < m_categories.size(); ++i)
+        list.append(categoryText(quint32(i)));
+    return list;
+}
+
+void VynM3uPlaylist::writeCategoriesJson(VynJsonWriter &out) const
+{
+    out.beginArray();
+    for (quint32 i = 0; i < quint32(m_categories.size()); ++i) {
+        out.beginObject().key(u"id");
+        writeCategory(out, i);
+        out.key(u"name");
+        writeCategory(out, i);
+        out.endObject();
+    }
+    out.endArray();
+}
+
+void VynM3uPlaylist::writeChannelsJson(VynJsonWriter &out) const
+{
+    // The members of VynM3uChannel::writeJson, in its order.
+    out.beginArray();
+    for (const Entry &e : m_entries) {
+        out.beginObject();
+        out.key(u"name");
+        writeText(out, e.name);
+        out.key(u"display_name");
+        writeText(out, e.displayName);
+        out.key(u"category_id");
+        writeCategory(out, e.category);
+        out.key(u"stream_id");
+        writeText(out, e.url);
+        out.key(u"stream_icon");
+        writeText(out, e.logo);
+        out.key(u"tvg_id");
+        writeText(out, e.tvgId);
+        out.key(u"country");
+        writeText(out, e.country);
+        out.key(u"language");
+        writeText(out, e.language);
+        out.key(u"group_title");
+        writeCategory(out, e.category);
+        out.key(u"url");
+        writeText(out, e.url);
+        out.endObject();
+    }
+    out.endArray();
+}
+
 void VynM3uPlaylist::writeJson(VynJsonWriter &out) const
 {
-    out.beginObject().key(u"categories").beginArray();
-    for (const QString &g : categories)
-        out.beginObject().member(u"id", g).member(u"name", g).endObject();
-    out.endArray().key(u"channels").beginArray();
-    for (const VynM3uChannel &c : channels)
-        c.writeJson(out);
-    out.endArray().endObject();
+    out.beginObject().key(u"categories");
+    writeCategoriesJson(out);
+    out.key(u"channels");
+    writeChannelsJson(out);
+    out.endObject();
 }
 
 QJsonObject VynM3uPlaylist::toJson() const
 {
     QJsonArray cats, chans;
-    for (const QString &g : categories)
+    for (const QString &g : categories())
         cats.append(QJsonObject{{QStringLiteral("id"), g}, {QStringLiteral("name"), g}});
-    for (const VynM3uChannel &c : channels)
-        chans.append(c.toJson());
+    for (qsizetype i = 0; i < m_entries.size(); ++i)
+        chans.append(channel(i).toJson());
     return {{QStringLiteral("categories"), cats}, {QStringLiteral("channels"), chans}};
+}
+
+VynM3uPlaylist vynParseM3u(const QString &text)
+{
+    return VynM3uParser::utf16(text);
 }
 
 VynM3uPlaylist vynParseM3u(QStringView text)
 {
-    return parse<Utf16>(text.utf16(), text.size());
+    return VynM3uParser::utf16(text.toString());
 }
 
-VynM3uPlaylist vynParseM3uUtf8(QByteArrayView utf8)
+VynM3uPlaylist vynParseM3uUtf8(const QByteArray &utf8)
 {
-    return parse<Utf8>(utf8.data(), utf8.size());
+    return VynM3uParser::utf8(utf8);
 }
 
-VynM3uPlaylist vynParseM3uLatin1(QByteArrayView latin1)
+VynM3uPlaylist vynParseM3uLatin1(const QByteArray &latin1)
 {
-    return parse<Latin1>(latin1.data(), latin1.size());
+    return VynM3uParser::latin1(latin1);
 }
 
-VynM3uPlaylist vynParseM3uBody(QByteArrayView body, QByteArrayView contentType)
+VynM3uPlaylist vynParseM3uBody(const QByteArray &body, QByteArrayView contentType)
 {
     const VynResponseCharset cs = vynResponseCharset(contentType, body);
     if (cs.strict && !vynBytesValidFor(cs.encoding, body))

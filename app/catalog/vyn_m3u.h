@@ -31,25 +31,71 @@ struct VynM3uChannel
 };
 Q_DECLARE_TYPEINFO(VynM3uChannel, Q_RELOCATABLE_TYPE);
 
-struct VynM3uPlaylist
+// A parsed playlist in compact form: the text it was parsed from (shared, never copied when given
+// as a QByteArray or QString) and, per channel, where each field sits in it. Fields become QStrings
+// only when asked for; the JSON forms are written straight from the text.
+class VynM3uPlaylist
 {
-    QStringList categories; // distinct group titles in order of first emission ({"id": g, "name": g})
-    QList<VynM3uChannel> channels;
+public:
+    qsizetype channelCount() const { return m_entries.size(); }
+    qsizetype categoryCount() const { return m_categories.size(); }
+    VynM3uChannel channel(qsizetype index) const;
+    // Distinct group titles in order of first emission ({"id": g, "name": g}).
+    QString category(qsizetype index) const;
+    // Every channel (or category) as strings, for callers that keep them.
+    QList<VynM3uChannel> channels() const;
+    QStringList categories() const;
 
     // {"categories": [...], "channels": [...]}, members in that same fixed order.
     void writeJson(VynJsonWriter &out) const;
+    void writeCategoriesJson(VynJsonWriter &out) const;
+    void writeChannelsJson(VynJsonWriter &out) const;
     QJsonObject toJson() const;
+
+    // Where one field sits in the text, in code units (bytes, or UTF-16 units for decoded text).
+    struct Span
+    {
+        quint32 at = 0;
+        quint32 size = 0;
+    };
+    struct Entry
+    {
+        Span name, displayName, url, logo, tvgId, country, language;
+        quint32 category = 0; // index in the category list
+    };
+    struct Category
+    {
+        Span text;
+        bool fallback = false; // no group title: "Sans catégorie"
+    };
+    enum class Encoding : quint8 { Utf8, Latin1, Utf16 };
+
+private:
+    friend struct VynM3uParser; // fills the lists
+
+    QString text(Span span) const;
+    QString categoryText(quint32 index) const;
+    void writeText(VynJsonWriter &out, Span span) const;
+    void writeCategory(VynJsonWriter &out, quint32 index) const;
+
+    Encoding m_encoding = Encoding::Utf8;
+    QByteArray m_bytes; // UTF-8 or ISO-8859-1 text
+    QString m_text;     // decoded text
+    QList<Entry> m_entries;
+    QList<Category> m_categories;
 };
 
-// vynParseM3u / _parseM3u over decoded text.
-VynM3uPlaylist vynParseM3u(QStringView text);
+// vynParseM3u / _parseM3u over decoded text. The playlist shares the text.
+// Every parser throws VynFormatError for a text of 4 GiB or more.
+VynM3uPlaylist vynParseM3u(const QString &text);
+VynM3uPlaylist vynParseM3u(QStringView text); // parses a copy
 // The same over bytes already known to be valid UTF-8 (results equal vynParseM3u(QString::fromUtf8(bytes))).
-VynM3uPlaylist vynParseM3uUtf8(QByteArrayView utf8);
+VynM3uPlaylist vynParseM3uUtf8(const QByteArray &utf8);
 // The same over ISO-8859-1 bytes (results equal vynParseM3u(QString::fromLatin1(bytes))).
-VynM3uPlaylist vynParseM3uLatin1(QByteArrayView latin1);
+VynM3uPlaylist vynParseM3uLatin1(const QByteArray &latin1);
 // A downloaded body: picks the character set by the response text rule (vyn_response_text.h) and
 // parses without widening. Throws VynFormatError when an explicit charset is violated.
-VynM3uPlaylist vynParseM3uBody(QByteArrayView body, QByteArrayView contentType = {});
+VynM3uPlaylist vynParseM3uBody(const QByteArray &body, QByteArrayView contentType = {});
 
 // The attribute lookup and display-title walk, exposed for tests.
 QString vynM3uAttribute(QStringView extinfLine, QLatin1StringView name);

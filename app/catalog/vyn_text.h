@@ -183,6 +183,9 @@ void appendJsonTo(Out &out, QStringView s)
 void appendJsonString(QString &out, QStringView s);
 // The same into UTF-8 bytes.
 void appendJsonStringUtf8(QByteArray &out, QStringView s);
+// The same from text already in bytes: valid UTF-8, or ISO-8859-1.
+void appendJsonUtf8Bytes(QByteArray &out, QByteArrayView utf8);
+void appendJsonLatin1Bytes(QByteArray &out, QByteArrayView latin1);
 
 // Strict UTF-8 validity (RFC 3629: no overlong forms, no surrogates, nothing above U+10FFFF).
 bool isValidUtf8(QByteArrayView bytes) noexcept;

@@ -50,8 +50,11 @@ struct Merged
 };
 
 // Runs on a worker: the merged channels (radio included) and the category index, built once per load.
-Merged mergeLive(const QJsonObject &data)
+Merged mergeLive(const QJsonArray &channels, const QJsonArray &categories)
 {
+    QJsonObject data;
+    data.insert(QString::fromUtf8("channels"), channels);
+    data.insert(QString::fromUtf8("categories"), categories);
     Merged out;
     out.channels = vynMergedTv(data, true);
     for (int i = 0; i < out.channels.size(); ++i)
@@ -209,98 +212,119 @@ void VynLiveTvPageState::start()
 QCoro::Task<> VynLiveTvPageState::loadSavedLiveData()
 {
     QPointer guard(this);
-    std::optional<QJsonObject> data = co_await vynReadLiveCache();
+    const std::optional<QJsonObject> data = co_await readOrRefreshLiveCache(m_refresh, QPointer<QObject>(this));
     if (!guard)
         co_return;
-    if (!data) {
-        try {
-            auto refresh = m_refresh;
-            co_await refresh();
-            if (guard)
-                data = co_await vynReadLiveCache();
-        } catch (...) {
-            data.reset();
-        }
-        if (!guard)
-            co_return;
-    }
-    std::optional<QJsonArray> categories;
-    std::optional<QJsonArray> channels;
-    if (data) {
-        const QJsonValue c = data->value(QString::fromUtf8("categories"));
-        if (c.isArray())
-            categories = c.toArray();
-        const QJsonValue ch = data->value(QString::fromUtf8("channels"));
-        if (ch.isArray())
-            channels = ch.toArray();
-    }
-
-    // Lists that older versions kept in two preference keys move into the live cache.
-    if (!channels || channels->isEmpty()) {
-        const QString categoriesKey = QString::fromUtf8("vyn_live_categories");
-        const QString channelsKey = QString::fromUtf8("vyn_live_channels");
-        if (auto legacy = legacyList(m_library, categoriesKey))
-            categories = legacy;
-        if (auto legacy = legacyList(m_library, channelsKey))
-            channels = legacy;
-        if (channels && !channels->isEmpty()) {
-            QJsonArray keptCategories;
-            QJsonArray keptChannels;
-            for (const auto &v : categories.value_or(QJsonArray()))
-                if (v.isObject())
-                    keptCategories.append(v);
-            for (const auto &v : *channels)
-                if (v.isObject())
-                    keptChannels.append(v);
-            categories = keptCategories;
-            channels = keptChannels;
-            // The old keys go only once the cache holds their lists; the channels show either way.
-            bool written = true;
-            try {
-                co_await vynWriteLiveCache(keptCategories, keptChannels);
-            } catch (const std::exception &e) {
-                qWarning("live lists not moved into the cache: %s", e.what());
-                written = false;
-            }
-            if (!guard)
-                co_return;
-            if (written) {
-                co_await m_library->removeValue(categoriesKey);
-                if (!guard)
-                    co_return;
-                co_await m_library->removeValue(channelsKey);
-                if (!guard)
-                    co_return;
-            }
-        }
-    }
-    if (!channels || channels->isEmpty()) {
+    SavedLists lists = savedLists(data);
+    if (!lists.hasChannels() && !co_await moveLegacyLists(lists))
+        co_return;
+    if (!lists.hasChannels()) {
         emit loaded();
         co_return;
     }
-
-    QJsonObject merged;
-    merged.insert(QString::fromUtf8("channels"), *channels);
-    merged.insert(QString::fromUtf8("categories"), categories.value_or(QJsonArray()));
     // Merging tens of thousands of sources is pure work: a worker does it while the page stays live.
-    Merged result = co_await QtConcurrent::run(mergeLive, merged);
+    Merged result = co_await QtConcurrent::run(mergeLive, *lists.channels, lists.categories.value_or(QJsonArray()));
     if (!guard)
         co_return;
     auto list = std::make_shared<const QList<VynMergedChannel>>(std::move(result.channels));
+    if (!co_await migrateTvRecords(*list))
+        co_return;
+    showChannels(list, std::move(result.byCategory), lists.categories.value_or(QJsonArray()));
+    emit changed();
+    emit loaded();
+}
 
-    // Records only change when the library holds TV records.
-    if (hasTvRecord(m_library->favorites()) || hasTvRecord(m_library->history())) {
-        QList<VynMedia> records;
-        records.reserve(list->size());
-        for (const auto &c : std::as_const(*list))
-            records << vynChannelMedia(c);
-        co_await m_library->migrateTv(records);
-        if (!guard)
-            co_return;
+QCoro::Task<std::optional<QJsonObject>> VynLiveTvPageState::readOrRefreshLiveCache(Refresh refresh, QPointer<QObject> guard)
+{
+    std::optional<QJsonObject> data = co_await vynReadLiveCache();
+    if (!guard || data)
+        co_return data;
+    try {
+        co_await refresh();
+        if (guard)
+            data = co_await vynReadLiveCache();
+    } catch (...) {
+        data.reset();
     }
+    co_return data;
+}
 
+VynLiveTvPageState::SavedLists VynLiveTvPageState::savedLists(const std::optional<QJsonObject> &data)
+{
+    SavedLists lists;
+    if (!data)
+        return lists;
+    const QJsonValue c = data->value(QString::fromUtf8("categories"));
+    if (c.isArray())
+        lists.categories = c.toArray();
+    const QJsonValue ch = data->value(QString::fromUtf8("channels"));
+    if (ch.isArray())
+        lists.channels = ch.toArray();
+    return lists;
+}
+
+QCoro::Task<bool> VynLiveTvPageState::moveLegacyLists(SavedLists &lists)
+{
+    // Lists that older versions kept in two preference keys move into the live cache.
+    QPointer guard(this);
+    const QString categoriesKey = QString::fromUtf8("vyn_live_categories");
+    const QString channelsKey = QString::fromUtf8("vyn_live_channels");
+    if (auto legacy = legacyList(m_library, categoriesKey))
+        lists.categories = legacy;
+    if (auto legacy = legacyList(m_library, channelsKey))
+        lists.channels = legacy;
+    if (!lists.hasChannels())
+        co_return true;
+    QJsonArray keptCategories;
+    QJsonArray keptChannels;
+    for (const auto &v : lists.categories.value_or(QJsonArray()))
+        if (v.isObject())
+            keptCategories.append(v);
+    for (const auto &v : *lists.channels)
+        if (v.isObject())
+            keptChannels.append(v);
+    lists.categories = keptCategories;
+    lists.channels = keptChannels;
+    // The old keys go only once the cache holds their lists; the channels show either way.
+    bool written = true;
+    try {
+        co_await vynWriteLiveCache(keptCategories, keptChannels);
+    } catch (const std::exception &e) {
+        qWarning("live lists not moved into the cache: %s", e.what());
+        written = false;
+    }
+    if (!guard)
+        co_return false;
+    if (written) {
+        co_await m_library->removeValue(categoriesKey);
+        if (!guard)
+            co_return false;
+        co_await m_library->removeValue(channelsKey);
+        if (!guard)
+            co_return false;
+    }
+    co_return true;
+}
+
+QCoro::Task<bool> VynLiveTvPageState::migrateTvRecords(const QList<VynMergedChannel> &channels)
+{
+    // Records only change when the library holds TV records.
+    if (!hasTvRecord(m_library->favorites()) && !hasTvRecord(m_library->history()))
+        co_return true;
+    QPointer guard(this);
+    QList<VynMedia> records;
+    records.reserve(channels.size());
+    for (const auto &c : channels)
+        records << vynChannelMedia(c);
+    co_await m_library->migrateTv(records);
+    co_return bool(guard);
+}
+
+void VynLiveTvPageState::showChannels(std::shared_ptr<const QList<VynMergedChannel>> list,
+                                      QHash<QString, QList<int>> byCategory, const QJsonArray &categories)
+{
     m_channels = list;
-    m_channelsByCategory = std::move(result.byCategory);
+    m_channelsByCategory = std::move(byCategory);
     // The guide matches these channels and loads in the background; it never holds the page up.
     VynGuide::instance()->setChannels(list);
     m_favoriteIds = favoriteIds();
@@ -309,7 +333,7 @@ QCoro::Task<> VynLiveTvPageState::loadSavedLiveData()
         favoriteCount += m_favoriteIds.contains(c.id) ? 1 : 0;
     QList<VynCategoryEntry> entries{{QStringLiteral("Toutes les chaînes"), int(list->size()), kAll},
                                     {favoritesTitle(), favoriteCount, kFavorites}};
-    for (const auto &v : categories.value_or(QJsonArray())) {
+    for (const auto &v : categories) {
         if (!v.isObject())
             continue;
         const QJsonObject o = v.toObject();
@@ -326,8 +350,6 @@ QCoro::Task<> VynLiveTvPageState::loadSavedLiveData()
     m_selectedCategory = 0;
     m_selectedChannel = 0;
     m_hasLiveData = true;
-    emit changed();
-    emit loaded();
 }
 
 void VynLiveTvPageState::selectCategory(int index)

@@ -7,6 +7,8 @@
 
 #include <QCoroTask>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -110,6 +112,22 @@ signals:
     void fullscreenRequested(PlayerController *controller, const QString &title);
 
 private:
+    // The steps of loadSavedLiveData.
+    struct SavedLists
+    {
+        std::optional<QJsonArray> categories;
+        std::optional<QJsonArray> channels;
+        bool hasChannels() const { return channels && !channels->isEmpty(); }
+    };
+    // The live cache, or after one refresh the new one; nothing when neither can be read.
+    static QCoro::Task<std::optional<QJsonObject>> readOrRefreshLiveCache(Refresh refresh, QPointer<QObject> guard);
+    static SavedLists savedLists(const std::optional<QJsonObject> &data);
+    // Lists of the old preference keys into the live cache; false when the page went away meanwhile.
+    QCoro::Task<bool> moveLegacyLists(SavedLists &lists);
+    // Favourites and history follow the channels' ids; false when the page went away meanwhile.
+    QCoro::Task<bool> migrateTvRecords(const QList<VynMergedChannel> &channels);
+    void showChannels(std::shared_ptr<const QList<VynMergedChannel>> list, QHash<QString, QList<int>> byCategory,
+                      const QJsonArray &categories);
     void sourceChanged();
     void libraryChanged();
     void setVisible(QList<int> rows);

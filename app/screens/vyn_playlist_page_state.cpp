@@ -351,17 +351,10 @@ QCoro::Task<> VynPlaylistPageState::validateAndLoadTask()
     }
 }
 
-QCoro::Task<VynPlaylistPageState::Loaded> VynPlaylistPageState::loadXtreamChannels(VynLibrary *library, VynPlaylistForm form)
+namespace {
+// The server's answer to the login: throws unless it accepts the account.
+QCoro::Task<> checkXtreamLogin(QString login)
 {
-    const QString server = serverOf(form.server);
-    const QString user = vynEncodeQueryComponent(form.username.trimmed());
-    const QString pass = vynEncodeQueryComponent(form.password);
-    const QString login = server + QString::fromUtf8("/player_api.php?username=") + user + QString::fromUtf8("&password=") + pass;
-    VynXtreamCredentials credentials;
-    credentials.base = server;
-    credentials.user = form.username.trimmed();
-    credentials.pass = form.password;
-
     const VynHttpResponse answer = co_await vynHttpGet(login, 12s);
     if (answer.status != 200)
         throw VynHttpStatusError(answer.status, QString::fromUtf8("serveur ") + QString::number(answer.status));
@@ -381,8 +374,11 @@ QCoro::Task<VynPlaylistPageState::Loaded> VynPlaylistPageState::loadXtreamChanne
                           || (user_info.value(u"status").toString() == QString::fromUtf8("Active"));
     if (!accepted)
         throw VynStateError(QString::fromUtf8("identifiants refusés"));
+}
 
-    // Both lists are requested at once; both answers are awaited before either is judged.
+// The live categories and streams, requested at once; both answers are awaited before either is judged.
+QCoro::Task<std::pair<QJsonValue, QJsonValue>> fetchLiveLists(QString login)
+{
     auto categoriesTask = fetchJson(login + QString::fromUtf8("&action=get_live_categories"), 15s);
     auto streamsTask = fetchJson(login + QString::fromUtf8("&action=get_live_streams"), 20s);
     bool refused = false;
@@ -401,18 +397,29 @@ QCoro::Task<VynPlaylistPageState::Loaded> VynPlaylistPageState::loadXtreamChanne
         throw VynStateError(QString::fromUtf8("chargement des chaînes refusé"));
     if (!streams.isArray())
         throw VynFormatError(QString::fromUtf8("liste des chaînes invalide"));
+    co_return std::pair{categories, streams};
+}
 
-    QJsonArray categoryList;
-    if (categories.isArray()) {
-        for (const QJsonValue &v : categories.toArray()) {
-            if (!v.isObject())
-                continue;
-            const QJsonObject c = v.toObject();
-            categoryList.append(QJsonObject{{QString::fromUtf8("id"), textOr(c.value(u"category_id"), QString::fromUtf8(""))},
-                                            {QString::fromUtf8("name"), textOr(c.value(u"category_name"), QString::fromUtf8("Sans catégorie"))}});
-        }
+// The categories as the live cache keeps them: {id, name}; anything but an object is left out.
+QJsonArray liveCategoryList(const QJsonValue &categories)
+{
+    QJsonArray list;
+    if (!categories.isArray())
+        return list;
+    for (const QJsonValue &v : categories.toArray()) {
+        if (!v.isObject())
+            continue;
+        const QJsonObject c = v.toObject();
+        list.append(QJsonObject{{QString::fromUtf8("id"), textOr(c.value(u"category_id"), QString::fromUtf8(""))},
+                                {QString::fromUtf8("name"), textOr(c.value(u"category_name"), QString::fromUtf8("Sans catégorie"))}});
     }
-    QJsonArray channelList;
+    return list;
+}
+
+// The streams with an id and a name, each with its live address.
+QJsonArray liveChannelList(const QJsonValue &streams, const VynXtreamCredentials &credentials)
+{
+    QJsonArray list;
     for (const QJsonValue &v : streams.toArray()) {
         if (!v.isObject())
             continue;
@@ -429,8 +436,26 @@ QCoro::Task<VynPlaylistPageState::Loaded> VynPlaylistPageState::loadXtreamChanne
         channel.insert(QString::fromUtf8("epg_channel_id"), textOr(s.value(u"epg_channel_id"), QString::fromUtf8("")));
         // Path segments: a space must be %20 there, "+" would reach the server as a plus sign.
         channel.insert(QString::fromUtf8("url"), vynXtreamLiveAddress(credentials, streamId));
-        channelList.append(channel);
+        list.append(channel);
     }
+    return list;
+}
+} // namespace
+
+QCoro::Task<VynPlaylistPageState::Loaded> VynPlaylistPageState::loadXtreamChannels(VynLibrary *library, VynPlaylistForm form)
+{
+    const QString server = serverOf(form.server);
+    const QString login = server + QString::fromUtf8("/player_api.php?username=") + vynEncodeQueryComponent(form.username.trimmed())
+                          + QString::fromUtf8("&password=") + vynEncodeQueryComponent(form.password);
+    VynXtreamCredentials credentials;
+    credentials.base = server;
+    credentials.user = form.username.trimmed();
+    credentials.pass = form.password;
+
+    co_await checkXtreamLogin(login);
+    const auto [categories, streams] = co_await fetchLiveLists(login);
+    const QJsonArray categoryList = liveCategoryList(categories);
+    const QJsonArray channelList = liveChannelList(streams, credentials);
     if (channelList.isEmpty())
         throw VynFormatError(QString::fromUtf8("aucune chaîne trouvée"));
 

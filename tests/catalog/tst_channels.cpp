@@ -164,7 +164,7 @@ void TestChannels::jsonFormRoundTrip()
 void TestChannels::m3uChannelReadsLikeItsMap()
 {
     const VynM3uPlaylist p = vynParseM3u(u"#EXTINF:-1 tvg-id=\"i\" tvg-name=\"N\" tvg-logo=\"L\" tvg-country=\"C\" tvg-language=\"La\" group-title=\"G\",D\nhttp://s/1");
-    QCOMPARE(VynChannelSource::fromM3u(p.channels.first()), VynChannelSource::fromJson(p.channels.first().toJson()));
+    QCOMPARE(VynChannelSource::fromM3u(p.channel(0)), VynChannelSource::fromJson(p.channel(0).toJson()));
 }
 
 void TestChannels::key_data()

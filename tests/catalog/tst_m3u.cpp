@@ -18,7 +18,7 @@ QString flat(const VynM3uChannel &c)
 QStringList flatAll(const VynM3uPlaylist &p)
 {
     QStringList out;
-    for (const auto &c : p.channels)
+    for (const auto &c : p.channels())
         out << flat(c);
     return out;
 }
@@ -151,11 +151,11 @@ void TestM3u::parse()
 {
     QFETCH(QString, text);
     const VynM3uPlaylist p = vynParseM3u(text);
-    QTEST(p.categories, "categories");
+    QTEST(p.categories(), "categories");
     QTEST(flatAll(p), "channels");
     // The byte entry points give the same result as the decoded text.
     const VynM3uPlaylist u = vynParseM3uUtf8(text.toUtf8());
-    QTEST(u.categories, "categories");
+    QTEST(u.categories(), "categories");
     QTEST(flatAll(u), "channels");
 }
 
@@ -164,11 +164,11 @@ void TestM3u::latin1EntryPoint()
     const QByteArray bytes = "#EXTINF:-1 group-title=\"Cin\xe9ma\",Caf\xe9\xa0TV\xa0\nhttp://s/1\n";
     const VynM3uPlaylist p = vynParseM3uLatin1(bytes);
     QCOMPARE(flatAll(p), flatAll(vynParseM3u(QString::fromLatin1(bytes))));
-    QCOMPARE(p.channels.value(0).displayName, QString::fromUtf8("Caf\u00e9\u00a0TV"));
-    QCOMPARE(p.categories, QStringList{QString::fromUtf8("Cinéma")});
+    QCOMPARE(p.channels().value(0).displayName, QString::fromUtf8("Caf\u00e9\u00a0TV"));
+    QCOMPARE(p.categories(), QStringList{QString::fromUtf8("Cinéma")});
 }
 
-// Above 8 MB the parser sizes its list up front and cuts strings from large blocks: same results.
+// A large playlist (the entry list sized once up front, fields taken out of one large text): same results.
 void TestM3u::largePlaylist()
 {
     QByteArray bytes;
@@ -182,11 +182,11 @@ void TestM3u::largePlaylist()
     }
     const VynM3uPlaylist bytesResult = vynParseM3uUtf8(bytes);
     const VynM3uPlaylist textResult = vynParseM3u(QString::fromUtf8(bytes));
-    QCOMPARE(bytesResult.channels.size(), n);
-    QCOMPARE(bytesResult.categories.size(), 13);
-    QCOMPARE(bytesResult.channels, textResult.channels);
-    QCOMPARE(bytesResult.categories, textResult.categories);
-    QCOMPARE(bytesResult.channels.last().name, QString::fromUtf8("Cha\u00eene %1 HD padding-padding-padding-padding-padding-padding-padding-padding").arg(n - 1));
+    QCOMPARE(bytesResult.channels().size(), n);
+    QCOMPARE(bytesResult.categories().size(), 13);
+    QCOMPARE(bytesResult.channels(), textResult.channels());
+    QCOMPARE(bytesResult.categories(), textResult.categories());
+    QCOMPARE(bytesResult.channels().last().name, QString::fromUtf8("Cha\u00eene %1 HD padding-padding-padding-padding-padding-padding-padding-padding").arg(n - 1));
 }
 
 void TestM3u::jsonInPartOrder()
@@ -200,18 +200,22 @@ void TestM3u::jsonInPartOrder()
 
 void TestM3u::stringsBehaveNormally()
 {
-    VynM3uPlaylist p = vynParseM3u(u"#EXTINF:-1,A\nhttp://s/1\n#EXTINF:-1,B\nhttp://s/2");
-    QString a = p.channels[0].name;
-    p.channels.clear();
+    // Fields taken out of a playlist outlive it, and write as any string does.
+    QString a, url;
+    {
+        const VynM3uPlaylist p = vynParseM3uUtf8(QByteArray("#EXTINF:-1,A\nhttp://s/1\n#EXTINF:-1,B\nhttp://s/2"));
+        a = p.channel(0).name;
+        url = p.channel(0).url;
+    }
     a.append(QStringLiteral("xyz"));
     QCOMPARE(a, QStringLiteral("Axyz"));
     QCOMPARE(QString(a.constData()), QStringLiteral("Axyz")); // NUL-terminated
-    VynM3uPlaylist q = vynParseM3u(u"#EXTINF:-1,A\nhttp://s/1\n#EXTINF:-1,B\nhttp://s/2");
-    QString b = q.channels[0].name;
-    b[0] = u'Z'; // detaches from the shared block
-    QCOMPARE(q.channels[0].name, QStringLiteral("A"));
-    QCOMPARE(q.channels[1].name, QStringLiteral("B"));
-    QCOMPARE(QString(q.channels[0].url.constData()), QStringLiteral("http://s/1"));
+    QCOMPARE(QString(url.constData()), QStringLiteral("http://s/1"));
+    // The playlist shares the bytes it was given instead of copying them.
+    const QByteArray body = "#EXTINF:-1,A\nhttp://s/1\n";
+    const VynM3uPlaylist q = vynParseM3uUtf8(body);
+    QCOMPARE(q.channel(0).name, QStringLiteral("A"));
+    QVERIFY(!body.isDetached());
 }
 
 void TestM3u::responseText_data()
@@ -254,10 +258,10 @@ void TestM3u::responseText()
 void TestM3u::bodyEntryPointFollowsTheRule()
 {
     const QByteArray utf8 = "#EXTINF:-1,Caf\xc3\xa9\nhttp://s/1";
-    QCOMPARE(vynParseM3uBody(utf8).channels.value(0).name, QString::fromUtf8("Café"));
-    QCOMPARE(vynParseM3uBody(utf8, "text/plain; charset=iso-8859-1").channels.value(0).name, QString::fromUtf8("CafÃ©"));
+    QCOMPARE(vynParseM3uBody(utf8).channels().value(0).name, QString::fromUtf8("Café"));
+    QCOMPARE(vynParseM3uBody(utf8, "text/plain; charset=iso-8859-1").channels().value(0).name, QString::fromUtf8("CafÃ©"));
     const QByteArray latin1 = "#EXTINF:-1,Caf\xe9\nhttp://s/1";
-    QCOMPARE(vynParseM3uBody(latin1).channels.value(0).name, QString::fromUtf8("Café"));
+    QCOMPARE(vynParseM3uBody(latin1).channels().value(0).name, QString::fromUtf8("Café"));
 }
 
 void TestM3u::qregularexpressionWouldDiffer()

@@ -84,8 +84,8 @@ int runM3u(const QStringList &args)
     VynJsonWriter out(stats ? 64 : bytes->size() * 2);
     if (stats) {
         out.beginObject()
-            .key(u"channels").value(qint64(playlist.channels.size()))
-            .key(u"categories").value(qint64(playlist.categories.size()))
+            .key(u"channels").value(qint64(playlist.channelCount()))
+            .key(u"categories").value(qint64(playlist.categoryCount()))
             .key(u"parse_ms").value(double(qRound64(ms * 10)) / 10)
             .endObject();
     } else {
@@ -124,11 +124,11 @@ int runMerge(const QStringList &args)
             sources.append(VynChannelSource::fromJson(c.toObject(), names));
     } else {
         const VynM3uPlaylist playlist = vynParseM3uBody(*bytes);
-        sources.reserve(playlist.channels.size());
-        for (const VynM3uChannel &c : playlist.channels)
+        sources.reserve(playlist.channelCount());
+        for (const VynM3uChannel &c : playlist.channels())
             sources.append(VynChannelSource::fromM3u(c));
     }
-    const QList<VynMergedChannel> merged = vynMergeChannels(sources);
+    const QList<VynMergedChannel> merged = vynMergeChannels(std::move(sources));
     VynJsonWriter out(bytes->size() * 2);
     out.beginArray();
     for (const VynMergedChannel &m : merged) {

@@ -8,6 +8,12 @@
 #include <QMap>
 #include <clocale>
 #include <cstdio>
+#ifdef VYN_TOOL_FULL_NAME
+#include <QProcess>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+#endif
 
 namespace {
 QMap<QString, VynToolCommand> &commands()
@@ -15,6 +21,36 @@ QMap<QString, VynToolCommand> &commands()
     static QMap<QString, VynToolCommand> map;
     return map;
 }
+
+#ifdef VYN_TOOL_FULL_NAME
+// Runs the same command line with the executable that has every subcommand, in this process's
+// place where the system allows it, and returns its exit code.
+int runFullTool(const QStringList &args)
+{
+    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/" VYN_TOOL_FULL_NAME);
+#ifdef Q_OS_UNIX
+    const QByteArray file = QFile::encodeName(path);
+    QList<QByteArray> encoded;
+    for (const QString &a : args)
+        encoded << a.toLocal8Bit();
+    std::vector<char *> argv{const_cast<char *>(file.constData())};
+    for (QByteArray &a : encoded)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::fflush(stdout);
+    execv(file.constData(), argv.data());
+#endif
+    QProcess full;
+    full.setProcessChannelMode(QProcess::ForwardedChannels);
+    full.setInputChannelMode(QProcess::ForwardedInputChannel);
+    full.start(path, args);
+    if (!full.waitForFinished(-1) || full.exitStatus() != QProcess::NormalExit) {
+        std::fprintf(stderr, "vyn-tool: cannot run %s\n", VYN_TOOL_FULL_NAME);
+        return 1;
+    }
+    return full.exitCode();
+}
+#endif
 } // namespace
 
 bool vynToolRegister(VynToolCommand command)
@@ -67,6 +103,10 @@ int main(int argc, char **argv)
     vynRedactAllLogs();
     vynMakeFilesPrivate(); // what the tool writes (caches, preferences) is the user's alone
     QStringList args = app.arguments().mid(1);
+#ifdef VYN_TOOL_FULL_NAME
+    if (args.isEmpty() || !commands().contains(args.first()))
+        return runFullTool(args);
+#endif
     if (args.isEmpty() || !commands().contains(args.first()))
         return vynToolUsage();
     const auto command = commands().value(args.takeFirst());
