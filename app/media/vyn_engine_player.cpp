@@ -19,39 +19,41 @@ enum Changed : quint32 {
     ChVideo = 1 << 5,
     ChTracks = 1 << 6,
     ChSubtitle = 1 << 7,
-    ChVolume = 1 << 8,
-    ChRate = 1 << 9,
+    ChPosition = 1 << 8,
 };
 
-// Observed properties, in the order mpv reports them; the id is the index.
-struct Observed
+// The observed properties; each one's id is its reply id with mpv, so a change is dispatched without
+// comparing names. Only what the player reads is observed: every observed property costs an event
+// whenever it changes.
+enum class Observed : quint64 {
+    Pause,
+    TimePos,
+    Duration,
+    Seekable,
+    PausedForCache,
+    DemuxerCacheTime,
+    EofReached,
+    VideoParams,
+    TrackList,
+    SubText,
+};
+struct ObservedProperty
 {
+    Observed id;
     const char *name;
     mpv_format format;
 };
-const Observed observedProperties[] = {
-    {"pause", MPV_FORMAT_FLAG},
-    {"time-pos", MPV_FORMAT_DOUBLE},
-    {"duration", MPV_FORMAT_DOUBLE},
-    {"playlist-playing-pos", MPV_FORMAT_INT64},
-    {"volume", MPV_FORMAT_DOUBLE},
-    {"speed", MPV_FORMAT_DOUBLE},
-    {"core-idle", MPV_FORMAT_FLAG},
-    {"paused-for-cache", MPV_FORMAT_FLAG},
-    {"demuxer-cache-time", MPV_FORMAT_DOUBLE},
-    {"cache-buffering-state", MPV_FORMAT_INT64},
-    {"audio-params", MPV_FORMAT_NODE},
-    {"audio-bitrate", MPV_FORMAT_DOUBLE},
-    {"audio-device", MPV_FORMAT_STRING},
-    // "audio-device-list" is left out: observing it probes every audio system of the machine for
-    // each player, and nothing reads it.
-    {"seekable", MPV_FORMAT_FLAG},
-    {"video-params", MPV_FORMAT_NODE},
-    {"track-list", MPV_FORMAT_NODE},
-    {"eof-reached", MPV_FORMAT_FLAG},
-    {"idle-active", MPV_FORMAT_FLAG},
-    {"sub-text", MPV_FORMAT_STRING},
-    {"secondary-sub-text", MPV_FORMAT_STRING},
+const ObservedProperty observedProperties[] = {
+    {Observed::Pause, "pause", MPV_FORMAT_FLAG},
+    {Observed::TimePos, "time-pos", MPV_FORMAT_DOUBLE},
+    {Observed::Duration, "duration", MPV_FORMAT_DOUBLE},
+    {Observed::Seekable, "seekable", MPV_FORMAT_FLAG},
+    {Observed::PausedForCache, "paused-for-cache", MPV_FORMAT_FLAG},
+    {Observed::DemuxerCacheTime, "demuxer-cache-time", MPV_FORMAT_DOUBLE},
+    {Observed::EofReached, "eof-reached", MPV_FORMAT_FLAG},
+    {Observed::VideoParams, "video-params", MPV_FORMAT_NODE},
+    {Observed::TrackList, "track-list", MPV_FORMAT_NODE},
+    {Observed::SubText, "sub-text", MPV_FORMAT_STRING},
 };
 
 // Options every instance starts with. "vo" is "libmpv": the picture reaches the screen through the
@@ -152,8 +154,8 @@ VynEnginePlayer::VynEnginePlayer(QObject *parent) : QObject(parent)
         return;
     }
     mpv_request_log_messages(h, "error");
-    for (size_t i = 0; i < std::size(observedProperties); ++i)
-        mpv_observe_property(h, i, observedProperties[i].name, observedProperties[i].format);
+    for (const auto &property : observedProperties)
+        mpv_observe_property(h, quint64(property.id), property.name, property.format);
     m_mpv = VynMediaEngine::share(h);
     mpv_set_wakeup_callback(h, [](void *self) { static_cast<VynEnginePlayer *>(self)->scheduleDrain(); }, this);
 }
@@ -190,7 +192,7 @@ void VynEnginePlayer::drain()
             break;
         switch (event->event_id) {
         case MPV_EVENT_PROPERTY_CHANGE:
-            handleProperty(static_cast<mpv_event_property *>(event->data), changed);
+            handleProperty(event->reply_userdata, static_cast<mpv_event_property *>(event->data), changed);
             break;
         case MPV_EVENT_LOG_MESSAGE: {
             const auto *msg = static_cast<mpv_event_log_message *>(event->data);
@@ -241,10 +243,8 @@ void VynEnginePlayer::drain()
         emit bufferingChanged(m_state.buffering);
     if ((changed & ChBuffer) && alive())
         emit bufferChanged(m_state.bufferMs);
-    if ((changed & ChVolume) && alive())
-        emit volumeChanged(m_state.volume);
-    if ((changed & ChRate) && alive())
-        emit rateChanged(m_state.rate);
+    if ((changed & ChPosition) && alive())
+        emit positionChanged(m_state.positionMs);
     if ((changed & ChSubtitle) && alive())
         emit subtitleTextChanged(m_state.subtitleText);
     if (noAudioOutput && alive())
@@ -275,57 +275,61 @@ void VynEnginePlayer::drain()
     }
 }
 
-void VynEnginePlayer::handleProperty(const mpv_event_property *prop, quint32 &changed)
+void VynEnginePlayer::handleProperty(quint64 id, const mpv_event_property *prop, quint32 &changed)
 {
-    const QByteArray name(prop->name);
     const bool has = prop->format != MPV_FORMAT_NONE && prop->data;
     auto flag = [&] { return has && prop->format == MPV_FORMAT_FLAG && *static_cast<int *>(prop->data); };
     auto dbl = [&] { return has && prop->format == MPV_FORMAT_DOUBLE ? *static_cast<double *>(prop->data) : 0.0; };
-    if (name == "pause") {
+    switch (Observed(id)) {
+    case Observed::Pause: {
         const bool playing = !flag();
         if (playing != m_state.playing) {
             m_state.playing = playing;
             changed |= ChPlaying;
         }
-    } else if (name == "time-pos") {
-        m_state.positionMs = secondsToMs(dbl());
-    } else if (name == "duration") {
+        break;
+    }
+    case Observed::TimePos: {
+        const qint64 positionMs = secondsToMs(dbl());
+        if (positionMs != m_state.positionMs) {
+            m_state.positionMs = positionMs;
+            changed |= ChPosition;
+        }
+        break;
+    }
+    case Observed::Duration:
         m_rawDurationMs = secondsToMs(dbl());
         updateDuration(changed);
-    } else if (name == "seekable") {
+        break;
+    case Observed::Seekable:
         m_seekable = flag();
         updateDuration(changed);
-    } else if (name == "volume") {
-        if (has) {
-            m_state.volume = dbl();
-            changed |= ChVolume;
-        }
-    } else if (name == "speed") {
-        if (has) {
-            m_state.rate = dbl();
-            changed |= ChRate;
-        }
-    } else if (name == "paused-for-cache") {
+        break;
+    case Observed::PausedForCache: {
         const bool buffering = flag();
         if (buffering != m_state.buffering) {
             m_state.buffering = buffering;
             changed |= ChBuffering;
         }
-    } else if (name == "demuxer-cache-time") {
+        break;
+    }
+    case Observed::DemuxerCacheTime: {
         const qint64 b = secondsToMs(dbl());
         if (b != m_state.bufferMs) {
             m_state.bufferMs = b;
             changed |= ChBuffer;
         }
-    } else if (name == "eof-reached") {
+        break;
+    }
+    case Observed::EofReached: {
         const bool eof = flag();
         if (eof != m_state.completed) {
             m_state.completed = eof;
             changed |= ChCompleted;
         }
-    } else if (name == "idle-active") {
-        m_state.idle = flag();
-    } else if (name == "video-params") {
+        break;
+    }
+    case Observed::VideoParams: {
         int w = -1, h = -1;
         if (has && prop->format == MPV_FORMAT_NODE) {
             const QVariantMap params = nodeToVariant(static_cast<mpv_node *>(prop->data)).toMap();
@@ -339,7 +343,9 @@ void VynEnginePlayer::handleProperty(const mpv_event_property *prop, quint32 &ch
             m_state.height = h;
             changed |= ChVideo;
         }
-    } else if (name == "track-list") {
+        break;
+    }
+    case Observed::TrackList: {
         VynEngineTracks tracks;
         for (auto *list : {&tracks.video, &tracks.audio, &tracks.subtitle}) {
             list->append({QString::fromUtf8("auto"), {}, {}});
@@ -371,7 +377,9 @@ void VynEnginePlayer::handleProperty(const mpv_event_property *prop, quint32 &ch
         m_state.audioTrack = audio;
         m_state.subtitleTrack = sub;
         changed |= ChTracks;
-    } else if (name == "sub-text") {
+        break;
+    }
+    case Observed::SubText: {
         const QString text = has && prop->format == MPV_FORMAT_STRING
                                  ? QString::fromUtf8(*static_cast<char **>(prop->data))
                                  : QString();
@@ -379,6 +387,8 @@ void VynEnginePlayer::handleProperty(const mpv_event_property *prop, quint32 &ch
             m_state.subtitleText = text;
             changed |= ChSubtitle;
         }
+        break;
+    }
     }
 }
 

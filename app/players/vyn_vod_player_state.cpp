@@ -194,6 +194,8 @@ QCoro::Task<> VynVodPlayerState::initialize()
     m_tracks->attach();
     m_controllerConnection =
         connect(controller, &PlayerController::statusChanged, this, &VynVodPlayerState::onControllerChanged);
+    m_positionConnection =
+        connect(controller, &PlayerController::positionChanged, this, &VynVodPlayerState::onPositionChanged);
     QPointer<VynTracks> tracks = m_tracks;
     try {
         const auto done = co_await vynWithin(initialized(controller), startLimitMs);
@@ -285,6 +287,16 @@ void VynVodPlayerState::onControllerChanged()
         emit durationChanged();
     if (playingMoved)
         emit playingChanged();
+}
+
+void VynVodPlayerState::onPositionChanged(qint64 positionMs)
+{
+    if (!m_controller || m_ended || positionMs == m_position)
+        return;
+    m_position = positionMs;
+    // The seek bar and the clock show only with the controls; they catch up when those show.
+    if (m_controlsVisible)
+        emit positionChanged();
 }
 
 void VynVodPlayerState::showPlaybackError()
@@ -452,7 +464,9 @@ void VynVodPlayerState::end()
     }
     m_tracks = nullptr;
     disconnect(m_controllerConnection);
+    disconnect(m_positionConnection);
     m_controllerConnection = {};
+    m_positionConnection = {};
     // No signal here: this also runs while the view is being torn down.
     QPointer<PlayerController> controller = m_controller;
     m_controller = nullptr;

@@ -155,6 +155,7 @@ public:
 
 private:
     void onControllerChanged();
+    void onPositionChanged(qint64 positionMs);
     void showPlaybackError();
     void armHideTimer();
     void hide();
@@ -175,6 +176,7 @@ private:
     QPointer<PlayerController> m_controller;
     QPointer<VynTracks> m_tracks;
     QMetaObject::Connection m_controllerConnection;
+    QMetaObject::Connection m_positionConnection;
     QTimer m_hideTimer;
     QTimer m_saveTimer;
     bool m_started = false;

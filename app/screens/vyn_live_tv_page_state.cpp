@@ -387,7 +387,7 @@ void VynLiveTvPageState::watchController()
     QObject::disconnect(m_controllerConnection);
     if (!m_previewController)
         return;
-    // The position ticks ten times a second; the page only shows whether it plays and its size.
+    // Buffering and errors change the status too; the page only shows whether it plays and its size.
     m_controllerConnection = connect(m_previewController, &PlayerController::statusChanged, this, [this] {
         const PlayerStatus &s = m_previewController->status();
         const std::tuple shown{s.initialized, s.playing, s.size};
