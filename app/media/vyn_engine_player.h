@@ -107,10 +107,19 @@ signals:
     void audioOutputFailed();
 
 private:
+    struct DrainBatch;
     void scheduleDrain();
+    // Reads every event mpv has queued, then tells observers; the steps below, in that order.
     void drain();
+    void readEvents(DrainBatch &batch);
+    void readLogLine(const struct mpv_event_log_message *msg, DrainBatch &batch);
     // One observed property's change, dispatched by its reply id.
     void handleProperty(quint64 id, const struct mpv_event_property *prop, quint32 &changed);
+    // Each returns whether the player is still there and not disposed, so the drain goes on.
+    bool announceState(quint32 changed);
+    bool reportErrors(const DrainBatch &batch);
+    void reportEnds(const QList<QPair<int, int>> &ends);
+    void finishCommands(const QList<quint64> &tokens);
     QCoro::Task<> awaitToken(quint64 token);
     QCoro::Task<> command(const QStringList &args);
     // Sets one of mpv's runtime properties and completes on mpv's reply.
