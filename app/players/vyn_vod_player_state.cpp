@@ -281,8 +281,10 @@ void VynVodPlayerState::onControllerChanged()
         emit bufferingChanged();
     if (!m_controlsVisible)
         return;
-    if (positionMoved)
+    if (positionMoved) {
+        m_shownPosition = m_position;
         emit positionChanged();
+    }
     if (durationMoved)
         emit durationChanged();
     if (playingMoved)
@@ -294,9 +296,13 @@ void VynVodPlayerState::onPositionChanged(qint64 positionMs)
     if (!m_controller || m_ended || positionMs == m_position)
         return;
     m_position = positionMs;
-    // The seek bar and the clock show only with the controls; they catch up when those show.
-    if (m_controlsVisible)
+    // The seek bar and the clock show only with the controls; they catch up when those show. The
+    // engine tells every frame: redrawing the controls that often would render the page twice per
+    // frame, so they move in steps of a tenth of a second.
+    if (m_controlsVisible && std::abs(m_position - m_shownPosition) >= shownPositionStepMs) {
+        m_shownPosition = m_position;
         emit positionChanged();
+    }
 }
 
 void VynVodPlayerState::showPlaybackError()
@@ -317,6 +323,7 @@ void VynVodPlayerState::setControlsVisible(bool visible)
     emit controlsVisibleChanged();
     if (visible) {
         // What changed while hidden shows at once.
+        m_shownPosition = m_position;
         emit positionChanged();
         emit durationChanged();
         emit playingChanged();
@@ -385,6 +392,7 @@ void VynVodPlayerState::seekTo(qint64 positionMs)
     const qint64 target = std::clamp<qint64>(positionMs, 0, m_duration);
     // Shown at once: the next position tick may come after the next key press.
     m_position = target;
+    m_shownPosition = target;
     emit positionChanged();
     vynDetach(m_controller->seekTo(target));
 }
