@@ -3,7 +3,8 @@
 // rasteriser's included) over a quiet spell on the home with its beams, on the live TV page with
 // nothing playing (with a programme guide for every channel when a live cache is given), on the live
 // page with a channel playing in the preview, on the radio page at rest and with a station playing, and
-// on the library page in its three modes. Figures are percent of
+// on the library page in its three modes, and with a film playing in the film player (--film-url=URL, an
+// address of the demo server's films). Figures are percent of
 // one core, from the process's own CPU clock, so other load on the machine does not count.
 //
 // The preview needs streams: give the live cache that `vyn-tool refresh` wrote against the demo server.
@@ -14,6 +15,7 @@
 //         --user demo --password-file /tmp/demo-password
 //     xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_idle_cpu
 //         --live-cache=/tmp/vyn-demo-data/vyn_live_cache.json --seconds=30
+//         --film-url=http://127.0.0.1:8787/movie/demo/vyn-demo/5001.mp4
 // With a live cache the live page gets a programme guide for every channel; --no-guide leaves it out.
 #include <benchmark/benchmark.h>
 
@@ -44,6 +46,7 @@ using vyn::bench::evaluate;
 using vyn::bench::findItem;
 int g_seconds = 30;
 QString g_liveCache;
+QString g_filmUrl; // --film-url=URL: the film the film player plays
 QString g_shots; // --shots=DIR: a picture of each screen after its quiet spell
 bool g_noGuide = false; // --no-guide: the live page without a programme guide, for comparison
 QQuickWindow *g_window = nullptr;
@@ -297,11 +300,53 @@ void BM_IdleRadioPlaying(benchmark::State &state)
     }
 }
 
+QQuickItem *topPage()
+{
+    auto *stack = findItem(g_window->contentItem(), QStringLiteral("page-stack"));
+    return stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
+}
+
+// The film player over the home, its film playing and its controls hidden again.
+void BM_IdleFilmPlaying(benchmark::State &state)
+{
+    for (auto _ : state) {
+        if (g_filmUrl.isEmpty()) {
+            state.SkipWithError("no film: give --film-url=URL");
+            return;
+        }
+        for (int i = 0; i < 3 && topPage() && topPage()->objectName() != QLatin1String("home-page"); ++i) {
+            press(Qt::Key_Escape);
+            idle(500);
+        }
+        if (!waitForHome()) {
+            state.SkipWithError("the home did not show");
+            return;
+        }
+        evaluate(topPage(), QStringLiteral("VynSections.openMedia(VynSections.stack.currentItem, "
+                                           "{id: 'bench-film', title: 'Film', kind: 'FILM', url: '%1'}), true")
+                                .arg(g_filmUrl));
+        const bool playing = waitUntil([] {
+            auto *top = topPage();
+            return top && top != findItem(g_window->contentItem(), QStringLiteral("home-page"))
+                   && evaluate(top, QStringLiteral("typeof playerState !== 'undefined' && playerState.ready "
+                                                   "&& playerState.playing && playerState.positionMs > 0"))
+                          .toBool();
+        }, 60000);
+        if (!playing) {
+            state.SkipWithError("the film did not play");
+            return;
+        }
+        measure(state, "film-playing");
+        press(Qt::Key_Escape);
+    }
+}
+
 BENCHMARK(BM_IdleHome)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_IdleLivePage)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_IdleLivePreview)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_IdleRadioPage)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_IdleRadioPlaying)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_IdleFilmPlaying)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 // The live cache of another source, without its stamp: this bench configures no playlist.
 bool installLiveCache(const QString &from, const QString &dataDir)
@@ -329,6 +374,8 @@ int main(int argc, char **argv)
             g_liveCache = a.mid(13);
         else if (a.startsWith(QLatin1String("--shots=")))
             g_shots = a.mid(8);
+        else if (a.startsWith(QLatin1String("--film-url=")))
+            g_filmUrl = a.mid(11);
         else if (a == QLatin1String("--no-guide"))
             g_noGuide = true;
     }
@@ -356,7 +403,8 @@ int main(int argc, char **argv)
     std::vector<char *> rest;
     for (int i = 0; i < argc; ++i)
         if (!QByteArray(argv[i]).startsWith("--seconds=") && !QByteArray(argv[i]).startsWith("--live-cache=")
-            && !QByteArray(argv[i]).startsWith("--shots=") && QByteArray(argv[i]) != "--no-guide")
+            && !QByteArray(argv[i]).startsWith("--shots=") && !QByteArray(argv[i]).startsWith("--film-url=")
+            && QByteArray(argv[i]) != "--no-guide")
             rest.push_back(argv[i]);
     int restCount = int(rest.size());
     benchmark::Initialize(&restCount, rest.data());

@@ -18,39 +18,41 @@ enum Changed : quint32 {
     ChVideo = 1 << 5,
     ChTracks = 1 << 6,
     ChSubtitle = 1 << 7,
-    ChVolume = 1 << 8,
-    ChRate = 1 << 9,
+    ChPosition = 1 << 8,
 };
 
-// Observed properties, in the order mpv reports them; the id is the index.
-struct Observed
+// The observed properties; each one's id is its reply id with mpv, so a change is dispatched without
+// comparing names. Only what the player reads is observed: every observed property costs an event
+// whenever it changes.
+enum class Observed : quint64 {
+    Pause,
+    TimePos,
+    Duration,
+    Seekable,
+    PausedForCache,
+    DemuxerCacheTime,
+    EofReached,
+    VideoParams,
+    TrackList,
+    SubText,
+};
+struct ObservedProperty
 {
+    Observed id;
     const char *name;
     mpv_format format;
 };
-const Observed observedProperties[] = {
-    {"pause", MPV_FORMAT_FLAG},
-    {"time-pos", MPV_FORMAT_DOUBLE},
-    {"duration", MPV_FORMAT_DOUBLE},
-    {"playlist-playing-pos", MPV_FORMAT_INT64},
-    {"volume", MPV_FORMAT_DOUBLE},
-    {"speed", MPV_FORMAT_DOUBLE},
-    {"core-idle", MPV_FORMAT_FLAG},
-    {"paused-for-cache", MPV_FORMAT_FLAG},
-    {"demuxer-cache-time", MPV_FORMAT_DOUBLE},
-    {"cache-buffering-state", MPV_FORMAT_INT64},
-    {"audio-params", MPV_FORMAT_NODE},
-    {"audio-bitrate", MPV_FORMAT_DOUBLE},
-    {"audio-device", MPV_FORMAT_STRING},
-    // "audio-device-list" is left out: observing it probes every audio system of the machine for
-    // each player, and nothing reads it.
-    {"seekable", MPV_FORMAT_FLAG},
-    {"video-params", MPV_FORMAT_NODE},
-    {"track-list", MPV_FORMAT_NODE},
-    {"eof-reached", MPV_FORMAT_FLAG},
-    {"idle-active", MPV_FORMAT_FLAG},
-    {"sub-text", MPV_FORMAT_STRING},
-    {"secondary-sub-text", MPV_FORMAT_STRING},
+const ObservedProperty observedProperties[] = {
+    {Observed::Pause, "pause", MPV_FORMAT_FLAG},
+    {Observed::TimePos, "time-pos", MPV_FORMAT_DOUBLE},
+    {Observed::Duration, "duration", MPV_FORMAT_DOUBLE},
+    {Observed::Seekable, "seekable", MPV_FORMAT_FLAG},
+    {Observed::PausedForCache, "paused-for-cache", MPV_FORMAT_FLAG},
+    {Observed::DemuxerCacheTime, "demuxer-cache-time", MPV_FORMAT_DOUBLE},
+    {Observed::EofReached, "eof-reached", MPV_FORMAT_FLAG},
+    {Observed::VideoParams, "video-params", MPV_FORMAT_NODE},
+    {Observed::TrackList, "track-list", MPV_FORMAT_NODE},
+    {Observed::SubText, "sub-text", MPV_FORMAT_STRING},
 };
 
 // Options every instance starts with. "vo" is "libmpv": the picture reaches the screen through the
@@ -130,6 +132,74 @@ QList<QPair<QByteArray, QByteArray>> &extraOptions()
 
 qint64 secondsToMs(double s) { return s > 0 ? qint64(s * 1000.0 + 0.5) : 0; }
 
+// One observed value as mpv hands it over; an absent value (or one of another format) reads as
+// false, zero, empty.
+struct PropertyValue
+{
+    const mpv_event_property *prop;
+    bool holds(mpv_format format) const { return prop->format == format && prop->data; }
+    bool flag() const { return holds(MPV_FORMAT_FLAG) && *static_cast<int *>(prop->data); }
+    double number() const { return holds(MPV_FORMAT_DOUBLE) ? *static_cast<double *>(prop->data) : 0.0; }
+    QString text() const
+    {
+        return holds(MPV_FORMAT_STRING) ? QString::fromUtf8(*static_cast<char **>(prop->data)) : QString();
+    }
+    const mpv_node *node() const { return holds(MPV_FORMAT_NODE) ? static_cast<mpv_node *>(prop->data) : nullptr; }
+};
+
+// Stores a new value and marks what changed, only when it differs.
+template <typename T> void assign(T &field, const T &value, quint32 bit, quint32 &changed)
+{
+    if (field == value)
+        return;
+    field = value;
+    changed |= bit;
+}
+
+// The display size from "video-params"; -1 for what is not known yet.
+std::pair<int, int> displaySize(const mpv_node *params)
+{
+    if (!params)
+        return {-1, -1};
+    const QVariantMap map = nodeToVariant(params).toMap();
+    const QString dw = QString::fromUtf8("dw"), dh = QString::fromUtf8("dh");
+    return {map.contains(dw) ? map.value(dw).toInt() : -1, map.contains(dh) ? map.value(dh).toInt() : -1};
+}
+
+// The tracks of "track-list", each list headed by "auto" and "no", and the selected audio and
+// subtitle tracks ("no" when none is).
+void readTrackList(const mpv_node *list, VynEngineState &state)
+{
+    VynEngineTracks tracks;
+    for (auto *kind : {&tracks.video, &tracks.audio, &tracks.subtitle}) {
+        kind->append({QString::fromUtf8("auto"), {}, {}});
+        kind->append({QString::fromUtf8("no"), {}, {}});
+    }
+    QString audio = QString::fromUtf8("no"), sub = QString::fromUtf8("no");
+    const QVariantList entries = list ? nodeToVariant(list).toList() : QVariantList();
+    for (const QVariant &v : entries) {
+        const QVariantMap t = v.toMap();
+        const QString type = t.value(QString::fromUtf8("type")).toString();
+        const VynEngineTrack track{t.value(QString::fromUtf8("id")).toString(), t.value(QString::fromUtf8("title")).toString(),
+                                   t.value(QString::fromUtf8("lang")).toString()};
+        const bool selected = t.value(QString::fromUtf8("selected")).toBool();
+        if (type == QLatin1String("video")) {
+            tracks.video.append(track);
+        } else if (type == QLatin1String("audio")) {
+            tracks.audio.append(track);
+            if (selected)
+                audio = track.id;
+        } else if (type == QLatin1String("sub")) {
+            tracks.subtitle.append(track);
+            if (selected)
+                sub = track.id;
+        }
+    }
+    state.tracks = tracks;
+    state.audioTrack = audio;
+    state.subtitleTrack = sub;
+}
+
 } // namespace
 
 VynEnginePlayer::VynEnginePlayer(QObject *parent) : QObject(parent)
@@ -151,8 +221,8 @@ VynEnginePlayer::VynEnginePlayer(QObject *parent) : QObject(parent)
         return;
     }
     mpv_request_log_messages(h, "error");
-    for (size_t i = 0; i < std::size(observedProperties); ++i)
-        mpv_observe_property(h, i, observedProperties[i].name, observedProperties[i].format);
+    for (const auto &property : observedProperties)
+        mpv_observe_property(h, quint64(property.id), property.name, property.format);
     m_mpv = VynMediaEngine::share(h);
     mpv_set_wakeup_callback(h, [](void *self) { static_cast<VynEnginePlayer *>(self)->scheduleDrain(); }, this);
 }
@@ -172,59 +242,81 @@ void VynEnginePlayer::scheduleDrain()
         QMetaObject::invokeMethod(this, &VynEnginePlayer::drain, Qt::QueuedConnection);
 }
 
+// What one drain of mpv's queue gathered, told to observers once the whole batch is read.
+struct VynEnginePlayer::DrainBatch
+{
+    quint32 changed = 0; // Changed bits
+    QStringList errors;
+    bool noAudioOutput = false;
+    QList<QPair<int, int>> ends; // mpv's end-file reason and error code
+    QList<quint64> finished;     // tokens of commands mpv answered
+};
+
 void VynEnginePlayer::drain()
 {
     m_drainQueued = false;
     if (!m_mpv)
         return;
     QPointer guard(this);
-    quint32 changed = 0;
-    QStringList errors;
-    bool noAudioOutput = false;
-    QList<quint64> finished;
-    QList<QPair<int, int>> ends;
+    DrainBatch batch;
+    readEvents(batch);
+    // State is updated for the whole batch first, then observers hear about it; any of them may
+    // dispose or delete the player.
+    if (announceState(batch.changed) && reportErrors(batch))
+        reportEnds(batch.ends);
+    if (guard)
+        finishCommands(batch.finished);
+}
+
+void VynEnginePlayer::readEvents(DrainBatch &batch)
+{
     for (int i = 0; i < 10000; ++i) { // bounded: mpv's queue holds far fewer events
-        mpv_event *event = mpv_wait_event(m_mpv.get(), 0);
-        if (event->event_id == MPV_EVENT_NONE)
-            break;
+        const mpv_event *event = mpv_wait_event(m_mpv.get(), 0);
         switch (event->event_id) {
+        case MPV_EVENT_NONE:
+            return;
         case MPV_EVENT_PROPERTY_CHANGE:
-            handleProperty(static_cast<mpv_event_property *>(event->data), changed);
+            handleProperty(event->reply_userdata, static_cast<mpv_event_property *>(event->data), batch.changed);
             break;
-        case MPV_EVENT_LOG_MESSAGE: {
-            const auto *msg = static_cast<mpv_event_log_message *>(event->data);
-            const QString prefix = QString::fromUtf8(msg->prefix);
-            const QString text = QString::fromUtf8(msg->text).trimmed();
-            qCDebug(vynMediaLog).noquote() << "mpv" << prefix << vynRedact(text);
-            // FFmpeg's log goes to one mpv instance of the process, whichever came first: its lines
-            // can be attributed to this player only while it is the only instance.
-            const bool attributable = prefix != QLatin1String("ffmpeg") || VynMediaEngine::liveInstances() == 1;
-            if (msg->log_level <= MPV_LOG_LEVEL_ERROR && attributable) {
-                if (isAudioOutputFailure(prefix, text))
-                    noAudioOutput = true;
-                const QString error = errorTextFor(prefix, text);
-                if (!error.isEmpty())
-                    errors.append(error);
-            }
+        case MPV_EVENT_LOG_MESSAGE:
+            readLogLine(static_cast<mpv_event_log_message *>(event->data), batch);
             break;
-        }
         case MPV_EVENT_COMMAND_REPLY:
         case MPV_EVENT_SET_PROPERTY_REPLY:
             if (event->reply_userdata)
-                finished.append(event->reply_userdata);
+                batch.finished.append(event->reply_userdata);
             break;
         case MPV_EVENT_END_FILE: {
             const auto *end = static_cast<mpv_event_end_file *>(event->data);
-            ends.append({int(end->reason), end->error});
+            batch.ends.append({int(end->reason), end->error});
             break;
         }
-        case MPV_EVENT_SHUTDOWN:
-            break;
         default:
             break;
         }
     }
-    // State is updated for the whole batch first, then observers hear about it.
+}
+
+void VynEnginePlayer::readLogLine(const mpv_event_log_message *msg, DrainBatch &batch)
+{
+    const QString prefix = QString::fromUtf8(msg->prefix);
+    const QString text = QString::fromUtf8(msg->text).trimmed();
+    qCDebug(vynMediaLog).noquote() << "mpv" << prefix << vynRedact(text);
+    // FFmpeg's log goes to one mpv instance of the process, whichever came first: its lines can be
+    // attributed to this player only while it is the only instance.
+    const bool attributable = prefix != QLatin1String("ffmpeg") || VynMediaEngine::liveInstances() == 1;
+    if (msg->log_level > MPV_LOG_LEVEL_ERROR || !attributable)
+        return;
+    if (isAudioOutputFailure(prefix, text))
+        batch.noAudioOutput = true;
+    const QString error = errorTextFor(prefix, text);
+    if (!error.isEmpty())
+        batch.errors.append(error);
+}
+
+bool VynEnginePlayer::announceState(quint32 changed)
+{
+    QPointer guard(this);
     auto alive = [&] { return guard && !m_disposed; };
     if ((changed & ChTracks) && alive())
         emit tracksChanged(m_state.tracks);
@@ -240,21 +332,33 @@ void VynEnginePlayer::drain()
         emit bufferingChanged(m_state.buffering);
     if ((changed & ChBuffer) && alive())
         emit bufferChanged(m_state.bufferMs);
-    if ((changed & ChVolume) && alive())
-        emit volumeChanged(m_state.volume);
-    if ((changed & ChRate) && alive())
-        emit rateChanged(m_state.rate);
+    if ((changed & ChPosition) && alive())
+        emit positionChanged(m_state.positionMs);
     if ((changed & ChSubtitle) && alive())
         emit subtitleTextChanged(m_state.subtitleText);
-    if (noAudioOutput && alive())
+    return alive();
+}
+
+bool VynEnginePlayer::reportErrors(const DrainBatch &batch)
+{
+    QPointer guard(this);
+    auto alive = [&] { return guard && !m_disposed; };
+    if (batch.noAudioOutput)
         emit audioOutputFailed();
-    for (const QString &error : std::as_const(errors)) {
+    for (const QString &error : batch.errors) {
         if (!alive())
-            return;
+            return false;
         m_errorReported = true;
         emit errorOccurred(error);
     }
-    for (const auto &[reason, error] : std::as_const(ends)) {
+    return alive();
+}
+
+void VynEnginePlayer::reportEnds(const QList<QPair<int, int>> &ends)
+{
+    QPointer guard(this);
+    auto alive = [&] { return guard && !m_disposed; };
+    for (const auto &[reason, error] : ends) {
         if (!alive())
             return;
         // A file that mpv gave up on without a log line worth showing (an audio-only stream on a
@@ -267,117 +371,58 @@ void VynEnginePlayer::drain()
         }
         emit fileEnded(reason, error);
     }
-    for (quint64 token : std::as_const(finished)) {
+}
+
+void VynEnginePlayer::finishCommands(const QList<quint64> &tokens)
+{
+    QPointer guard(this);
+    for (quint64 token : tokens) {
         if (!guard)
             return;
         finish(token);
     }
 }
 
-void VynEnginePlayer::handleProperty(const mpv_event_property *prop, quint32 &changed)
+void VynEnginePlayer::handleProperty(quint64 id, const mpv_event_property *prop, quint32 &changed)
 {
-    const QByteArray name(prop->name);
-    const bool has = prop->format != MPV_FORMAT_NONE && prop->data;
-    auto flag = [&] { return has && prop->format == MPV_FORMAT_FLAG && *static_cast<int *>(prop->data); };
-    auto dbl = [&] { return has && prop->format == MPV_FORMAT_DOUBLE ? *static_cast<double *>(prop->data) : 0.0; };
-    if (name == "pause") {
-        const bool playing = !flag();
-        if (playing != m_state.playing) {
-            m_state.playing = playing;
-            changed |= ChPlaying;
-        }
-    } else if (name == "time-pos") {
-        m_state.positionMs = secondsToMs(dbl());
-    } else if (name == "duration") {
-        m_rawDurationMs = secondsToMs(dbl());
+    const PropertyValue value{prop};
+    switch (Observed(id)) {
+    case Observed::Pause:
+        assign(m_state.playing, !value.flag(), ChPlaying, changed);
+        break;
+    case Observed::TimePos:
+        assign(m_state.positionMs, secondsToMs(value.number()), ChPosition, changed);
+        break;
+    case Observed::Duration:
+        m_rawDurationMs = secondsToMs(value.number());
         updateDuration(changed);
-    } else if (name == "seekable") {
-        m_seekable = flag();
+        break;
+    case Observed::Seekable:
+        m_seekable = value.flag();
         updateDuration(changed);
-    } else if (name == "volume") {
-        if (has) {
-            m_state.volume = dbl();
-            changed |= ChVolume;
-        }
-    } else if (name == "speed") {
-        if (has) {
-            m_state.rate = dbl();
-            changed |= ChRate;
-        }
-    } else if (name == "paused-for-cache") {
-        const bool buffering = flag();
-        if (buffering != m_state.buffering) {
-            m_state.buffering = buffering;
-            changed |= ChBuffering;
-        }
-    } else if (name == "demuxer-cache-time") {
-        const qint64 b = secondsToMs(dbl());
-        if (b != m_state.bufferMs) {
-            m_state.bufferMs = b;
-            changed |= ChBuffer;
-        }
-    } else if (name == "eof-reached") {
-        const bool eof = flag();
-        if (eof != m_state.completed) {
-            m_state.completed = eof;
-            changed |= ChCompleted;
-        }
-    } else if (name == "idle-active") {
-        m_state.idle = flag();
-    } else if (name == "video-params") {
-        int w = -1, h = -1;
-        if (has && prop->format == MPV_FORMAT_NODE) {
-            const QVariantMap params = nodeToVariant(static_cast<mpv_node *>(prop->data)).toMap();
-            if (params.contains(QString::fromUtf8("dw")))
-                w = params.value(QString::fromUtf8("dw")).toInt();
-            if (params.contains(QString::fromUtf8("dh")))
-                h = params.value(QString::fromUtf8("dh")).toInt();
-        }
-        if (w != m_state.width || h != m_state.height) {
-            m_state.width = w;
-            m_state.height = h;
-            changed |= ChVideo;
-        }
-    } else if (name == "track-list") {
-        VynEngineTracks tracks;
-        for (auto *list : {&tracks.video, &tracks.audio, &tracks.subtitle}) {
-            list->append({QString::fromUtf8("auto"), {}, {}});
-            list->append({QString::fromUtf8("no"), {}, {}});
-        }
-        QString audio = QString::fromUtf8("no"), sub = QString::fromUtf8("no"); // none selected
-        if (has && prop->format == MPV_FORMAT_NODE) {
-            const QVariantList entries = nodeToVariant(static_cast<mpv_node *>(prop->data)).toList();
-            for (const QVariant &v : entries) {
-                const QVariantMap t = v.toMap();
-                const QString type = t.value(QString::fromUtf8("type")).toString();
-                VynEngineTrack track{t.value(QString::fromUtf8("id")).toString(), t.value(QString::fromUtf8("title")).toString(),
-                                     t.value(QString::fromUtf8("lang")).toString()};
-                const bool selected = t.value(QString::fromUtf8("selected")).toBool();
-                if (type == QLatin1String("video")) {
-                    tracks.video.append(track);
-                } else if (type == QLatin1String("audio")) {
-                    tracks.audio.append(track);
-                    if (selected)
-                        audio = track.id;
-                } else if (type == QLatin1String("sub")) {
-                    tracks.subtitle.append(track);
-                    if (selected)
-                        sub = track.id;
-                }
-            }
-        }
-        m_state.tracks = tracks;
-        m_state.audioTrack = audio;
-        m_state.subtitleTrack = sub;
+        break;
+    case Observed::PausedForCache:
+        assign(m_state.buffering, value.flag(), ChBuffering, changed);
+        break;
+    case Observed::DemuxerCacheTime:
+        assign(m_state.bufferMs, secondsToMs(value.number()), ChBuffer, changed);
+        break;
+    case Observed::EofReached:
+        assign(m_state.completed, value.flag(), ChCompleted, changed);
+        break;
+    case Observed::VideoParams: {
+        const auto [width, height] = displaySize(value.node());
+        assign(m_state.width, width, ChVideo, changed);
+        assign(m_state.height, height, ChVideo, changed);
+        break;
+    }
+    case Observed::TrackList:
+        readTrackList(value.node(), m_state);
         changed |= ChTracks;
-    } else if (name == "sub-text") {
-        const QString text = has && prop->format == MPV_FORMAT_STRING
-                                 ? QString::fromUtf8(*static_cast<char **>(prop->data))
-                                 : QString();
-        if (text != m_state.subtitleText) {
-            m_state.subtitleText = text;
-            changed |= ChSubtitle;
-        }
+        break;
+    case Observed::SubText:
+        assign(m_state.subtitleText, value.text(), ChSubtitle, changed);
+        break;
     }
 }
 

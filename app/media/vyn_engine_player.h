@@ -42,9 +42,6 @@ struct VynEngineState
     qint64 bufferMs = 0;
     int width = -1;  // display size; -1 while unknown
     int height = -1;
-    double volume = 100;
-    double rate = 1;
-    bool idle = true;
     VynEngineTracks tracks;
     QString audioTrack = QStringLiteral("auto");    // id of the current audio track
     QString subtitleTrack = QStringLiteral("auto"); // id of the current subtitle track
@@ -103,16 +100,26 @@ signals:
     void tracksChanged(const VynEngineTracks &tracks);
     void errorOccurred(const QString &text);
     void subtitleTextChanged(const QString &text);
-    void volumeChanged(double volume);
-    void rateChanged(double rate);
+    // Pushed from mpv's observed "time-pos", at most once per event drain.
+    void positionChanged(qint64 positionMs);
     void fileEnded(int reason, int mpvError); // mpv's end-file reason and error code
     // No audio output could be opened (no sound card, sound server stopped); the video plays on, silent.
     void audioOutputFailed();
 
 private:
+    struct DrainBatch;
     void scheduleDrain();
+    // Reads every event mpv has queued, then tells observers; the steps below, in that order.
     void drain();
-    void handleProperty(const struct mpv_event_property *prop, quint32 &changed);
+    void readEvents(DrainBatch &batch);
+    void readLogLine(const struct mpv_event_log_message *msg, DrainBatch &batch);
+    // One observed property's change, dispatched by its reply id.
+    void handleProperty(quint64 id, const struct mpv_event_property *prop, quint32 &changed);
+    // Each returns whether the player is still there and not disposed, so the drain goes on.
+    bool announceState(quint32 changed);
+    bool reportErrors(const DrainBatch &batch);
+    void reportEnds(const QList<QPair<int, int>> &ends);
+    void finishCommands(const QList<quint64> &tokens);
     QCoro::Task<> awaitToken(quint64 token);
     QCoro::Task<> command(const QStringList &args);
     // Sets one of mpv's runtime properties and completes on mpv's reply.

@@ -22,8 +22,6 @@ PlayerController::PlayerController(const QString &url, QObject *parent)
 PlayerController::PlayerController(VynDataSource source, QObject *parent) : QObject(parent), m_source(std::move(source))
 {
     m_source.httpHeaders.clear(); // the application never sends headers
-    m_positionTimer.setInterval(positionPollMs);
-    connect(&m_positionTimer, &QTimer::timeout, this, &PlayerController::pollPosition);
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::applicationStateChanged, this, &PlayerController::handleApplicationStateChanged);
 }
@@ -43,8 +41,15 @@ VynVideoBackend *PlayerController::backend() const { return VynVideoBackend::ins
 
 void PlayerController::setStatus(const PlayerStatus &status)
 {
+    PlayerStatus withoutPosition = m_status;
+    withoutPosition.positionMs = status.positionMs;
+    const bool positionMoved = status.positionMs != m_status.positionMs;
+    const bool otherMoved = !(withoutPosition == status);
     m_status = status;
-    emit statusChanged();
+    if (otherMoved)
+        emit statusChanged();
+    if (positionMoved)
+        emit positionChanged(m_status.positionMs);
 }
 
 QCoro::Task<> PlayerController::initialize()
@@ -143,8 +148,13 @@ void PlayerController::onEvent(const VynPlayerEvent &event)
         s.audioOutputUnavailable = true;
         VynAudioOutputNotice::instance()->report();
         break;
+    case VynPlayerEvent::Kind::Position:
+        // Followed only while playing: once paused (by the user, or at the end where the controller
+        // put it at the duration) the position is the controller's own.
+        if (m_status.initialized && m_status.playing)
+            updatePosition(event.positionMs);
+        return;
     case VynPlayerEvent::Kind::Error:
-        m_positionTimer.stop();
         {
             PlayerStatus failed = PlayerStatus::erroneous(event.message);
             // A fact about this machine, not the stream: it outlives the error, which it may explain.
@@ -195,10 +205,8 @@ QCoro::Task<> PlayerController::applyPlayPause()
         co_await b->play(m_playerId);
         if (!guard || m_disposed)
             co_return;
-        m_positionTimer.start();
         co_await applyPlaybackSpeed(); // the engine may have reset it while paused
     } else {
-        m_positionTimer.stop();
         co_await b->pause(m_playerId);
     }
 }
@@ -222,18 +230,6 @@ QCoro::Task<> PlayerController::applyPlaybackSpeed()
     if (!m_status.initialized || m_disposed || !m_status.playing)
         co_return; // setting a speed would start a paused engine
     co_await backend()->setPlaybackSpeed(m_playerId, m_status.playbackSpeed);
-}
-
-void PlayerController::pollPosition()
-{
-    vynDetach([](QPointer<PlayerController> self) -> QCoro::Task<> {
-        if (!self || self->m_disposed)
-            co_return;
-        const auto pos = co_await self->position();
-        if (!self || self->m_disposed || !pos)
-            co_return;
-        self->updatePosition(*pos);
-    }(this));
 }
 
 void PlayerController::updatePosition(qint64 positionMs)
@@ -324,7 +320,6 @@ QCoro::Task<> PlayerController::dispose()
     if (m_disposed)
         co_return;
     m_disposed = true;
-    m_positionTimer.stop();
     if (m_channel)
         m_channel->cancelListen();
     if (!m_initSettled) {

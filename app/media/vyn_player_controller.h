@@ -8,25 +8,26 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 
 class PlayerController : public QObject
 {
     Q_OBJECT
+    // Everything but the position, which moves at its own pace and has its own signal.
     Q_PROPERTY(PlayerStatus status READ status NOTIFY statusChanged)
+    Q_PROPERTY(qint64 positionMs READ positionMs NOTIFY positionChanged)
     Q_PROPERTY(QString url READ url CONSTANT)
     Q_PROPERTY(qint64 playerId READ playerId NOTIFY statusChanged)
     Q_PROPERTY(bool disposed READ isDisposed NOTIFY statusChanged)
 
 public:
-    static constexpr int positionPollMs = 100;
-
     // A controller for a network address; the application sends no HTTP headers.
     explicit PlayerController(const QString &url, QObject *parent = nullptr);
     explicit PlayerController(VynDataSource source, QObject *parent = nullptr);
     ~PlayerController() override;
 
+    // The whole status, the position included.
     const PlayerStatus &status() const { return m_status; }
+    qint64 positionMs() const { return m_status.positionMs; }
     QString url() const { return m_source.uri.value_or(QString()); }
     qint64 playerId() const { return m_playerId; }
     bool isDisposed() const { return m_disposed; }
@@ -60,8 +61,10 @@ public:
     static void resetProcessInitForTests();
 
 signals:
-    // After every status change (the controller's listeners).
+    // After a change of the status other than its position (the controller's listeners).
     void statusChanged();
+    // After the position moved, as the engine reports it while playing and after a seek.
+    void positionChanged(qint64 positionMs);
     // Internal hand-overs between the controller's own steps.
     void initializeSettled();
     void createFinished();
@@ -73,7 +76,6 @@ private:
     QCoro::Task<> applyVolume();
     QCoro::Task<> applyPlayPause();
     QCoro::Task<> applyPlaybackSpeed();
-    void pollPosition();
     void updatePosition(qint64 positionMs);
     VynVideoBackend *backend() const;
 
@@ -88,6 +90,5 @@ private:
     bool m_initFailed = false;
     bool m_wasPlayingBeforePause = false;
     bool m_looping = false;
-    QTimer m_positionTimer;
     QPointer<VynPlayerEventChannel> m_channel;
 };

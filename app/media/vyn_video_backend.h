@@ -42,12 +42,14 @@ struct VynPlayerEvent
         PlayingState,
         Error,
         AudioOutputUnavailable, // no sound can be played; the picture goes on
+        Position,               // the playback position moved (pushed by the engine, not polled)
     };
     Kind kind = Kind::Initialized;
     qint64 durationMs = 0;    // Initialized
     QSize size;               // Initialized (0 x 0 for audio-only media)
     qint64 bufferedEndMs = 0; // BufferedRange: the one range [0, bufferedEndMs]
     bool playing = false;     // PlayingState
+    qint64 positionMs = 0;    // Position
     QString code;             // Error (always "")
     QString message;          // Error
 

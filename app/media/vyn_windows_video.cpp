@@ -140,6 +140,16 @@ void VynWindowsVideo::startObservation(qint64 id)
         e.playing = playing;
         sendAfterInitialised(id, e);
     });
+    subs << connect(player, &VynEnginePlayer::positionChanged, this, [this, id](qint64 positionMs) {
+        // Not held for initialisation like the others: a position from before it is stale by then.
+        const auto signal = m_initialised.value(id);
+        auto *channel = m_channels.value(id);
+        if (!signal || !signal->completed || !channel || channel->isClosed())
+            return;
+        auto e = VynPlayerEvent::of(VynPlayerEvent::Kind::Position);
+        e.positionMs = positionMs;
+        channel->send(e);
+    });
     subs << connect(player, &VynEnginePlayer::completedChanged, this, [this, id](bool completed) {
         if (completed)
             sendAfterInitialised(id, VynPlayerEvent::of(VynPlayerEvent::Kind::Completed));

@@ -187,6 +187,8 @@ QCoro::Task<> VynVodPlayerState::initialize()
     m_tracks->attach();
     m_controllerConnection =
         connect(controller, &PlayerController::statusChanged, this, &VynVodPlayerState::onControllerChanged);
+    m_positionConnection =
+        connect(controller, &PlayerController::positionChanged, this, &VynVodPlayerState::onPositionChanged);
     QPointer<VynTracks> tracks = m_tracks;
     try {
         const auto done = co_await vynWithin(vynInitialized(controller), startLimitMs);
@@ -272,12 +274,28 @@ void VynVodPlayerState::onControllerChanged()
         emit bufferingChanged();
     if (!m_controlsVisible)
         return;
-    if (positionMoved)
+    if (positionMoved) {
+        m_shownPosition = m_position;
         emit positionChanged();
+    }
     if (durationMoved)
         emit durationChanged();
     if (playingMoved)
         emit playingChanged();
+}
+
+void VynVodPlayerState::onPositionChanged(qint64 positionMs)
+{
+    if (!m_controller || m_ended || positionMs == m_position)
+        return;
+    m_position = positionMs;
+    // The seek bar and the clock show only with the controls; they catch up when those show. The
+    // engine tells every frame: redrawing the controls that often would render the page twice per
+    // frame, so they move in steps of a tenth of a second.
+    if (m_controlsVisible && std::abs(m_position - m_shownPosition) >= shownPositionStepMs) {
+        m_shownPosition = m_position;
+        emit positionChanged();
+    }
 }
 
 void VynVodPlayerState::showPlaybackError()
@@ -298,6 +316,7 @@ void VynVodPlayerState::setControlsVisible(bool visible)
     emit controlsVisibleChanged();
     if (visible) {
         // What changed while hidden shows at once.
+        m_shownPosition = m_position;
         emit positionChanged();
         emit durationChanged();
         emit playingChanged();
@@ -366,6 +385,7 @@ void VynVodPlayerState::seekTo(qint64 positionMs)
     const qint64 target = std::clamp<qint64>(positionMs, 0, m_duration);
     // Shown at once: the next position tick may come after the next key press.
     m_position = target;
+    m_shownPosition = target;
     emit positionChanged();
     vynDetach(m_controller->seekTo(target));
 }
@@ -445,7 +465,9 @@ void VynVodPlayerState::end()
     }
     m_tracks = nullptr;
     disconnect(m_controllerConnection);
+    disconnect(m_positionConnection);
     m_controllerConnection = {};
+    m_positionConnection = {};
     // No signal here: this also runs while the view is being torn down.
     QPointer<PlayerController> controller = m_controller;
     m_controller = nullptr;

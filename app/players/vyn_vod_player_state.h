@@ -47,6 +47,7 @@ class VynVodPlayerState : public QObject
 public:
     static constexpr int startLimitMs = 30000;
     static constexpr int hideDelayMs = 4000;
+    static constexpr qint64 shownPositionStepMs = 100;
     static constexpr int saveEveryMs = 10000;
     static constexpr int preferencesAgainMs = 450;
     static constexpr int seekStepS = 30;
@@ -155,6 +156,7 @@ public:
 
 private:
     void onControllerChanged();
+    void onPositionChanged(qint64 positionMs);
     void showPlaybackError();
     void armHideTimer();
     void hide();
@@ -175,6 +177,8 @@ private:
     QPointer<PlayerController> m_controller;
     QPointer<VynTracks> m_tracks;
     QMetaObject::Connection m_controllerConnection;
+    QMetaObject::Connection m_positionConnection;
+    qint64 m_shownPosition = 0; // the position the controls last showed
     QTimer m_hideTimer;
     QTimer m_saveTimer;
     bool m_started = false;

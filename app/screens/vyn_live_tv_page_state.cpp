@@ -83,6 +83,10 @@ VynLiveTvPageState::VynLiveTvPageState(VynLibrary *library, Refresh refresh, Now
                               [this] { return currentChannelTitle(); }, this)),
       m_channels(std::make_shared<const QList<VynMergedChannel>>())
 {
+    connect(this, &VynLiveTvPageState::changed, this, [this] {
+        emit listsChanged();
+        emit previewChanged();
+    });
     connect(m_session, &VynLiveSession::changed, this, [this] { sourceChanged(); });
     m_categories->reset({{QStringLiteral("Toutes les chaînes"), 0, kAll}, {favoritesTitle(), 0, kFavorites}});
     m_visibleModel->reset(m_channels, {});
@@ -106,7 +110,7 @@ void VynLiveTvPageState::setView(QQuickItem *view)
     if (m_view == view)
         return;
     m_view = view;
-    emit changed();
+    emit viewChanged();
 }
 
 int VynLiveTvPageState::selectedCategoryCount() const
@@ -371,7 +375,7 @@ void VynLiveTvPageState::selectCategory(int index)
     m_selectedCategory = index;
     m_selectedChannel = 0;
     setVisible(std::move(rows));
-    emit changed();
+    selectionMoved();
 }
 
 void VynLiveTvPageState::libraryChanged()
@@ -390,7 +394,7 @@ void VynLiveTvPageState::libraryChanged()
         m_selectedChannel = keptSelection(rows);
         m_visibleModel->update(rows);
     }
-    emit changed();
+    selectionMoved();
 }
 
 int VynLiveTvPageState::keptSelection(const QList<int> &rows) const
@@ -409,14 +413,14 @@ void VynLiveTvPageState::watchController()
     QObject::disconnect(m_controllerConnection);
     if (!m_previewController)
         return;
-    // The position ticks ten times a second; the page only shows whether it plays and its size.
+    // Buffering and errors change the status too; the page only shows whether it plays and its size.
     m_controllerConnection = connect(m_previewController, &PlayerController::statusChanged, this, [this] {
         const PlayerStatus &s = m_previewController->status();
         const std::tuple shown{s.initialized, s.playing, s.size};
         if (shown == m_shownStatus)
             return;
         m_shownStatus = shown;
-        emit changed();
+        emit previewChanged();
     });
 }
 
@@ -433,7 +437,7 @@ void VynLiveTvPageState::sourceChanged()
     m_previewError = m_session->errorText();
     if (ok && channel)
         m_previewChannelId = channel->id;
-    emit changed();
+    emit previewChanged();
     if (isNew)
         vynDetach(m_library->record(vynChannelMedia(*channel)));
 }
@@ -456,7 +460,7 @@ QCoro::Task<> VynLiveTvPageState::onChannelOk(int index)
     if (m_visibleModel->channelAt(index).id == m_previewChannelId && previewReady()) {
         if (index != m_selectedChannel) {
             m_selectedChannel = index;
-            emit changed();
+            selectionMoved();
         }
     } else {
         co_await playChannel(index);
@@ -479,7 +483,7 @@ QCoro::Task<> VynLiveTvPageState::playChannel(int index)
         co_return;
     index = std::clamp(index, 0, m_visibleModel->size() - 1);
     m_selectedChannel = index;
-    emit changed();
+    selectionMoved();
     co_await m_session->play(m_visibleModel->channelAt(index));
 }
 
@@ -515,7 +519,13 @@ void VynLiveTvPageState::openFullscreen()
 
 void VynLiveTvPageState::fullscreenClosed()
 {
-    emit changed();
+    selectionMoved();
+}
+
+void VynLiveTvPageState::selectionMoved()
+{
+    emit listsChanged();
+    emit previewChanged();
 }
 
 void VynLiveTvPageState::togglePlayback()
@@ -530,7 +540,7 @@ void VynLiveTvPageState::togglePlayback()
         else
             co_await c->play();
         if (page)
-            emit page->changed();
+            emit page->previewChanged();
     }(controller, guard));
 }
 

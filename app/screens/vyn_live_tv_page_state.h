@@ -32,24 +32,27 @@ class VynLiveTvPageState : public QObject
     Q_PROPERTY(QAbstractListModel *channels READ channels CONSTANT)
     Q_PROPERTY(VynLiveSession *session READ session CONSTANT)
     Q_PROPERTY(VynLiveZap *zapper READ zapper CONSTANT)
-    Q_PROPERTY(QQuickItem *view READ view WRITE setView NOTIFY changed)
-    Q_PROPERTY(int selectedCategory READ selectedCategory NOTIFY changed)
-    Q_PROPERTY(int selectedChannel READ selectedChannel NOTIFY changed)
-    Q_PROPERTY(int selectedCategoryCount READ selectedCategoryCount NOTIFY changed)
-    Q_PROPERTY(int visibleCount READ visibleCount NOTIFY changed)
-    Q_PROPERTY(bool hasLiveData READ hasLiveData NOTIFY changed)
-    Q_PROPERTY(PlayerController *previewController READ previewController NOTIFY changed)
-    Q_PROPERTY(bool previewLoading READ previewLoading NOTIFY changed)
-    Q_PROPERTY(QString previewError READ previewError NOTIFY changed)
-    Q_PROPERTY(QString previewChannelId READ previewChannelId NOTIFY changed)
-    Q_PROPERTY(bool previewShown READ previewShown NOTIFY changed)
-    Q_PROPERTY(bool previewPlaying READ previewPlaying NOTIFY changed)
-    Q_PROPERTY(bool currentFavorite READ currentFavorite NOTIFY changed)
-    Q_PROPERTY(QString currentName READ currentName NOTIFY changed)
-    Q_PROPERTY(QString currentChannelId READ currentChannelId NOTIFY changed)
-    Q_PROPERTY(QString statusText READ statusText NOTIFY changed)
-    Q_PROPERTY(QString hintText READ hintText NOTIFY changed)
-    Q_PROPERTY(QSize previewVideoSize READ previewVideoSize NOTIFY changed)
+    Q_PROPERTY(QQuickItem *view READ view WRITE setView NOTIFY viewChanged)
+    // The lists: categories, channels and the selection in them.
+    Q_PROPERTY(int selectedCategory READ selectedCategory NOTIFY listsChanged)
+    Q_PROPERTY(int selectedChannel READ selectedChannel NOTIFY listsChanged)
+    Q_PROPERTY(int selectedCategoryCount READ selectedCategoryCount NOTIFY listsChanged)
+    Q_PROPERTY(int visibleCount READ visibleCount NOTIFY listsChanged)
+    Q_PROPERTY(bool hasLiveData READ hasLiveData NOTIFY listsChanged)
+    Q_PROPERTY(bool currentFavorite READ currentFavorite NOTIFY listsChanged)
+    Q_PROPERTY(QString currentName READ currentName NOTIFY listsChanged)
+    Q_PROPERTY(QString currentChannelId READ currentChannelId NOTIFY listsChanged)
+    // The preview: its controller, whether it shows and plays the selected channel, and the texts
+    // under it.
+    Q_PROPERTY(PlayerController *previewController READ previewController NOTIFY previewChanged)
+    Q_PROPERTY(bool previewLoading READ previewLoading NOTIFY previewChanged)
+    Q_PROPERTY(QString previewError READ previewError NOTIFY previewChanged)
+    Q_PROPERTY(QString previewChannelId READ previewChannelId NOTIFY previewChanged)
+    Q_PROPERTY(bool previewShown READ previewShown NOTIFY previewChanged)
+    Q_PROPERTY(bool previewPlaying READ previewPlaying NOTIFY previewChanged)
+    Q_PROPERTY(QString statusText READ statusText NOTIFY previewChanged)
+    Q_PROPERTY(QString hintText READ hintText NOTIFY previewChanged)
+    Q_PROPERTY(QSize previewVideoSize READ previewVideoSize NOTIFY previewChanged)
 
 public:
     using Now = std::function<qint64()>; // microseconds of local time
@@ -105,6 +108,12 @@ public:
     Q_INVOKABLE void toggleFavorite();
 
 signals:
+    void viewChanged();
+    // The categories, the channels shown or the selection changed.
+    void listsChanged();
+    // The preview changed: its controller, loading, error, what it shows or whether it plays.
+    void previewChanged();
+    // Everything may have changed (a new load): both of the above follow.
     void changed();
     // Data arrived (or there is none): the view focuses the first category after the next frame.
     void loaded();
@@ -137,6 +146,8 @@ private:
     int keptSelection(const QList<int> &rows) const;
     std::optional<int> currentIndex() const;
     void watchController();
+    // The selection moved: the lists changed, and whether the preview shows the selected channel.
+    void selectionMoved();
 
     VynLibrary *m_library;
     Refresh m_refresh;

@@ -96,7 +96,7 @@ VynPlaylistPageState::VynPlaylistPageState(QObject *parent) : VynPlaylistPageSta
 VynPlaylistPageState::VynPlaylistPageState(VynLibrary *library, QObject *parent) : QObject(parent), m_library(library)
 {
     // The notice about an unprotected password follows the library.
-    connect(m_library, &VynLibrary::changed, this, &VynPlaylistPageState::changed);
+    connect(m_library, &VynLibrary::changed, this, &VynPlaylistPageState::passwordAtRiskChanged);
 }
 
 void VynPlaylistPageState::setType(const QString &type)

@@ -26,7 +26,7 @@ class VynPlaylistPageState : public QObject
     Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY changed)
     Q_PROPERTY(QString m3uUrl READ m3uUrl WRITE setM3uUrl NOTIFY changed)
     // A password is stored but only for this session: the credential store could not keep it.
-    Q_PROPERTY(bool passwordAtRisk READ passwordAtRisk NOTIFY changed)
+    Q_PROPERTY(bool passwordAtRisk READ passwordAtRisk NOTIFY passwordAtRiskChanged)
 
 public:
     explicit VynPlaylistPageState(QObject *parent = nullptr);
@@ -84,7 +84,11 @@ public:
     };
 
 signals:
+    // The form or its progress changed (a field, the type, busy, the status).
     void changed();
+    // The library changed (any of its writes, at its own pace): the notice may come or go, the form
+    // stays as it is.
+    void passwordAtRiskChanged();
     // A transient notice, already in the interface language.
     void message(const QString &text);
     // The view moves the focus to this target ("playlist-name", ...).

@@ -284,7 +284,7 @@ void VynRadioPageState::watchController()
     m_shownStatus = {};
     if (!m_controller)
         return;
-    // The position ticks ten times a second; the page shows only whether it plays.
+    // Buffering changes the status too; the page shows only whether it plays.
     m_controllerConnection = connect(m_controller, &PlayerController::statusChanged, this, [this] {
         const PlayerStatus &s = m_controller->status();
         if (cannotBeHeard(s)) {

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QSize>
+#include <QTimer>
 
 class VynScriptedBackend : public VynVideoBackend
 {
@@ -21,12 +22,18 @@ public:
 
     // Addresses that open, with their picture height; any other address fails to open.
     QHash<QString, int> heights;
-    // While true, a playing stream advances 100 ms at each position read (so starts verify).
+    // While true, a playing stream advances 100 ms every 100 ms and tells it, as an engine pushes its
+    // position (so starts verify).
     bool autoAdvance = true;
     QHash<qint64, Player> players;
     int created = 0;
 
-    VynScriptedBackend() { setInstance(this); }
+    VynScriptedBackend()
+    {
+        setInstance(this);
+        m_clock.setInterval(100);
+        QObject::connect(&m_clock, &QTimer::timeout, [this] { advance(); });
+    }
     ~VynScriptedBackend() override
     {
         if (instance() == this)
@@ -88,8 +95,10 @@ public:
     }
     QCoro::Task<> play(qint64 id) override
     {
-        if (players.contains(id))
+        if (players.contains(id)) {
             players[id].playing = true;
+            m_clock.start();
+        }
         co_return;
     }
     QCoro::Task<> pause(qint64 id) override
@@ -111,15 +120,28 @@ public:
     {
         if (!players.contains(id))
             co_return 0;
-        Player &p = players[id];
-        if (autoAdvance && p.playing)
-            p.positionMs += 100;
-        co_return p.positionMs;
+        co_return players[id].positionMs;
     }
     QCoro::Task<QList<VynAudioTrack>> getAudioTracks(qint64) override { co_return {}; }
     QCoro::Task<> selectAudioTrack(qint64, QString) override { co_return; }
     VynVideoView buildView(qint64) override { return {}; }
 
 private:
+    void advance()
+    {
+        if (!autoAdvance)
+            return;
+        const auto ids = players.keys();
+        for (qint64 id : ids) {
+            if (!players.contains(id) || !players[id].playing)
+                continue;
+            players[id].positionMs += 100;
+            VynPlayerEvent e = VynPlayerEvent::of(VynPlayerEvent::Kind::Position);
+            e.positionMs = players[id].positionMs;
+            send(id, e);
+        }
+    }
+
     qint64 m_next = 0;
+    QTimer m_clock;
 };

@@ -62,13 +62,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!c.status().playing, 2000);
         QTRY_COMPARE_WITH_TIMEOUT(c.status().positionMs, c.status().durationMs, 2000);
 
-        // Play again starts from zero. Normal speed and the first position reported (not a polled
+        // Play again starts from zero. Normal speed and the first position reported (not a read
         // one) keep a busy machine from running past the start before anyone looks.
         vynWait(c.setPlaybackSpeed(1.0));
         qint64 firstPosition = -1;
         const qint64 end = c.status().positionMs;
-        auto first = connect(&c, &PlayerController::statusChanged, this, [&c, &firstPosition, end] {
-            const qint64 at = c.status().positionMs;
+        auto first = connect(&c, &PlayerController::positionChanged, this, [&firstPosition, end](qint64 at) {
             if (firstPosition < 0 && at > 0 && at != end) // the end itself may be reported once more
                 firstPosition = at;
         });
@@ -82,6 +81,37 @@ private slots:
         QVERIFY(c.isDisposed());
         QVERIFY_THROWS_EXCEPTION(VynStateError, vynWait(c.getAudioTracks()));
         QVERIFY(!vynWait(c.position()).has_value());
+    }
+
+    void positionMovesOnItsOwnSignal()
+    {
+        PlayerController c(VynDataSource::file(vynStream(VynTestStreams::Kind::Video720p)));
+        vynWait(c.initialize());
+        PlayerStatus last = c.status();
+        int statusChanges = 0, positionOnly = 0;
+        connect(&c, &PlayerController::statusChanged, this, [&] {
+            PlayerStatus now = c.status();
+            now.positionMs = last.positionMs;
+            positionOnly += now == last; // a change of nothing but the position
+            last = c.status();
+            ++statusChanges;
+        });
+        QSignalSpy positions(&c, &PlayerController::positionChanged);
+        vynWait(c.play());
+        QTRY_VERIFY_WITH_TIMEOUT(c.positionMs() > 1500, 5000);
+        QCOMPARE(c.positionMs(), c.status().positionMs);
+        QVERIFY2(positions.count() >= 10, qPrintable(QString::number(positions.count())));
+        QCOMPARE(positions.last().at(0).toLongLong(), c.positionMs());
+        QCOMPARE(positionOnly, 0);
+        QVERIFY(statusChanges < positions.count());
+
+        // Paused, the position rests and nothing is pushed.
+        vynWait(c.pause());
+        QTest::qWait(300);
+        positions.clear();
+        QTest::qWait(500);
+        QCOMPARE(positions.count(), 0);
+        vynWait(c.dispose());
     }
 
     void liveStreamWithoutLengthShowsItsPosition()

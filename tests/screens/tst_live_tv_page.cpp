@@ -309,6 +309,24 @@ private slots:
         QTRY_COMPARE(m_library->history().size(), 1);
         QCOMPARE(m_library->history().first().id, state->previewChannelId());
 
+        // The lists and the preview tell their own changes: a playing preview is quiet, its pause
+        // and play reach the preview only, and a new selection the lists.
+        QSignalSpy lists(state.get(), &VynLiveTvPageState::listsChanged);
+        QSignalSpy preview(state.get(), &VynLiveTvPageState::previewChanged);
+        QTest::qWait(500); // the start settles
+        lists.clear();
+        preview.clear();
+        QTest::qWait(1000);
+        QCOMPARE(preview.size(), 0);
+        state->togglePlayback();
+        QTRY_VERIFY(!state->previewPlaying());
+        state->togglePlayback();
+        QTRY_VERIFY(state->previewPlaying());
+        QVERIFY(preview.size() >= 2);
+        QCOMPARE(lists.size(), 0);
+        state->selectCategory(0);
+        QCOMPARE(lists.size(), 1);
+
         // 1.2 s later: the preview goes on, nothing opens.
         m_nowUs += 1'200'000;
         vynWait(state->onChannelOk(0));

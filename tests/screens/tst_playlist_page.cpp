@@ -467,7 +467,7 @@ private slots:
         // Run twice by CTest: with the credential store, and without a session bus (the password then
         // lives in memory only and the page must say so).
         QVERIFY(!m_page->passwordAtRisk());
-        QSignalSpy changed(m_page.get(), &VynPlaylistPageState::changed);
+        QSignalSpy changed(m_page.get(), &VynPlaylistPageState::passwordAtRiskChanged);
         fillXtream(QStringLiteral("http://a.example"));
         vynWaitFor(m_page->saveTask());
         QCOMPARE(stored(QString::fromLatin1(VynLibrary::kPasswordKey)), kPass);

@@ -99,10 +99,12 @@ static int runPlay(const QStringList &args)
     run.controller = &controller;
     run.seconds = seconds;
     run.loop = &loop;
+    QObject::connect(&controller, &PlayerController::positionChanged, &loop, [&](qint64 positionMs) {
+        if (run.startPosition >= 0 && run.firstProgressMs < 0 && positionMs > run.startPosition)
+            run.firstProgressMs = run.clock.elapsed();
+    });
     QObject::connect(&controller, &PlayerController::statusChanged, &loop, [&] {
         const PlayerStatus &s = controller.status();
-        if (run.startPosition >= 0 && run.firstProgressMs < 0 && s.positionMs > run.startPosition)
-            run.firstProgressMs = run.clock.elapsed();
         if (s.hasError()) {
             run.error = s.errorText();
             loop.quit();
