@@ -21,44 +21,71 @@ QString field(const QJsonObject &o, QStringView key)
     return vynText(o.value(key));
 }
 
-qint64 addedOf(const QJsonObject &o)
+// `added`, else `last_modified`, as a number; 0 when it is none.
+qint64 addedOf(const VynContentList &list, qsizetype entry)
 {
-    const QJsonValue added = o.value(u"added");
-    const QString text = vynText(added.isUndefined() ? o.value(u"last_modified") : added);
+    VynContentList::Value added = list.value(entry, VynContentList::Added);
+    if (added.type == VynContentList::Type::Absent)
+        added = list.value(entry, VynContentList::LastModified);
     bool ok = false;
-    const qint64 value = text.toLongLong(&ok);
+    const qint64 value = vynListText(added).toLongLong(&ok);
     return ok ? value : 0;
 }
 } // namespace
 
+QString vynListText(const VynContentList::Value &value, const QString &fallback)
+{
+    switch (value.type) {
+    case VynContentList::Type::String: {
+        const QStringView text = value.text.trimmed();
+        return text.isEmpty() ? fallback : text.toString();
+    }
+    case VynContentList::Type::Json: return fallback;
+    case VynContentList::Type::Absent:
+    case VynContentList::Type::Null:
+    case VynContentList::Type::False:
+    case VynContentList::Type::True:
+    case VynContentList::Type::Integer:
+    case VynContentList::Type::Double: break;
+    }
+    return vynText(value.scalar(), fallback);
+}
+
 VynVodCatalog vynBuildVodCatalog(const QJsonValue &categories, const QJsonValue &list, VynVodKind kind,
                                  const QString &preferredLanguage)
 {
+    const VynContentList compact = VynContentList::fromJson(
+        list, kind == VynVodKind::Films ? VynListKind::Films : VynListKind::Series);
+    return vynBuildVodCatalog(categories, compact, kind, preferredLanguage);
+}
+
+VynVodCatalog vynBuildVodCatalog(const QJsonValue &categories, const VynContentList &list, VynVodKind kind,
+                                 const QString &preferredLanguage)
+{
+    using F = VynContentList;
     const bool films = kind == VynVodKind::Films;
     if (!list.isArray())
         throw VynFormatError(films ? QStringLiteral("liste films invalide") : QStringLiteral("liste séries invalide"));
-    const QStringView idKey = films ? u"stream_id" : u"series_id";
+    const auto text = [&list](qsizetype entry, F::Field f) { return vynListText(list.value(entry, f)); };
 
     // Entries grouped by content identity, groups in the order their key first appeared.
     QHash<QString, int> groupOf;
-    QList<QList<QJsonObject>> groups;
-    const QJsonArray entries = list.toArray();
-    for (const QJsonValue &v : entries) {
-        if (!v.isObject())
-            continue;
-        const QJsonObject o = v.toObject();
-        const QString name = field(o, u"name");
-        if (field(o, idKey).isEmpty() || name.isEmpty())
+    QList<QList<int>> groups;
+    QList<QString> names(list.size());
+    for (qsizetype e = 0; e < list.size(); ++e) {
+        const QString name = text(e, F::Name);
+        if (name.isEmpty() || text(e, F::Id).isEmpty())
             continue;
         const QString key = vynContentIdentity(name);
         if (key.isEmpty())
             continue;
+        names[e] = name;
         const auto it = groupOf.constFind(key);
         if (it == groupOf.cend()) {
             groupOf.insert(key, int(groups.size()));
-            groups.append({o});
+            groups.append(QList<int>{int(e)});
         } else {
-            groups[*it].append(o);
+            groups[*it].append(int(e));
         }
     }
 
@@ -67,30 +94,30 @@ VynVodCatalog vynBuildVodCatalog(const QJsonValue &categories, const QJsonValue 
     QHash<QString, int> counts;
     for (auto &group : groups) {
         if (group.size() > 1) {
-            QList<std::pair<int, QJsonObject>> scored;
+            QList<std::pair<int, int>> scored;
             scored.reserve(group.size());
-            for (const auto &o : group)
-                scored.append({vynSourceScore(field(o, u"name"), preferredLanguage), o});
+            for (int e : group)
+                scored.append({vynSourceScore(names[e], preferredLanguage), e});
             std::stable_sort(scored.begin(), scored.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
             for (int i = 0; i < scored.size(); ++i)
                 group[i] = scored[i].second;
         }
-        const QJsonObject &best = group.first();
+        const int best = group.first();
         VynVodItem item;
-        item.id = field(best, idKey);
-        item.name = field(best, u"name");
-        item.categoryId = field(best, u"category_id");
-        item.image = field(best, films ? u"stream_icon" : u"cover");
-        item.year = field(best, u"year");
+        item.id = text(best, F::Id);
+        item.name = names[best];
+        item.categoryId = text(best, F::CategoryId);
+        item.image = text(best, F::Image);
+        item.year = text(best, F::Year);
         if (item.year.isEmpty())
-            item.year = field(best, u"releaseDate");
-        item.rating = field(best, u"rating");
+            item.year = text(best, F::ReleaseDate);
+        item.rating = text(best, F::Rating);
         if (films)
-            item.extension = vynText(best.value(u"container_extension"), QStringLiteral("mp4"));
-        for (const auto &o : group) {
-            item.added = std::max(item.added, addedOf(o));
-            if (!films && &o != &best) {
-                const QString id = field(o, idKey);
+            item.extension = vynListText(list.value(best, F::Extension), QStringLiteral("mp4"));
+        for (int e : group) {
+            item.added = std::max(item.added, addedOf(list, e));
+            if (!films && e != best) {
+                const QString id = text(e, F::Id);
                 if (!id.isEmpty())
                     item.alternativeIds.append(id);
             }
@@ -144,11 +171,16 @@ QCoro::Task<VynVodCatalog> vynLoadVodCatalog(VynVodKind kind)
     // Both requests run at once; the first failure fails the load.
     auto categoriesTask = vynXtreamActionCached(films ? QString::fromUtf8("get_vod_categories") : QString::fromUtf8("get_series_categories"),
                                                 films ? kVynVodCategoriesCache : kVynSeriesCategoriesCache);
-    auto listTask = vynXtreamActionCached(films ? QString::fromUtf8("get_vod_streams") : QString::fromUtf8("get_series"),
-                                          films ? kVynVodStreamsCache : kVynSeriesCache);
+    auto listTask = vynXtreamListCached(films ? QString::fromUtf8("get_vod_streams") : QString::fromUtf8("get_series"),
+                                        films ? kVynVodStreamsCache : kVynSeriesCache);
     const QJsonValue categories = co_await std::move(categoriesTask);
-    const QJsonValue list = co_await std::move(listTask);
+    const VynContentListPtr list = co_await std::move(listTask);
+    // Said here rather than from the worker, whose exceptions reach the page without their text.
+    if (!list->isArray())
+        throw VynFormatError(films ? QStringLiteral("liste films invalide") : QStringLiteral("liste séries invalide"));
     VynLibrary *library = VynCatalogEnv::library();
     const QString language = library && library->isOpen() ? library->audioLanguageCode() : QString();
-    co_return co_await QtConcurrent::run(vynBuildVodCatalog, categories, list, kind, language);
+    const auto build = [categories, list, kind, language] { return vynBuildVodCatalog(categories, *list, kind, language); };
+    QFuture<VynVodCatalog> building = QtConcurrent::run(build);
+    co_return co_await building;
 }

@@ -252,7 +252,8 @@ const QHash<QByteArray, QByteArray> kGolden{
     {"BROKEN_NEST500", "88b79caa52ca5519de4e9d73605ae5a5050dbb819d315e9d3a28c2c4cae3582c"},
     {"BROKEN_NOBRACE", "error: Connexion refusée par le serveur"},
     {"BROKEN_NONE", "fa55b2fb517a6afeca4d736d2e4e0bcca87e0ed43e19b3894ff2871cce53b944"},
-    {"BROKEN_OBJECT", "error: std::exception"},
+    // Was "error: std::exception": the worker's exception lost its text on the way to the page.
+    {"BROKEN_OBJECT", "error: liste films invalide"},
     {"BROKEN_ONE", "88b79caa52ca5519de4e9d73605ae5a5050dbb819d315e9d3a28c2c4cae3582c"},
     {"BROKEN_SPLITNAME", "8da0947143b731c57ce84a323ebccec102e606340d88bdd0555a99ea903a81aa"},
     {"BROKEN_SURROGATE", "232c39da1d665afa69e7aec0ded2c2b0ba9b03f17e7a4f8d2eff6fa44eb4b9bd"},
@@ -468,6 +469,9 @@ private slots:
         if (indented)
             for (const QString &name : {kVynVodStreamsCache, kVynSeriesCache})
                 writeFile(name, QJsonDocument::fromJson(readFile(name)).toJson(QJsonDocument::Indented));
+        // The SIMD reader takes the program's own form; another form goes to the whole-document reader.
+        QCOMPARE(bool(vynReadContentListFile(file(kVynVodStreamsCache), VynListKind::Films)), !indented);
+        QCOMPARE(bool(vynReadContentListFile(file(kVynSeriesCache), VynListKind::Series)), !indented);
         vynResetContentCacheTables();
         VynFilmsPageState films;
         const QByteArray filmsText = loadPage(films);
