@@ -14,7 +14,7 @@
 namespace {
 // The pieces a list text is cut into for the parallel read: small enough that a parser's buffers
 // stay small, large enough that the cuts cost nothing.
-constexpr qsizetype kPieceBytes = 4 << 20;
+constexpr qsizetype kPieceBytes = 1 << 20;
 // Deeper values are left to the whole-document reader, which allows 1,024 levels counted from the
 // file's outer object.
 constexpr size_t kMaxDepth = 512;
@@ -292,6 +292,7 @@ std::optional<VynContentList> VynContentList::fromJsonText(QByteArrayView text, 
             std::memcpy(piece.data() + 1, body.data(), size_t(body.size()));
             piece.data()[body.size() + 1] = ']';
             ok[size_t(p)] = readPiece(parser, piece, kind, parts[size_t(p)]);
+            parts[size_t(p)].m_text.squeeze();
             if (!ok[size_t(p)])
                 return;
         }
@@ -306,9 +307,20 @@ std::optional<VynContentList> VynContentList::fromJsonText(QByteArrayView text, 
     for (qsizetype p = 0; p < pieces; ++p)
         if (!ok[size_t(p)] || (pieces > 1 && cuts[p + 1] - cuts[p] < 2))
             return std::nullopt;
-    VynContentList out = std::move(parts[0]);
-    for (qsizetype p = 1; p < pieces; ++p)
-        out.append(std::move(parts[size_t(p)]));
+    // Joined into buffers of the final size, each piece freed once copied.
+    VynContentList out;
+    size_t slotCount = 0, numberCount = 0;
+    qsizetype textCount = 0;
+    for (const VynContentList &part : parts) {
+        slotCount += part.m_slots.size();
+        numberCount += part.m_numbers.size();
+        textCount += part.m_text.size();
+    }
+    out.m_slots.reserve(slotCount);
+    out.m_numbers.reserve(numberCount);
+    out.m_text.reserve(textCount);
+    for (VynContentList &part : parts)
+        out.append(std::move(part));
     return out;
 }
 

@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <algorithm>
+#include <thread>
 
 namespace {
 QString field(const QJsonObject &o, QStringView key)
@@ -21,17 +22,58 @@ QString field(const QJsonObject &o, QStringView key)
     return vynText(o.value(key));
 }
 
-// `added`, else `last_modified`, as a number; 0 when it is none.
+// `added`, else `last_modified`, as a number; 0 when it is none. The number read from the field's
+// text (vynListText); texts and exact integers are read without making it.
 qint64 addedOf(const VynContentList &list, qsizetype entry)
 {
     VynContentList::Value added = list.value(entry, VynContentList::Added);
     if (added.type == VynContentList::Type::Absent)
         added = list.value(entry, VynContentList::LastModified);
+    constexpr qint64 kExact = 1LL << 53; // integers a double holds exactly print as themselves
+    if (added.type == VynContentList::Type::Integer && added.integer > -kExact && added.integer < kExact)
+        return added.integer;
     bool ok = false;
-    const qint64 value = vynListText(added).toLongLong(&ok);
+    const qint64 value = added.type == VynContentList::Type::String ? added.text.trimmed().toLongLong(&ok)
+                                                                     : vynListText(added).toLongLong(&ok);
     return ok ? value : 0;
 }
+
+// The name and content identity of every entry that has an id and a name ("" otherwise), made on
+// two threads: the identity rules are the larger part of a catalog's build.
+void namesAndKeys(const VynContentList &list, QList<QString> &names, QList<QString> &keys)
+{
+    names.resize(list.size());
+    keys.resize(list.size());
+    auto range = [&](qsizetype from, qsizetype to) {
+        for (qsizetype e = from; e < to; ++e) {
+            QString name = vynListText(list.value(e, VynContentList::Name));
+            if (name.isEmpty() || vynListBlank(list.value(e, VynContentList::Id)))
+                continue;
+            keys[e] = vynContentIdentity(name);
+            names[e] = std::move(name);
+        }
+    };
+    const qsizetype half = list.size() / 2;
+    std::thread other(range, half, list.size());
+    range(0, half);
+    other.join();
+}
 } // namespace
+
+bool vynListBlank(const VynContentList::Value &value)
+{
+    switch (value.type) {
+    case VynContentList::Type::String: return value.text.trimmed().isEmpty();
+    case VynContentList::Type::Absent:
+    case VynContentList::Type::Null:
+    case VynContentList::Type::Json: return true;
+    case VynContentList::Type::False:
+    case VynContentList::Type::True:
+    case VynContentList::Type::Integer:
+    case VynContentList::Type::Double: return false;
+    }
+    return true;
+}
 
 QString vynListText(const VynContentList::Value &value, const QString &fallback)
 {
@@ -70,16 +112,14 @@ VynVodCatalog vynBuildVodCatalog(const QJsonValue &categories, const VynContentL
 
     // Entries grouped by content identity, groups in the order their key first appeared.
     QHash<QString, int> groupOf;
+    groupOf.reserve(list.size());
     QList<QList<int>> groups;
-    QList<QString> names(list.size());
+    QList<QString> names, keys;
+    namesAndKeys(list, names, keys);
     for (qsizetype e = 0; e < list.size(); ++e) {
-        const QString name = text(e, F::Name);
-        if (name.isEmpty() || text(e, F::Id).isEmpty())
-            continue;
-        const QString key = vynContentIdentity(name);
+        const QString &key = keys[e];
         if (key.isEmpty())
             continue;
-        names[e] = name;
         const auto it = groupOf.constFind(key);
         if (it == groupOf.cend()) {
             groupOf.insert(key, int(groups.size()));

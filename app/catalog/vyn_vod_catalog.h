@@ -52,6 +52,8 @@ VynVodCatalog vynBuildVodCatalog(const QJsonValue &categories, const VynContentL
                                  const QString &preferredLanguage = QString());
 // A list field as trimmed text, or the fallback when that is empty (vynText's rule).
 QString vynListText(const VynContentList::Value &value, const QString &fallback = QString());
+// Whether vynListText gives nothing, without making the text.
+bool vynListBlank(const VynContentList::Value &value);
 // Positions into `items` of the 100 most recently added, newest first, ties in catalog order.
 QList<int> vynRecentItems(const QList<VynVodItem> &items);
 // "year  •  rating", the empty ones left out.

@@ -18,14 +18,16 @@
 
 namespace {
 
-double peakRssMb()
+// A line of /proc/self/status in MB ("VmHWM:" the peak resident memory, "VmRSS:" the current one).
+double statusMb(const char *field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
+    const QByteArray name(field);
     for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith(name))
+            return line.mid(name.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return 0;
 }
 
@@ -104,17 +106,22 @@ int films(const QStringList &args)
     if (!parse(args, o, false))
         return vynToolUsage();
     return withLibrary(o, [&o] {
+        // The load as the page makes it: file to items, grouped and counted, "Nouveautés" ready.
+        const double residentBefore = statusMb("VmRSS:");
         QElapsedTimer clock;
         clock.start();
         const VynVodCatalog catalog = vynWaitFor(vynLoadVodCatalog(VynVodKind::Films));
+        const QList<int> recent = vynRecentItems(catalog.items);
         const qint64 loadMs = clock.elapsed();
+        const double peakMb = statusMb("VmHWM:");
         VynJsonWriter out;
         if (o.stats) {
             out.beginObject()
                 .key(u"categories").value(qint64(catalog.categories.size()))
                 .key(u"items").value(qint64(catalog.items.size()))
                 .key(u"load_ms").value(loadMs)
-                .key(u"peak_rss_mb").value(qint64(peakRssMb() + 0.5))
+                .key(u"peak_rss_mb").value(qint64(peakMb + 0.5))
+                .key(u"added_peak_rss_mb").value(qint64(std::max(0.0, peakMb - residentBefore) + 0.5))
                 .endObject();
             return out.take();
         }
@@ -134,7 +141,7 @@ int films(const QStringList &args)
                 .key(u"added").value(item.added)
                 .endObject();
         out.endArray().key(u"recent").beginArray();
-        for (int i : vynRecentItems(catalog.items))
+        for (int i : recent)
             out.value(QStringView(catalog.items[i].id));
         out.endArray().endObject();
         return out.take();
