@@ -517,11 +517,13 @@ private slots:
                 expect("TOOL_FILMS", sha(out));
                 continue;
             }
+            qInfo("vyn-tool films --stats: %s", out.trimmed().constData());
             const QJsonObject s = QJsonDocument::fromJson(out).object();
             expect("ITEMS", QByteArray::number(s.value(u"items").toInt()));
             expect("CATEGORIES", QByteArray::number(s.value(u"categories").toInt()));
             QVERIFY(s.value(u"load_ms").toDouble() > 0);
             QVERIFY(s.value(u"peak_rss_mb").toDouble() > 0);
+            QVERIFY(s.contains(u"added_peak_rss_mb"));
         }
     }
 
