@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <ctime>
 
 namespace {
 
@@ -29,6 +30,15 @@ double statusMb(const char *field)
         if (line.startsWith(name))
             return line.mid(name.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return 0;
+}
+
+// CPU time of the whole process (every thread), in ms: the part of a load that does not depend on
+// what else the machine is doing.
+double processCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 struct Options
@@ -108,11 +118,13 @@ int films(const QStringList &args)
     return withLibrary(o, [&o] {
         // The load as the page makes it: file to items, grouped and counted, "Nouveautés" ready.
         const double residentBefore = statusMb("VmRSS:");
+        const double cpuBefore = processCpuMs();
         QElapsedTimer clock;
         clock.start();
         const VynVodCatalog catalog = vynWaitFor(vynLoadVodCatalog(VynVodKind::Films));
         const QList<int> recent = vynRecentItems(catalog.items);
         const qint64 loadMs = clock.elapsed();
+        const double cpuMs = processCpuMs() - cpuBefore;
         const double peakMb = statusMb("VmHWM:");
         VynJsonWriter out;
         if (o.stats) {
@@ -120,6 +132,7 @@ int films(const QStringList &args)
                 .key(u"categories").value(qint64(catalog.categories.size()))
                 .key(u"items").value(qint64(catalog.items.size()))
                 .key(u"load_ms").value(loadMs)
+                .key(u"load_cpu_ms").value(qint64(cpuMs + 0.5))
                 .key(u"peak_rss_mb").value(qint64(peakMb + 0.5))
                 .key(u"added_peak_rss_mb").value(qint64(std::max(0.0, peakMb - residentBefore) + 0.5))
                 .endObject();
