@@ -187,10 +187,10 @@ QList<int> vynRecentItems(const QList<VynVodItem> &items)
     QList<int> order(items.size());
     for (int i = 0; i < order.size(); ++i)
         order[i] = i;
-    const auto newer = [&items](int a, int b) { return items[a].added > items[b].added; };
+    // Newest first; equal dates keep catalog order. Only the first 100 are put in order.
+    const auto newer = [&items](int a, int b) { return items[a].added != items[b].added ? items[a].added > items[b].added : a < b; };
     const int keep = std::min(int(order.size()), kVynRecentCount);
-    // stable: equal dates keep catalog order
-    std::stable_sort(order.begin(), order.end(), newer);
+    std::partial_sort(order.begin(), order.begin() + keep, order.end(), newer);
     order.resize(keep);
     return order;
 }
