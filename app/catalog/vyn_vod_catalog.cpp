@@ -38,25 +38,23 @@ qint64 addedOf(const VynContentList &list, qsizetype entry)
     return ok ? value : 0;
 }
 
-// The name and content identity of every entry that has an id and a name ("" otherwise), made on
-// two threads: the identity rules are the larger part of a catalog's build.
-void namesAndKeys(const VynContentList &list, QList<QString> &names, QList<QString> &keys)
+// The content identity of every entry that has an id and a name ("" otherwise), made on two
+// threads: the identity rules are the larger part of a catalog's build.
+QList<QString> identitiesOf(const VynContentList &list)
 {
-    names.resize(list.size());
-    keys.resize(list.size());
+    QList<QString> keys(list.size());
     auto range = [&](qsizetype from, qsizetype to) {
         for (qsizetype e = from; e < to; ++e) {
-            QString name = vynListText(list.value(e, VynContentList::Name));
-            if (name.isEmpty() || vynListBlank(list.value(e, VynContentList::Id)))
-                continue;
-            keys[e] = vynContentIdentity(name);
-            names[e] = std::move(name);
+            const QString name = vynListText(list.value(e, VynContentList::Name));
+            if (!name.isEmpty() && !vynListBlank(list.value(e, VynContentList::Id)))
+                keys[e] = vynContentIdentity(name);
         }
     };
     const qsizetype half = list.size() / 2;
     std::thread other(range, half, list.size());
     range(0, half);
     other.join();
+    return keys;
 }
 } // namespace
 
@@ -114,8 +112,7 @@ VynVodCatalog vynBuildVodCatalog(const QJsonValue &categories, const VynContentL
     QHash<QString, int> groupOf;
     groupOf.reserve(list.size());
     QList<QList<int>> groups;
-    QList<QString> names, keys;
-    namesAndKeys(list, names, keys);
+    QList<QString> keys = identitiesOf(list);
     for (qsizetype e = 0; e < list.size(); ++e) {
         const QString &key = keys[e];
         if (key.isEmpty())
@@ -129,6 +126,10 @@ VynVodCatalog vynBuildVodCatalog(const QJsonValue &categories, const VynContentL
         }
     }
 
+    // The identities have done their work: freed before the items are made.
+    groupOf = {};
+    keys = {};
+
     VynVodCatalog out;
     out.items.reserve(groups.size());
     QHash<QString, int> counts;
@@ -137,7 +138,7 @@ VynVodCatalog vynBuildVodCatalog(const QJsonValue &categories, const VynContentL
             QList<std::pair<int, int>> scored;
             scored.reserve(group.size());
             for (int e : group)
-                scored.append({vynSourceScore(names[e], preferredLanguage), e});
+                scored.append({vynSourceScore(text(e, F::Name), preferredLanguage), e});
             std::stable_sort(scored.begin(), scored.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
             for (int i = 0; i < scored.size(); ++i)
                 group[i] = scored[i].second;
@@ -145,7 +146,7 @@ VynVodCatalog vynBuildVodCatalog(const QJsonValue &categories, const VynContentL
         const int best = group.first();
         VynVodItem item;
         item.id = text(best, F::Id);
-        item.name = names[best];
+        item.name = text(best, F::Name);
         item.categoryId = text(best, F::CategoryId);
         item.image = text(best, F::Image);
         item.year = text(best, F::Year);
