@@ -1,6 +1,8 @@
-// The catalog caches at real scale: reading a 150,000-film content cache file (about 50 MB) into the
-// catalog the films page uses, writing it from the server's own bytes, and reading a 50,000-channel
-// live cache and merging it. Files are generated here with a fixed seed.
+// The catalog caches at real scale: reading a 150,000-film content cache file (about 50 MB) as the
+// decoded document and as the compact list, from the file to the films page's items (grouped,
+// counted, "Nouveautés" ready; `vyn-tool films --stats` measures the same load), writing it from the
+// server's own bytes, and reading a 50,000-channel live cache and merging it. Files are generated here
+// with a fixed seed. Targets: file to films-page items <= 250 ms and <= 120 MB added at peak.
 // vyn-bench-libs: vyn_core vyn_catalog vyn_library
 #include "vyn_bench_memory.h"
 
@@ -10,6 +12,7 @@
 #include "vyn_library.h"
 #include "vyn_live_cache.h"
 #include "vyn_stored_address.h"
+#include "vyn_vod_catalog.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -149,6 +152,59 @@ void BM_ReadFilmCache(benchmark::State &state)
     state.counters["process_cpu_ms"] = cpu / double(state.iterations());
 }
 
+// The file to the films page's items, as the page loads them on a fresh start (the categories' file
+// is small and read too).
+void BM_FilmsPageItems(benchmark::State &state)
+{
+    Env &e = env();
+    e.writeFilmCache();
+    vynWaitFor(vynWriteContentCache(kVynVodCategoriesCache, QJsonArray{QJsonObject{{"category_id", "1"}, {"category_name", "Action"}}}));
+    int64_t peak = 0;
+    double cpu = 0;
+    qsizetype items = 0;
+    for (auto _ : state) {
+        vynResetContentCacheTables();
+        const double cpu0 = processCpuMs();
+        vyn::bench::setHeapCounting(true);
+        const int64_t before = vyn::bench::heapInUse();
+        vyn::bench::resetHeapPeak();
+        const VynVodCatalog catalog = vynWaitFor(vynLoadVodCatalog(VynVodKind::Films));
+        const QList<int> recent = vynRecentItems(catalog.items);
+        cpu += processCpuMs() - cpu0;
+        peak = std::max(peak, vyn::bench::heapPeak() - before);
+        vyn::bench::setHeapCounting(false);
+        items = catalog.items.size();
+        if (items == 0 || recent.size() != kVynRecentCount)
+            state.SkipWithError("the films page's items did not load");
+        benchmark::DoNotOptimize(catalog);
+    }
+    state.counters["items"] = double(items);
+    state.counters["added_peak_MB"] = double(peak) / 1e6;
+    state.counters["process_cpu_ms"] = cpu / double(state.iterations());
+}
+
+// The compact list alone, as the SIMD reader makes it from the file.
+void BM_ReadFilmList(benchmark::State &state)
+{
+    Env &e = env();
+    e.writeFilmCache();
+    int64_t peak = 0;
+    qsizetype kept = 0;
+    for (auto _ : state) {
+        vyn::bench::setHeapCounting(true);
+        const int64_t before = vyn::bench::heapInUse();
+        vyn::bench::resetHeapPeak();
+        const auto list = vynReadContentListFile(e.dir.filePath(kVynVodStreamsCache), VynListKind::Films);
+        peak = std::max(peak, vyn::bench::heapPeak() - before);
+        vyn::bench::setHeapCounting(false);
+        if (!list || list->size() != kFilms)
+            state.SkipWithError("the SIMD reader did not take the file");
+        kept = list ? list->bytes() : 0;
+    }
+    state.counters["added_peak_MB"] = double(peak) / 1e6;
+    state.counters["list_MB"] = double(kept) / 1e6;
+}
+
 void BM_WriteFilmCache(benchmark::State &state)
 {
     Env &e = env();
@@ -193,6 +249,8 @@ void BM_ReadAndMergeLiveCache(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_ReadFilmCache)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ReadFilmList)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FilmsPageItems)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_WriteFilmCache)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ReadAndMergeLiveCache)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -18,6 +18,8 @@ packages=(
   xvfb xauth dbus gnome-keyring libsecret-tools
   # benchmarks, asset drawing
   libbenchmark-dev imagemagick
+  # SIMD JSON reader of the content caches
+  libsimdjson-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -34,6 +34,7 @@ struct Tables
     QHash<QString, qint64> dates;        // file -> ms
     QHash<QString, qint64> attempts;     // file -> ms
     QHash<QString, VynSharedTask<QJsonValue>> requests; // source key + "|" + action
+    QHash<QString, VynContentListPtr> lists; // source key + "|" + file, the compact form of memory
 };
 
 Tables &tables()
@@ -116,7 +117,110 @@ QByteArray encodeCache(const QString &source, const QString &savedAt, const QJso
     return out;
 }
 
+VynListKind listKindOf(const QString &file)
+{
+    return file == kVynSeriesCache ? VynListKind::Series : VynListKind::Films;
+}
+
+// A renewal in the background when the cached catalog is older than 96 h, at most one per 5 min.
+void renewIfStale(const QString &action, const QString &file)
+{
+    const qint64 now = VynClock::nowMs();
+    const auto date = tables().dates.constFind(file);
+    const auto attempt = tables().attempts.constFind(file);
+    if (date != tables().dates.cend() && now - *date >= kVynCacheStaleMs
+        && (attempt == tables().attempts.cend() || now - *attempt >= kVynCacheRenewSpacingMs)) {
+        tables().attempts.insert(file, now);
+        vynDetach(vynXtreamActionCached(action, file, true));
+    }
+}
+
+VynContentListPtr shareList(VynContentList list)
+{
+    return std::make_shared<const VynContentList>(std::move(list));
+}
+
+// The list of the current source: memory (compact, then decoded), then the file with the SIMD
+// reader, then the file with the whole-document reader. Null when there is none.
+QCoro::Task<VynContentListPtr> readFreshList(QString file)
+{
+    const VynListKind kind = listKindOf(file);
+    const QString key = currentKey();
+    const QString memoryKey = key + u'|' + file;
+    if (const auto it = tables().lists.constFind(memoryKey); it != tables().lists.cend())
+        co_return *it;
+    // Named values only around co_await: GCC 12 mishandles temporaries made inside its expression.
+    if (const auto it = tables().memory.constFind(memoryKey); it != tables().memory.cend()) {
+        const QJsonValue data = *it;
+        QFuture<VynContentList> making = QtConcurrent::run(&VynContentList::fromJson, data, kind);
+        VynContentList made = co_await making;
+        VynContentListPtr list = shareList(std::move(made));
+        if (currentKey() != key)
+            co_return VynContentListPtr();
+        tables().lists.insert(memoryKey, list);
+        co_return list;
+    }
+    const QString path = vynContentCacheFile(file);
+    if (!QFileInfo::exists(path))
+        co_return VynContentListPtr();
+    struct Read
+    {
+        std::optional<VynContentList> list;
+        QString source, savedAt;
+    };
+    const auto readFile = [path, kind] {
+        Read r;
+        r.list = vynReadContentListFile(path, kind, &r.source, &r.savedAt);
+        return r;
+    };
+    QFuture<Read> reading = QtConcurrent::run(readFile);
+    Read read = co_await reading;
+    if (!read.list) { // not the own form, or values the SIMD reader leaves to the whole-document one
+        const std::optional<QJsonValue> data = co_await vynReadFreshContentCache(file);
+        if (!data || currentKey() != key)
+            co_return VynContentListPtr();
+        QFuture<VynContentList> making = QtConcurrent::run(&VynContentList::fromJson, *data, kind);
+        VynContentList made = co_await making;
+        VynContentListPtr list = shareList(std::move(made));
+        if (currentKey() != key)
+            co_return VynContentListPtr();
+        tables().lists.insert(memoryKey, list);
+        co_return list;
+    }
+    const QDateTime savedAt = QDateTime::fromString(read.savedAt, Qt::ISODateWithMs);
+    if (read.source != currentKey() || !savedAt.isValid() || currentKey() != key)
+        co_return VynContentListPtr();
+    auto list = shareList(std::move(*read.list));
+    tables().dates.insert(file, savedAt.toMSecsSinceEpoch());
+    tables().lists.insert(memoryKey, list);
+    co_return list;
+}
+
 } // namespace
+
+std::optional<VynContentList> vynReadContentListFile(const QString &path, VynListKind kind, QString *source, QString *savedAt)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const qint64 size = file.size();
+    // Mapped, not copied: the reader copies each piece it parses.
+    const uchar *mapped = size > 0 ? file.map(0, size) : nullptr;
+    if (!mapped)
+        return std::nullopt;
+    const char *text = reinterpret_cast<const char *>(mapped);
+    const auto head = vynOwnContentCacheHead(text, size);
+    if (!head)
+        return std::nullopt;
+    auto list = VynContentList::fromJsonText(QByteArrayView(text + head->dataBegin, head->dataEnd - head->dataBegin), kind);
+    if (list) {
+        if (source)
+            *source = head->source;
+        if (savedAt)
+            *savedAt = head->savedAt;
+    }
+    return list;
+}
 
 QString vynContentCacheFile(const QString &file)
 {
@@ -175,6 +279,7 @@ QCoro::Task<> vynWriteContentCache(QString file, QJsonValue data, QByteArray dat
     if (!vyn::cachefile::publishTemp(path))
         throw VynError(QStringLiteral("Écriture du cache impossible"));
     tables().memory.insert(key + u'|' + file, data);
+    tables().lists.remove(key + u'|' + file); // made again from the new data when asked for
     tables().dates.insert(file, now);
 }
 
@@ -200,14 +305,7 @@ QCoro::Task<QJsonValue> vynXtreamActionCached(QString action, QString file, bool
     if (!forceRefresh) {
         const auto cached = co_await vynReadFreshContentCache(file);
         if (cached) {
-            const qint64 now = VynClock::nowMs();
-            const auto date = tables().dates.constFind(file);
-            const auto attempt = tables().attempts.constFind(file);
-            if (date != tables().dates.cend() && now - *date >= kVynCacheStaleMs
-                && (attempt == tables().attempts.cend() || now - *attempt >= kVynCacheRenewSpacingMs)) {
-                tables().attempts.insert(file, now);
-                vynDetach(vynXtreamActionCached(action, file, true));
-            }
+            renewIfStale(action, file);
             co_return *cached;
         }
     }
@@ -229,9 +327,23 @@ QCoro::Task<QJsonValue> vynXtreamActionCached(QString action, QString file, bool
     }
 }
 
+QCoro::Task<VynContentListPtr> vynXtreamListCached(QString action, QString file)
+{
+    VynContentListPtr list = co_await readFreshList(file);
+    if (list) {
+        renewIfStale(action, file);
+        co_return list;
+    }
+    const QJsonValue data = co_await vynXtreamActionCached(action, file);
+    QFuture<VynContentList> making = QtConcurrent::run(&VynContentList::fromJson, data, listKindOf(file));
+    VynContentList made = co_await making;
+    co_return shareList(std::move(made));
+}
+
 void vynClearCatalogMemory()
 {
     tables().memory.clear();
+    tables().lists.clear();
     tables().dates.clear();
 }
 

@@ -3,6 +3,8 @@
 // directory ({"source", "saved_at", "data"}), mirrored in memory, every entry stamped with the
 // source key of the configuration it belongs to, renewed in the background when stale.
 
+#include "vyn_content_list.h"
+
 #include <QByteArray>
 #include <QCoroTask>
 #include <QJsonValue>
@@ -34,6 +36,15 @@ QCoro::Task<QJsonValue> vynFetchAndSaveCatalog(QString action, QString file);
 // `_vynXtreamActionCached`: the cache first (renewing a stale entry in the background), else one
 // download shared by every caller asking for the same action of the same source.
 QCoro::Task<QJsonValue> vynXtreamActionCached(QString action, QString file, bool forceRefresh = false);
+
+// `_vynXtreamActionCached` for the film list (file kVynVodStreamsCache) or the series list
+// (kVynSeriesCache), in the compact form the pages read: the same data, read from the file with the
+// SIMD parser. Fails as vynXtreamActionCached does.
+QCoro::Task<VynContentListPtr> vynXtreamListCached(QString action, QString file);
+// The list of a cache file, when it is in the program's own form and the SIMD reader can take it;
+// nothing otherwise. `source` and `savedAt` receive the file's head. For the cache and the benchmarks.
+std::optional<VynContentList> vynReadContentListFile(const QString &path, VynListKind kind, QString *source = nullptr,
+                                                     QString *savedAt = nullptr);
 
 // The cache clean-up's part: empties the catalog memory and the cache dates.
 void vynClearCatalogMemory();

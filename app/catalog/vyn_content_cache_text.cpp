@@ -5,9 +5,8 @@
 #include <cstring>
 #include <thread>
 
-std::optional<QJsonObject> vynDecodeOwnContentCache(char *first, char *second, qsizetype size)
+std::optional<VynOwnCacheHead> vynOwnContentCacheHead(const char *p, qsizetype size)
 {
-    const char *p = first;
     qsizetype i = 0;
     auto expect = [&](const char *literal) {
         const qsizetype n = qsizetype(std::strlen(literal));
@@ -33,8 +32,8 @@ std::optional<QJsonObject> vynDecodeOwnContentCache(char *first, char *second, q
         i = j + 1;
         return true;
     };
-    QString source, savedAt;
-    if (!expect("{\"source\":") || !plainString(source) || !expect(",\"saved_at\":") || !plainString(savedAt)
+    VynOwnCacheHead head;
+    if (!expect("{\"source\":") || !plainString(head.source) || !expect(",\"saved_at\":") || !plainString(head.savedAt)
         || !expect(",\"data\":["))
         return std::nullopt;
     const qsizetype open = i - 1;
@@ -43,6 +42,21 @@ std::optional<QJsonObject> vynDecodeOwnContentCache(char *first, char *second, q
         --end;
     if (end - open < 3 || p[end - 1] != '}' || p[end - 2] != ']')
         return std::nullopt;
+    head.dataBegin = open;
+    head.dataEnd = end - 1;
+    return head;
+}
+
+std::optional<QJsonObject> vynDecodeOwnContentCache(char *first, char *second, qsizetype size)
+{
+    const char *p = first;
+    const auto head = vynOwnContentCacheHead(first, size);
+    if (!head)
+        return std::nullopt;
+    const QString &source = head->source;
+    const QString &savedAt = head->savedAt;
+    const qsizetype open = head->dataBegin;
+    const qsizetype end = head->dataEnd + 1;
     const qsizetype close = end - 2;
     const qsizetype middle = open + (close - open) / 2;
     qsizetype split = -1;

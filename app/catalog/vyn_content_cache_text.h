@@ -6,6 +6,18 @@
 #include <QJsonObject>
 #include <optional>
 
+// The head of the file in the form this program writes: {"source":"…","saved_at":"…","data":[…]}
+// with two plain texts (ASCII, no escapes), the list running to the closing brace. The list text is
+// text[dataBegin, dataEnd).
+struct VynOwnCacheHead
+{
+    QString source;
+    QString savedAt;
+    qsizetype dataBegin = 0;
+    qsizetype dataEnd = 0;
+};
+std::optional<VynOwnCacheHead> vynOwnContentCacheHead(const char *text, qsizetype size);
+
 // The file in the form this program writes: its catalog is parsed as two halves on two threads, in
 // place in two writable copies of the same `size` bytes (one closes the first half with "]", the
 // other opens the second with "["). Anything else gives nothing; the caller then uses the

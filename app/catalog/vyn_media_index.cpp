@@ -36,30 +36,45 @@ QList<VynMedia> channelRecords(const QJsonObject &cache)
     return out;
 }
 
-QList<VynMedia> catalogRecords(const QJsonValue &catalog, bool films, const std::optional<VynXtreamCredentials> &credentials)
+// A list field as vynJsonText gives it: null for nothing, the text as it is, numbers as written.
+QString listJsonText(const VynContentList::Value &value, const QString &whenNull)
 {
-    if (!catalog.isArray())
-        throw VynFormatError(QStringLiteral("Catalogue invalide"));
+    switch (value.type) {
+    case VynContentList::Type::Absent:
+    case VynContentList::Type::Null: return whenNull;
+    case VynContentList::Type::String:
+    case VynContentList::Type::Json: return value.text.isEmpty() ? QStringLiteral("") : value.text.toString();
+    case VynContentList::Type::False:
+    case VynContentList::Type::True:
+    case VynContentList::Type::Integer:
+    case VynContentList::Type::Double: break;
+    }
+    return vynJsonText(value.scalar());
+}
+
+QList<VynMedia> catalogRecords(const VynContentListPtr &list, bool films, const std::optional<VynXtreamCredentials> &credentials)
+{
+    using F = VynContentList;
     QList<VynMedia> out;
-    const QJsonArray items = catalog.toArray();
-    out.reserve(items.size());
-    for (const QJsonValue &v : items) {
-        if (!v.isObject())
-            continue;
-        const QJsonObject o = v.toObject();
+    out.reserve(list->size());
+    const QString kind = films ? QStringLiteral("FILM") : QStringLiteral("SERIE");
+    const QString null = QStringLiteral("null");
+    const QString empty = QStringLiteral("");
+    const QString moviePrefix = films ? credentials->base + QStringLiteral("/movie/") + QLatin1String(kVynUserPlaceholder)
+            + u'/' + QLatin1String(kVynPassPlaceholder) + u'/'
+                                      : QString();
+    for (qsizetype e = 0; e < list->size(); ++e) {
         VynMedia m;
-        m.kind = films ? QStringLiteral("FILM") : QStringLiteral("SERIE");
-        m.id = textOrNull(o.value(films ? u"stream_id" : u"series_id"));
-        m.title = textOrNull(o.value(u"name"));
-        m.image = textOrEmpty(o.value(films ? u"stream_icon" : u"cover"));
-        m.category = QStringLiteral("");
+        m.kind = kind;
+        m.id = listJsonText(list->value(e, F::Id), null);
+        m.title = listJsonText(list->value(e, F::Name), null);
+        m.image = listJsonText(list->value(e, F::Image), empty);
+        m.category = empty;
         if (films) {
-            const QJsonValue ext = o.value(u"container_extension");
-            const QString extension = (ext.isUndefined() || ext.isNull()) ? QStringLiteral("mp4") : vynJsonText(ext);
-            m.url = credentials->base + QStringLiteral("/movie/") + QLatin1String(kVynUserPlaceholder) + u'/'
-                + QLatin1String(kVynPassPlaceholder) + u'/' + m.id + u'.' + extension;
+            const QString extension = listJsonText(list->value(e, F::Extension), QStringLiteral("mp4"));
+            m.url = moviePrefix + m.id + u'.' + extension;
         } else {
-            m.url = QStringLiteral("");
+            m.url = empty;
         }
         out << m;
     }
@@ -167,14 +182,16 @@ QCoro::Task<QList<VynMedia>> vynAllMedia(QString kind)
     const auto credentials = vynStoredXtreamCredentials(VynCatalogEnv::library());
     if (credentials) {
         if (all || kind == QLatin1String("FILMS")) {
-            const QJsonValue films = co_await vynXtreamActionCached(QStringLiteral("get_vod_streams"), kVynVodStreamsCache);
-            if (!films.isArray())
+            const QString action = QStringLiteral("get_vod_streams");
+            const VynContentListPtr films = co_await vynXtreamListCached(action, kVynVodStreamsCache);
+            if (!films->isArray())
                 throw VynFormatError(QStringLiteral("Catalogue invalide"));
             out << co_await QtConcurrent::run(catalogRecords, films, true, credentials);
         }
         if (all || kind == QStringLiteral("SÉRIES")) {
-            const QJsonValue series = co_await vynXtreamActionCached(QStringLiteral("get_series"), kVynSeriesCache);
-            if (!series.isArray())
+            const QString action = QStringLiteral("get_series");
+            const VynContentListPtr series = co_await vynXtreamListCached(action, kVynSeriesCache);
+            if (!series->isArray())
                 throw VynFormatError(QStringLiteral("Catalogue invalide"));
             out << co_await QtConcurrent::run(catalogRecords, series, false, credentials);
         }

@@ -3,6 +3,8 @@
 // content identity (the best-scored entry kept, the newest date of all), category entries with
 // counts, and the "Nouveautés" order. Pure functions over the server's JSON, run on a worker.
 
+#include "vyn_content_list.h"
+
 #include <QCoroTask>
 #include <QJsonValue>
 #include <QList>
@@ -45,6 +47,13 @@ inline constexpr int kVynRecentCount = 100;
 // is the stored audio language the source score favours.
 VynVodCatalog vynBuildVodCatalog(const QJsonValue &categories, const QJsonValue &list, VynVodKind kind,
                                  const QString &preferredLanguage = QString());
+// The same from the list in the content cache's compact form.
+VynVodCatalog vynBuildVodCatalog(const QJsonValue &categories, const VynContentList &list, VynVodKind kind,
+                                 const QString &preferredLanguage = QString());
+// A list field as trimmed text, or the fallback when that is empty (vynText's rule).
+QString vynListText(const VynContentList::Value &value, const QString &fallback = QString());
+// Whether vynListText gives nothing, without making the text.
+bool vynListBlank(const VynContentList::Value &value);
 // Positions into `items` of the 100 most recently added, newest first, ties in catalog order.
 QList<int> vynRecentItems(const QList<VynVodItem> &items);
 // "year  •  rating", the empty ones left out.

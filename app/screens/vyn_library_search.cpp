@@ -1,5 +1,6 @@
 #include "vyn_library_search.h"
 
+
 const QStringList &vynLibraryKinds()
 {
     static const QStringList kinds{QStringLiteral("TV"), QStringLiteral("FILMS"), QString::fromUtf8("SÉRIES"),
@@ -21,15 +22,19 @@ std::shared_ptr<const VynLibraryIndex> VynLibraryIndex::build(QList<VynMedia> re
     auto index = std::make_shared<VynLibraryIndex>();
     index->records = std::move(records);
     const QStringList &kinds = vynLibraryKinds();
+    const qsizetype count = index->records.size();
     index->kindRows.resize(kinds.size());
-    index->searchTexts.reserve(index->records.size());
-    for (int row = 0; row < index->records.size(); ++row) {
+    index->starts.reserve(count + 1);
+    index->text.reserve(count * 32);
+    for (int row = 0; row < count; ++row) {
         const VynMedia &m = index->records.at(row);
-        index->searchTexts.append((m.title + u' ' + m.category).toLower());
+        index->starts.append(index->text.size());
+        index->text.append((m.title + u' ' + m.category).toLower());
         for (int k = 0; k < kinds.size(); ++k)
             if (vynLibraryMatchesKind(m.kind, kinds.at(k)))
                 index->kindRows[k].append(row);
     }
+    index->starts.append(index->text.size());
     return index;
 }
 
@@ -40,7 +45,7 @@ QList<int> VynLibraryIndex::visible(int kindIndex, const QString &query) const
         return rows;
     QList<int> out;
     for (int row : rows)
-        if (searchTexts.at(row).contains(query))
+        if (searchText(row).contains(query))
             out.append(row);
     return out;
 }

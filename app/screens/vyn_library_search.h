@@ -16,12 +16,17 @@ const QStringList &vynLibraryKinds();
 bool vynLibraryMatchesKind(const QString &recordKind, const QString &kind);
 
 // A list of records with what the search reads of each, built once per list (off the UI thread for
-// the all-media index): the title, a space and the category, in lower case; and the rows of each kind.
+// the all-media index): the title, a space and the category, in lower case, kept once for every
+// keystroke; and the rows of each kind.
 struct VynLibraryIndex
 {
     QList<VynMedia> records;
-    QStringList searchTexts;
+    // The search texts end to end: the text of row r is text[starts[r], starts[r + 1]).
+    QString text;
+    QList<qsizetype> starts;
     QList<QList<int>> kindRows; // in vynLibraryKinds() order
+
+    QStringView searchText(int row) const { return QStringView(text).mid(starts[row], starts[row + 1] - starts[row]); }
 
     static std::shared_ptr<const VynLibraryIndex> build(QList<VynMedia> records);
     int count(int kindIndex) const { return int(kindRows.value(kindIndex).size()); }

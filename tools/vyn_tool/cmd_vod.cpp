@@ -15,18 +15,30 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <ctime>
 
 namespace {
 
-double peakRssMb()
+// A line of /proc/self/status in MB ("VmHWM:" the peak resident memory, "VmRSS:" the current one).
+double statusMb(const char *field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
+    const QByteArray name(field);
     for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith(name))
+            return line.mid(name.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return 0;
+}
+
+// CPU time of the whole process (every thread), in ms: the part of a load that does not depend on
+// what else the machine is doing.
+double processCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 struct Options
@@ -104,17 +116,25 @@ int films(const QStringList &args)
     if (!parse(args, o, false))
         return vynToolUsage();
     return withLibrary(o, [&o] {
+        // The load as the page makes it: file to items, grouped and counted, "Nouveautés" ready.
+        const double residentBefore = statusMb("VmRSS:");
+        const double cpuBefore = processCpuMs();
         QElapsedTimer clock;
         clock.start();
         const VynVodCatalog catalog = vynWaitFor(vynLoadVodCatalog(VynVodKind::Films));
+        const QList<int> recent = vynRecentItems(catalog.items);
         const qint64 loadMs = clock.elapsed();
+        const double cpuMs = processCpuMs() - cpuBefore;
+        const double peakMb = statusMb("VmHWM:");
         VynJsonWriter out;
         if (o.stats) {
             out.beginObject()
                 .key(u"categories").value(qint64(catalog.categories.size()))
                 .key(u"items").value(qint64(catalog.items.size()))
                 .key(u"load_ms").value(loadMs)
-                .key(u"peak_rss_mb").value(qint64(peakRssMb() + 0.5))
+                .key(u"load_cpu_ms").value(qint64(cpuMs + 0.5))
+                .key(u"peak_rss_mb").value(qint64(peakMb + 0.5))
+                .key(u"added_peak_rss_mb").value(qint64(std::max(0.0, peakMb - residentBefore) + 0.5))
                 .endObject();
             return out.take();
         }
@@ -134,7 +154,7 @@ int films(const QStringList &args)
                 .key(u"added").value(item.added)
                 .endObject();
         out.endArray().key(u"recent").beginArray();
-        for (int i : vynRecentItems(catalog.items))
+        for (int i : recent)
             out.value(QStringView(catalog.items[i].id));
         out.endArray().endObject();
         return out.take();
