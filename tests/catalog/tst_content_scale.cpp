@@ -266,7 +266,7 @@ const QHash<QByteArray, QByteArray> kGolden{
     {"FILMS_INPUT", "c69a06df7ceb54e58c3278c59816555c7b559b8277066bfc2ee3fd58f5b065a7"},
     {"FILMS_PAGE", "ec46d2ffa184e16d19f434c0f7276d5e79c3629a9e1772c4042aa980d822d550"},
     {"ITEMS", "55758"},
-    {"REAL", "2dbf1ae8a8f678f3ac272cc67b04affc1caeee4c13eae3b81041447cd3bb6d24"},
+    {"REAL", "8959f240740b7303a7dddf8bdb5085a196e6e5304e3516412ca428526eabe202"},
     {"SEARCH", "a0ce36a60f78306daea678135572d0c569fa14985e40f8473eac199078c65c73"},
     {"SERIES_FILE", "0c0be7ad60e121b604611f97c147b6a8097bd0f0bf9ef4f8201b00a4ae4e01ee"},
     {"SERIES_FILE_ENCODED", "b407f8d9beff3cd7cb7b71aab2357b08ae8a0a0a710acfd3c8f870087f215f4a"},
@@ -607,7 +607,7 @@ private slots:
                 page = std::make_unique<VynFilmsPageState>();
             else
                 page = std::make_unique<VynSeriesPageState>();
-            all += path.toUtf8() + '\n' + loadPage(*page);
+            all += QDir(root).relativeFilePath(path).toUtf8() + '\n' + loadPage(*page); // the same wherever the folder is
         }
         QVERIFY(all.contains("Tous les films") && all.contains("Toutes les séries"));
         expect("REAL", sha(all));
