@@ -219,10 +219,10 @@ QCoro::Task<> VynLiveTvPageState::loadSavedLiveData()
     if (!guard)
         co_return;
     if (!live || live->channelEntries <= 0) {
-        std::optional<QJsonObject> data;
+        std::optional<QJsonObject> cache;
         if (live)
-            data = co_await vynReadLiveCache();
-        SavedLists lists = savedLists(data);
+            cache = co_await vynReadLiveCache();
+        SavedLists lists = savedLists(cache);
         if (!guard)
             co_return;
         if (!lists.hasChannels() && !co_await moveLegacyLists(lists))
