@@ -232,12 +232,12 @@ void BM_ReadAndMergeLiveCache(benchmark::State &state)
     double cpu = 0;
     for (auto _ : state) {
         const double cpu0 = processCpuMs();
-        const auto cache = vynWaitFor(vynReadLiveCache());
+        auto cache = vynWaitFor(vynReadLiveSources());
         if (!cache) {
             state.SkipWithError("no live cache");
             break;
         }
-        const auto merged = vynMergedTv(*cache, state.range(0) == 1);
+        const auto merged = vynMergedTv(std::move(*cache), state.range(0) == 1);
         channels = merged.size();
         cpu += processCpuMs() - cpu0;
         benchmark::DoNotOptimize(merged);

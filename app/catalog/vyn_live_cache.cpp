@@ -61,7 +61,9 @@ struct LiveRead
     std::optional<QJsonObject> object;
 };
 
-LiveRead readLive(const QString &path)
+// The file's bytes handed to `read`, mapped when it can be.
+template<typename Read>
+auto withFileBytes(const QString &path, Read read) -> decltype(read(QByteArray()))
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -69,8 +71,18 @@ LiveRead readLive(const QString &path)
     const qint64 size = file.size();
     uchar *mapped = size > 0 ? file.map(0, size) : nullptr;
     if (!mapped)
-        return {vynDecodeLiveCache(file.readAll())};
-    return {vynDecodeLiveCache(QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), size))};
+        return read(file.readAll());
+    return read(QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), size));
+}
+
+LiveRead readLive(const QString &path)
+{
+    return withFileBytes(path, [](const QByteArray &bytes) { return LiveRead{vynDecodeLiveCache(bytes)}; });
+}
+
+std::optional<VynLiveSources> readLiveSources(const QString &path)
+{
+    return withFileBytes(path, [](const QByteArray &bytes) { return vynLiveSourcesFromText(bytes); });
 }
 
 bool matchesWordFm(QStringView s, qsizetype at)
@@ -150,6 +162,17 @@ QCoro::Task<std::optional<QJsonObject>> vynReadLiveCache()
     co_return read.object;
 }
 
+QCoro::Task<std::optional<VynLiveSources>> vynReadLiveSources()
+{
+    const QString path = vynLiveCacheFile();
+    if (!QFileInfo::exists(path))
+        co_return std::nullopt;
+    std::optional<VynLiveSources> read = co_await QtConcurrent::run(readLiveSources, path);
+    if (!read || (read->source && *read->source != currentKey()))
+        co_return std::nullopt;
+    co_return read;
+}
+
 bool vynIsRadioCategory(QStringView name)
 {
     using vyn::text::matchesAsciiAt;
@@ -182,22 +205,27 @@ QHash<QString, QString> vynLiveCategoryNames(const QJsonObject &cache)
 
 QList<VynMergedChannel> vynMergedTv(const QJsonObject &cache, bool includeRadio)
 {
-    const QHash<QString, QString> names = vynLiveCategoryNames(cache);
+    return vynMergedTv(vynLiveSourcesFromJson(cache), includeRadio);
+}
+
+QList<VynMergedChannel> vynMergedTv(const VynLiveSources &cache, bool includeRadio)
+{
+    return vynMergedTv(VynLiveSources(cache), includeRadio);
+}
+
+QList<VynMergedChannel> vynMergedTv(VynLiveSources &&cache, bool includeRadio)
+{
+    if (includeRadio)
+        return vynMergeChannels(std::move(cache.sources));
     // The radio test once per category, not once per channel.
     QHash<QString, bool> radio;
-    if (!includeRadio)
-        for (auto it = names.cbegin(); it != names.cend(); ++it)
-            radio.insert(it.key(), vynIsRadioCategory(it.value()));
-    const QJsonArray channels = cache.value(u"channels").toArray();
+    for (auto it = cache.categoryNames.cbegin(); it != cache.categoryNames.cend(); ++it)
+        radio.insert(it.key(), vynIsRadioCategory(it.value()));
     QList<VynChannelSource> sources;
-    sources.reserve(channels.size());
-    for (const QJsonValue &v : channels) {
-        if (!v.isObject())
-            continue;
-        const QJsonObject channel = v.toObject();
-        if (!includeRadio && radio.value(textForm(channel.value(u"category_id")), false))
-            continue;
-        sources.append(VynChannelSource::fromJson(channel, names));
-    }
+    sources.reserve(cache.sources.size());
+    for (qsizetype i = 0; i < cache.sources.size(); ++i)
+        if (!radio.value(cache.categoryKey(i), false))
+            sources.append(std::move(cache.sources[i]));
+    cache.sources.clear();
     return vynMergeChannels(std::move(sources));
 }

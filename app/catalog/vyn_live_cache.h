@@ -3,6 +3,7 @@
 // live channels made from it, with or without the radio categories.
 
 #include "vyn_channels.h"
+#include "vyn_live_sources.h"
 
 #include <QCoroTask>
 #include <QJsonArray>
@@ -39,6 +40,10 @@ std::optional<QJsonObject> vynDecodeLiveCache(const QByteArray &text);
 // accepted), or nothing. Never fails.
 QCoro::Task<std::optional<QJsonObject>> vynReadLiveCache();
 
+// The live cache of the current source read straight into channel sources (the file is parsed once,
+// on a worker), or nothing. Never fails.
+QCoro::Task<std::optional<VynLiveSources>> vynReadLiveSources();
+
 // The radio test on a category name: radio|\bfm\b|music|musique, letter case ignored.
 bool vynIsRadioCategory(QStringView name);
 
@@ -47,3 +52,6 @@ QHash<QString, QString> vynLiveCategoryNames(const QJsonObject &cache);
 
 // `_mergedTv`: the merged channels of a live cache, radio categories left out unless asked.
 QList<VynMergedChannel> vynMergedTv(const QJsonObject &cache, bool includeRadio = false);
+QList<VynMergedChannel> vynMergedTv(const VynLiveSources &cache, bool includeRadio = false);
+// The same, moving the sources into the channels.
+QList<VynMergedChannel> vynMergedTv(VynLiveSources &&cache, bool includeRadio = false);

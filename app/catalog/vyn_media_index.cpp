@@ -14,19 +14,7 @@
 #include <QJsonObject>
 
 namespace {
-QString textOrNull(const QJsonValue &value)
-{
-    const QString s = vynJsonText(value);
-    return s.isNull() ? QStringLiteral("null") : s;
-}
-
-QString textOrEmpty(const QJsonValue &value)
-{
-    const QString s = vynJsonText(value);
-    return s.isNull() ? QStringLiteral("") : s;
-}
-
-QList<VynMedia> channelRecords(const QJsonObject &cache)
+QList<VynMedia> channelRecords(const VynLiveSources &cache)
 {
     QList<VynMedia> out;
     const auto channels = vynMergedTv(cache);
@@ -123,25 +111,28 @@ VynMergedChannel vynMediaChannel(const VynMedia &media)
 }
 
 namespace {
-QList<VynMedia> radioRecords(const QJsonObject &cache)
+QList<VynMedia> radioRecords(const VynLiveSources &cache)
 {
     QList<VynMedia> out;
-    const QHash<QString, QString> names = vynLiveCategoryNames(cache);
-    const QJsonArray channels = cache.value(u"channels").toArray();
-    for (const QJsonValue &v : channels) {
-        if (!v.isObject())
+    // The radio test once per category, not once per channel.
+    QHash<QString, bool> radio;
+    for (auto it = cache.categoryNames.cbegin(); it != cache.categoryNames.cend(); ++it)
+        radio.insert(it.key(), vynIsRadioCategory(it.value()));
+    const QString null = QStringLiteral("null");
+    for (qsizetype i = 0; i < cache.sources.size(); ++i) {
+        const QString key = cache.categoryKey(i);
+        const auto found = cache.categoryNames.constFind(key);
+        if (found == cache.categoryNames.cend() || !radio.value(key))
             continue;
-        const QJsonObject c = v.toObject();
-        const QString category = names.value(textOrNull(c.value(u"category_id")), QStringLiteral(""));
-        if (!vynIsRadioCategory(category))
-            continue;
+        const VynChannelSource &c = cache.sources[i];
+        const quint8 missing = cache.missing[i];
         VynMedia m;
         m.kind = QStringLiteral("RADIO");
-        m.id = textOrNull(c.value(u"stream_id"));
-        m.title = textOrNull(c.value(u"name"));
-        m.url = textOrEmpty(c.value(u"url"));
-        m.image = textOrEmpty(c.value(u"stream_icon"));
-        m.category = category;
+        m.id = (missing & VynLiveSources::NoStreamId) ? null : c.streamId;
+        m.title = (missing & VynLiveSources::NoName) ? null : c.name;
+        m.url = c.url;
+        m.image = c.streamIcon;
+        m.category = *found;
         out << m;
     }
     return out;
@@ -154,15 +145,16 @@ QCoro::Task<QList<VynMedia>> vynAllMedia(QString kind)
     QList<VynMedia> out;
     // The records of a catalog of 200,000 entries are made off the UI thread, from copies.
     if (all || kind == QLatin1String("TV") || kind == QLatin1String("RADIO")) {
-        auto cache = co_await vynReadLiveCache();
+        // The file is read once for both the channels and the radios.
+        auto cache = co_await vynReadLiveSources();
         if (!cache) {
             co_await vynCatalogRefresh();
-            cache = co_await vynReadLiveCache();
+            cache = co_await vynReadLiveSources();
         }
         if (cache) {
-            // The decoded cache goes to the last worker that reads it, so that its 50,000 objects are
+            // The sources go to the last worker that reads them, so that their 50,000 records are
             // freed there rather than on the UI thread.
-            QJsonObject decoded = std::move(*cache);
+            VynLiveSources decoded = std::move(*cache);
             cache.reset();
             if (kind != QLatin1String("RADIO")) {
                 QFuture<QList<VynMedia>> making = kind == QLatin1String("TV")
@@ -221,7 +213,7 @@ QCoro::Task<> vynMigrateTvLibrary()
     if (!library)
         co_return;
     const QString key = library->sourceKey();
-    const auto cache = co_await vynReadLiveCache();
+    const auto cache = co_await vynReadLiveSources();
     if (!cache)
         co_return;
     library = VynCatalogEnv::library();

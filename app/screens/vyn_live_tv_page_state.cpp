@@ -50,13 +50,10 @@ struct Merged
 };
 
 // Runs on a worker: the merged channels (radio included) and the category index, built once per load.
-Merged mergeLive(const QJsonArray &channels, const QJsonArray &categories)
+Merged mergeLive(VynLiveSources live)
 {
-    QJsonObject data;
-    data.insert(QString::fromUtf8("channels"), channels);
-    data.insert(QString::fromUtf8("categories"), categories);
     Merged out;
-    out.channels = vynMergedTv(data, true);
+    out.channels = vynMergedTv(std::move(live), true);
     for (int i = 0; i < out.channels.size(); ++i)
         for (const auto &id : out.channels[i].categoryIds())
             out.byCategory[id] << i;
@@ -216,37 +213,51 @@ void VynLiveTvPageState::start()
 QCoro::Task<> VynLiveTvPageState::loadSavedLiveData()
 {
     QPointer guard(this);
-    const std::optional<QJsonObject> data = co_await readOrRefreshLiveCache(m_refresh, QPointer<QObject>(this));
+    // The cache is read straight into sources on a worker; the decoded lists are only needed for
+    // the lists older versions kept in the preferences, when the cache has no channels.
+    std::optional<VynLiveSources> live = co_await readOrRefreshLiveCache(m_refresh, QPointer<QObject>(this));
     if (!guard)
         co_return;
-    SavedLists lists = savedLists(data);
-    if (!lists.hasChannels() && !co_await moveLegacyLists(lists))
-        co_return;
-    if (!lists.hasChannels()) {
-        emit loaded();
-        co_return;
+    if (!live || live->channelEntries <= 0) {
+        std::optional<QJsonObject> cache;
+        if (live)
+            cache = co_await vynReadLiveCache();
+        SavedLists lists = savedLists(cache);
+        if (!guard)
+            co_return;
+        if (!lists.hasChannels() && !co_await moveLegacyLists(lists))
+            co_return;
+        if (!lists.hasChannels()) {
+            emit loaded();
+            co_return;
+        }
+        QJsonObject data;
+        data.insert(QString::fromUtf8("channels"), *lists.channels);
+        data.insert(QString::fromUtf8("categories"), lists.categories.value_or(QJsonArray()));
+        live = vynLiveSourcesFromJson(data);
     }
+    QList<VynLiveSources::Category> categories = live->categories;
     // Merging tens of thousands of sources is pure work: a worker does it while the page stays live.
-    Merged result = co_await QtConcurrent::run(mergeLive, *lists.channels, lists.categories.value_or(QJsonArray()));
+    Merged result = co_await QtConcurrent::run(mergeLive, std::move(*live));
     if (!guard)
         co_return;
     auto list = std::make_shared<const QList<VynMergedChannel>>(std::move(result.channels));
     if (!co_await migrateTvRecords(*list))
         co_return;
-    showChannels(list, std::move(result.byCategory), lists.categories.value_or(QJsonArray()));
+    showChannels(list, std::move(result.byCategory), categories);
     emit changed();
     emit loaded();
 }
 
-QCoro::Task<std::optional<QJsonObject>> VynLiveTvPageState::readOrRefreshLiveCache(Refresh refresh, QPointer<QObject> guard)
+QCoro::Task<std::optional<VynLiveSources>> VynLiveTvPageState::readOrRefreshLiveCache(Refresh refresh, QPointer<QObject> guard)
 {
-    std::optional<QJsonObject> data = co_await vynReadLiveCache();
+    std::optional<VynLiveSources> data = co_await vynReadLiveSources();
     if (!guard || data)
         co_return data;
     try {
         co_await refresh();
         if (guard)
-            data = co_await vynReadLiveCache();
+            data = co_await vynReadLiveSources();
     } catch (...) {
         data.reset();
     }
@@ -325,7 +336,8 @@ QCoro::Task<bool> VynLiveTvPageState::migrateTvRecords(const QList<VynMergedChan
 }
 
 void VynLiveTvPageState::showChannels(std::shared_ptr<const QList<VynMergedChannel>> list,
-                                      QHash<QString, QList<int>> byCategory, const QJsonArray &categories)
+                                      QHash<QString, QList<int>> byCategory,
+                                      const QList<VynLiveSources::Category> &categories)
 {
     m_channels = list;
     m_channelsByCategory = std::move(byCategory);
@@ -337,16 +349,10 @@ void VynLiveTvPageState::showChannels(std::shared_ptr<const QList<VynMergedChann
         favoriteCount += m_favoriteIds.contains(c.id) ? 1 : 0;
     QList<VynCategoryEntry> entries{{QStringLiteral("Toutes les chaînes"), int(list->size()), kAll},
                                     {favoritesTitle(), favoriteCount, kFavorites}};
-    for (const auto &v : categories) {
-        if (!v.isObject())
-            continue;
-        const QJsonObject o = v.toObject();
-        const QString id = vynJsonText(o.value(QString::fromUtf8("id")));
-        const QString name = vynJsonText(o.value(QString::fromUtf8("name")));
+    for (const auto &[id, name] : categories)
         entries.append({name.isNull() ? QStringLiteral("Sans catégorie") : name,
                         int(m_channelsByCategory.value(id).size()),
                         id.isNull() ? QString() : id});
-    }
     m_categories->reset(std::move(entries));
     QList<int> all(list->size());
     std::iota(all.begin(), all.end(), 0);

@@ -4,6 +4,7 @@
 // zapping for the full-screen player.
 
 #include "vyn_live_channel_models.h"
+#include "vyn_live_sources.h"
 
 #include <QCoroTask>
 #include <QHash>
@@ -129,14 +130,14 @@ private:
         bool hasChannels() const { return channels && !channels->isEmpty(); }
     };
     // The live cache, or after one refresh the new one; nothing when neither can be read.
-    static QCoro::Task<std::optional<QJsonObject>> readOrRefreshLiveCache(Refresh refresh, QPointer<QObject> guard);
+    static QCoro::Task<std::optional<VynLiveSources>> readOrRefreshLiveCache(Refresh refresh, QPointer<QObject> guard);
     static SavedLists savedLists(const std::optional<QJsonObject> &data);
     // Lists of the old preference keys into the live cache; false when the page went away meanwhile.
     QCoro::Task<bool> moveLegacyLists(SavedLists &lists);
     // Favourites and history follow the channels' ids; false when the page went away meanwhile.
     QCoro::Task<bool> migrateTvRecords(const QList<VynMergedChannel> &channels);
     void showChannels(std::shared_ptr<const QList<VynMergedChannel>> list, QHash<QString, QList<int>> byCategory,
-                      const QJsonArray &categories);
+                      const QList<VynLiveSources::Category> &categories);
     void sourceChanged();
     void libraryChanged();
     void setVisible(QList<int> rows);

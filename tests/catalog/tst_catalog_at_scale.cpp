@@ -528,6 +528,11 @@ private slots:
         QVERIFY(cache.has_value());
         check(QStringLiteral("merged tv"), mergedText(vynMergedTv(*cache)));
         check(QStringLiteral("merged tv and radio"), mergedText(vynMergedTv(*cache, true)));
+        // The live cache read straight into sources gives the same channels as the decoded object.
+        const auto sources = vynLiveSourcesFromText(m_cache);
+        QVERIFY(sources.has_value());
+        check(QStringLiteral("merged tv"), mergedText(vynMergedTv(*sources)));
+        check(QStringLiteral("merged tv and radio"), mergedText(vynMergedTv(*sources, true)));
     }
 
     // The refresh of an M3U playlist and of an Xtream account, and the live cache each leaves.
@@ -567,6 +572,9 @@ private slots:
         const auto object = vynDecodeLiveCache(stable);
         QVERIFY(object.has_value());
         check(tag + QStringLiteral(" cache merged"), mergedText(vynMergedTv(*object, true)));
+        const auto sources = vynLiveSourcesFromText(stable);
+        QVERIFY(sources.has_value());
+        check(tag + QStringLiteral(" cache merged"), mergedText(vynMergedTv(*sources, true)));
     }
 
     // The real playlists of the shared data folder, when it is there.
