@@ -14,6 +14,9 @@
 #include <QVarLengthArray>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <memory>
+#include <vector>
 
 using namespace vyn::text;
 namespace words = vyn::words;
@@ -239,7 +242,7 @@ QString channelNameKey(QStringView name)
     return QString(reinterpret_cast<const QChar *>(lowered.constData()), lowered.size());
 }
 
-bool epgCounts(const QString &t)
+bool epgCounts(QStringView t)
 {
     return !t.isEmpty() && t != QLatin1StringView("0") && t != QLatin1StringView("null")
         && t != QLatin1StringView("none") && t != QLatin1StringView("unknown");
@@ -268,18 +271,25 @@ GroupInfo groupInfo(const QString &groupTitle)
 // vynChannelName(s.name).
 void keyInto(const VynChannelSource &s, const GroupInfo &group, Buffer &key, Buffer &clean)
 {
-    Buffer nameKey;
+    // The normalised fields go to buffers on the stack: no allocation per source.
+    Buffer nameKey, country, tvgId, language;
     const QString *namePrefix = nullptr;
     channelNameInto(s.name, clean, &namePrefix);
     lowerInto(viewOf(clean), nameKey); // norm(vynChannelName(name)): already trimmed and collapsed
-    const QString c = norm(s.country);
+    normInto(s.country, country);
+    const QStringView c = viewOf(country);
     const QString *tableCode = countryCode(c);
-    const QString &fieldCode = tableCode ? *tableCode : c;
-    const QString &prefixCode = namePrefix ? *namePrefix : group.prefixCode;
+    const QStringView fieldCode = tableCode ? QStringView(*tableCode) : c;
+    const QStringView prefixCode = namePrefix ? QStringView(*namePrefix) : QStringView(group.prefixCode);
     const bool conflict = !fieldCode.isEmpty() && !prefixCode.isEmpty() && fieldCode != prefixCode;
-    const QString &region = fieldCode.isEmpty() ? prefixCode : fieldCode;
-    const QString t = norm(s.tvgId);
+    const QStringView region = fieldCode.isEmpty() ? prefixCode : fieldCode;
+    normInto(s.tvgId, tvgId);
+    const QStringView t = viewOf(tvgId);
     const QString &g = group.key;
+    auto normLanguage = [&s, &language]() {
+        normInto(s.language, language);
+        return viewOf(language);
+    };
 
     key.append(u'[');
     appendJsonTo(key, viewOf(nameKey));
@@ -292,13 +302,13 @@ void keyInto(const VynChannelSource &s, const GroupInfo &group, Buffer &key, Buf
         add(t);
         add(region);
         add(g);
-        add(norm(s.language));
+        add(normLanguage());
     } else if ((!region.isEmpty() || !s.streamIcon.isEmpty()) && !g.isEmpty()) {
         add(u"meta");
         add(region);
         add(g);
         add(s.streamIcon);
-        add(norm(s.language));
+        add(normLanguage());
     } else {
         add(u"single");
         add(s.url);
@@ -531,16 +541,43 @@ QString vynChannelIdForKey(const QString &keyText)
 }
 
 namespace {
+// Key texts for the time of one merge: copied into a few large blocks and looked up by views, so a
+// new key costs neither an allocation nor a reference count, and the blocks go with the merge (the
+// channels keep only their ids).
+class KeyStore
+{
+public:
+    QStringView add(QStringView text)
+    {
+        if (m_blocks.empty() || m_used + text.size() > m_blockSize) {
+            m_blockSize = std::max<qsizetype>(512 * 1024, text.size());
+            m_blocks.emplace_back(new char16_t[size_t(m_blockSize)]);
+            m_used = 0;
+        }
+        char16_t *at = m_blocks.back().get() + m_used;
+        std::memcpy(at, text.utf16(), size_t(text.size()) * sizeof(char16_t));
+        m_used += text.size();
+        return QStringView(at, text.size());
+    }
+
+private:
+    std::vector<std::unique_ptr<char16_t[]>> m_blocks;
+    qsizetype m_blockSize = 0;
+    qsizetype m_used = 0;
+};
+
 // The merge over sources that are copied into the channels, or moved when the caller gives them up.
 template<typename Sources>
 QList<VynMergedChannel> mergeChannels(Sources &&sources)
 {
     QHash<QString, GroupInfo> groups;
-    // Key texts live in `keys`; the index looks them up by views of that stored text, so a
+    // Key texts live in `keyStore`; the index looks them up by views of that stored text, so a
     // source whose key is already known costs no allocation.
-    // Keys, ids and names are cut from shared blocks: a few allocations instead of one per channel.
+    // Ids and names are cut from shared blocks: a few allocations instead of one per channel.
     VynStringArena arena(256 * 1024);
-    QList<QString> keys, names;
+    KeyStore keyStore;
+    QList<QStringView> keys;
+    QList<QString> names;
     // Sources of each key as a chain of positions in `sources` (first, last, next), so each
     // channel's list is built once at its final size.
     QList<qsizetype> first, last, count, next(sources.size(), -1);
@@ -567,10 +604,10 @@ QList<VynMergedChannel> mergeChannels(Sources &&sources)
         keyInto(s, *lastInfo, key, clean);
         const auto it = index.constFind(viewOf(key));
         if (it == index.cend()) {
-            keys.append(arena.fromUtf16(key.constData(), key.size()));
+            keys.append(keyStore.add(viewOf(key)));
             // The channel's name: vynChannelName of its first source's name.
             names.append(viewOf(clean) == QStringView(s.name) ? s.name : arena.fromUtf16(clean.constData(), clean.size()));
-            index.insert(QStringView(keys.last()), keys.size() - 1);
+            index.insert(keys.last(), keys.size() - 1);
             first.append(pos);
             last.append(pos);
             count.append(1);
