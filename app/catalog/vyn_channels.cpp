@@ -14,6 +14,13 @@
 #include <QVarLengthArray>
 #include <array>
 #include <cmath>
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+#include <cpuid.h>
+#include <immintrin.h>
+#endif
+#include <cstring>
+#include <memory>
+#include <vector>
 
 using namespace vyn::text;
 namespace words = vyn::words;
@@ -239,7 +246,7 @@ QString channelNameKey(QStringView name)
     return QString(reinterpret_cast<const QChar *>(lowered.constData()), lowered.size());
 }
 
-bool epgCounts(const QString &t)
+bool epgCounts(QStringView t)
 {
     return !t.isEmpty() && t != QLatin1StringView("0") && t != QLatin1StringView("null")
         && t != QLatin1StringView("none") && t != QLatin1StringView("unknown");
@@ -268,18 +275,25 @@ GroupInfo groupInfo(const QString &groupTitle)
 // vynChannelName(s.name).
 void keyInto(const VynChannelSource &s, const GroupInfo &group, Buffer &key, Buffer &clean)
 {
-    Buffer nameKey;
+    // The normalised fields go to buffers on the stack: no allocation per source.
+    Buffer nameKey, country, tvgId, language;
     const QString *namePrefix = nullptr;
     channelNameInto(s.name, clean, &namePrefix);
     lowerInto(viewOf(clean), nameKey); // norm(vynChannelName(name)): already trimmed and collapsed
-    const QString c = norm(s.country);
+    normInto(s.country, country);
+    const QStringView c = viewOf(country);
     const QString *tableCode = countryCode(c);
-    const QString &fieldCode = tableCode ? *tableCode : c;
-    const QString &prefixCode = namePrefix ? *namePrefix : group.prefixCode;
+    const QStringView fieldCode = tableCode ? QStringView(*tableCode) : c;
+    const QStringView prefixCode = namePrefix ? QStringView(*namePrefix) : QStringView(group.prefixCode);
     const bool conflict = !fieldCode.isEmpty() && !prefixCode.isEmpty() && fieldCode != prefixCode;
-    const QString &region = fieldCode.isEmpty() ? prefixCode : fieldCode;
-    const QString t = norm(s.tvgId);
+    const QStringView region = fieldCode.isEmpty() ? prefixCode : fieldCode;
+    normInto(s.tvgId, tvgId);
+    const QStringView t = viewOf(tvgId);
     const QString &g = group.key;
+    auto normLanguage = [&s, &language]() {
+        normInto(s.language, language);
+        return viewOf(language);
+    };
 
     key.append(u'[');
     appendJsonTo(key, viewOf(nameKey));
@@ -292,13 +306,13 @@ void keyInto(const VynChannelSource &s, const GroupInfo &group, Buffer &key, Buf
         add(t);
         add(region);
         add(g);
-        add(norm(s.language));
+        add(normLanguage());
     } else if ((!region.isEmpty() || !s.streamIcon.isEmpty()) && !g.isEmpty()) {
         add(u"meta");
         add(region);
         add(g);
         add(s.streamIcon);
-        add(norm(s.language));
+        add(normLanguage());
     } else {
         add(u"single");
         add(s.url);
@@ -495,6 +509,103 @@ QString vynChannelKey(const VynChannelSource &source)
 }
 
 namespace {
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+// SHA-256 with the processor's SHA instructions, several times faster than the portable code on
+// keys of one or two blocks (a merge hashes one key per channel). Used only when the processor has
+// them and a digest checked against QCryptographicHash comes out right; QCryptographicHash otherwise.
+constexpr quint32 kSha256K[64] = {
+    0x428a2f98, 0x71374491, 0xb5c0fbcf, 0xe9b5dba5, 0x3956c25b, 0x59f111f1, 0x923f82a4, 0xab1c5ed5,
+    0xd807aa98, 0x12835b01, 0x243185be, 0x550c7dc3, 0x72be5d74, 0x80deb1fe, 0x9bdc06a7, 0xc19bf174,
+    0xe49b69c1, 0xefbe4786, 0x0fc19dc6, 0x240ca1cc, 0x2de92c6f, 0x4a7484aa, 0x5cb0a9dc, 0x76f988da,
+    0x983e5152, 0xa831c66d, 0xb00327c8, 0xbf597fc7, 0xc6e00bf3, 0xd5a79147, 0x06ca6351, 0x14292967,
+    0x27b70a85, 0x2e1b2138, 0x4d2c6dfc, 0x53380d13, 0x650a7354, 0x766a0abb, 0x81c2c92e, 0x92722c85,
+    0xa2bfe8a1, 0xa81a664b, 0xc24b8b70, 0xc76c51a3, 0xd192e819, 0xd6990624, 0xf40e3585, 0x106aa070,
+    0x19a4c116, 0x1e376c08, 0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4ed8aa4a, 0x5b9cca4f, 0x682e6ff3,
+    0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2,
+};
+
+__attribute__((target("sha,sse4.1,ssse3"))) void sha256Blocks(quint32 state[8], const uchar *data, qsizetype blocks)
+{
+    const __m128i byteSwap = _mm_set_epi64x(0x0c0d0e0f08090a0bLL, 0x0405060700010203LL);
+    __m128i tmp = _mm_loadu_si128(reinterpret_cast<const __m128i *>(&state[0]));
+    __m128i state1 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(&state[4]));
+    tmp = _mm_shuffle_epi32(tmp, 0xB1);          // CDAB
+    state1 = _mm_shuffle_epi32(state1, 0x1B);    // EFGH
+    __m128i state0 = _mm_alignr_epi8(tmp, state1, 8); // ABEF
+    state1 = _mm_blend_epi16(state1, tmp, 0xF0); // CDGH
+    for (; blocks > 0; --blocks, data += 64) {
+        const __m128i abefSave = state0, cdghSave = state1;
+        __m128i w[16];
+        for (int g = 0; g < 16; ++g) {
+            if (g < 4) {
+                w[g] = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(data + 16 * g)), byteSwap);
+            } else {
+                __m128i t = _mm_sha256msg1_epu32(w[g - 4], w[g - 3]);
+                t = _mm_add_epi32(t, _mm_alignr_epi8(w[g - 1], w[g - 2], 4));
+                w[g] = _mm_sha256msg2_epu32(t, w[g - 1]);
+            }
+            __m128i msg = _mm_add_epi32(w[g], _mm_loadu_si128(reinterpret_cast<const __m128i *>(&kSha256K[4 * g])));
+            state1 = _mm_sha256rnds2_epu32(state1, state0, msg);
+            msg = _mm_shuffle_epi32(msg, 0x0E);
+            state0 = _mm_sha256rnds2_epu32(state0, state1, msg);
+        }
+        state0 = _mm_add_epi32(state0, abefSave);
+        state1 = _mm_add_epi32(state1, cdghSave);
+    }
+    tmp = _mm_shuffle_epi32(state0, 0x1B);       // FEBA
+    state1 = _mm_shuffle_epi32(state1, 0xB1);    // DCHG
+    state0 = _mm_blend_epi16(tmp, state1, 0xF0); // DCBA
+    state1 = _mm_alignr_epi8(state1, tmp, 8);    // ABEF
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(&state[0]), state0);
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(&state[4]), state1);
+}
+
+// The first 12 bytes of SHA-256 of `bytes`.
+void sha256Prefix(QByteArrayView bytes, uchar out[12])
+{
+    quint32 state[8] = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a, 0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
+    const auto *p = reinterpret_cast<const uchar *>(bytes.data());
+    const qsizetype n = bytes.size();
+    const qsizetype full = n / 64;
+    sha256Blocks(state, p, full);
+    uchar tail[128] = {};
+    const qsizetype rest = n - full * 64;
+    std::memcpy(tail, p + full * 64, size_t(rest));
+    tail[rest] = 0x80;
+    const qsizetype tailBlocks = rest + 9 <= 64 ? 1 : 2;
+    const quint64 bits = quint64(n) * 8;
+    for (int k = 0; k < 8; ++k)
+        tail[tailBlocks * 64 - 1 - k] = uchar(bits >> (8 * k));
+    sha256Blocks(state, tail, tailBlocks);
+    for (int k = 0; k < 3; ++k)
+        for (int b = 0; b < 4; ++b)
+            out[4 * k + b] = uchar(state[k] >> (24 - 8 * b));
+}
+
+bool hasShaInstructions()
+{
+    static const bool usable = [] {
+        unsigned a, b, c, d;
+        if (!__get_cpuid(1, &a, &b, &c, &d) || !(c & bit_SSE4_1) || !(c & bit_SSSE3))
+            return false;
+        if (!__get_cpuid_count(7, 0, &a, &b, &c, &d) || !(b & (1u << 29)))
+            return false;
+        // A digest checked against the portable code, over a length that needs a second block.
+        const QByteArray probe(100, 'k');
+        uchar mine[12];
+        sha256Prefix(probe, mine);
+        return QCryptographicHash::hash(probe, QCryptographicHash::Sha256).first(12) == QByteArrayView(mine, 12);
+    }();
+    return usable;
+}
+#else
+bool hasShaInstructions()
+{
+    return false;
+}
+void sha256Prefix(QByteArrayView, uchar[12]) {}
+#endif
+
 // A channel id: "tv:" + the first 12 bytes of SHA-256 over the key's UTF-8, in lower-case hex, written
 // into `out`. The hasher, encoder and buffer are the caller's, so a merge reuses them for every channel.
 struct ChannelIdMaker
@@ -508,13 +619,21 @@ struct ChannelIdMaker
     {
         utf8.resize(key.size() * 3);
         char *end = toUtf8.appendToBuffer(utf8.data(), key);
-        sha.reset();
-        sha.addData(QByteArrayView(utf8.constData(), end - utf8.constData()));
+        const QByteArrayView bytes(utf8.constData(), end - utf8.constData());
+        uchar fast[12];
+        QByteArrayView digest;
+        if (hasShaInstructions()) {
+            sha256Prefix(bytes, fast);
+            digest = QByteArrayView(fast, 12);
+        } else {
+            sha.reset();
+            sha.addData(bytes);
+            digest = sha.resultView();
+        }
         static constexpr char16_t hex[] = u"0123456789abcdef";
         out[0] = u't';
         out[1] = u'v';
         out[2] = u':';
-        const QByteArrayView digest = sha.resultView();
         for (int k = 0; k < 12; ++k) {
             out[3 + 2 * k] = hex[uchar(digest[k]) >> 4];
             out[4 + 2 * k] = hex[uchar(digest[k]) & 15];
@@ -531,21 +650,128 @@ QString vynChannelIdForKey(const QString &keyText)
 }
 
 namespace {
+// Key texts for the time of one merge: copied into a few large blocks and looked up by views, so a
+// new key costs neither an allocation nor a reference count, and the blocks go with the merge (the
+// channels keep only their ids).
+class KeyStore
+{
+public:
+    QStringView add(QStringView text)
+    {
+        if (m_blocks.empty() || m_used + text.size() > m_blockSize) {
+            m_blockSize = std::max<qsizetype>(512 * 1024, text.size());
+            m_blocks.emplace_back(new char16_t[size_t(m_blockSize)]);
+            m_used = 0;
+        }
+        char16_t *at = m_blocks.back().get() + m_used;
+        std::memcpy(at, text.utf16(), size_t(text.size()) * sizeof(char16_t));
+        m_used += text.size();
+        return QStringView(at, text.size());
+    }
+
+private:
+    std::vector<std::unique_ptr<char16_t[]>> m_blocks;
+    qsizetype m_blockSize = 0;
+    qsizetype m_used = 0;
+};
+
+// A fast multiply-mix hash of the UTF-16 bytes, for tables that live only during one merge (QHash's
+// seeded string hash costs several times more on keys of a hundred characters).
+quint64 fastTextHash(QStringView text)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(text.utf16());
+    qsizetype n = text.size() * qsizetype(sizeof(char16_t));
+    quint64 h = 0x9E3779B97F4A7C15ull ^ quint64(n);
+    for (; n >= 8; n -= 8, p += 8) {
+        quint64 w;
+        std::memcpy(&w, p, 8);
+        h = (h ^ w) * 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 31;
+    }
+    if (n > 0) {
+        quint64 w = 0;
+        std::memcpy(&w, p, size_t(n));
+        h = (h ^ w) * 0xBF58476D1CE4E5B9ull;
+    }
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    return h;
+}
+
+// A group title as a QHash key hashed with fastTextHash.
+struct GroupTitle
+{
+    QString text;
+    bool operator==(const GroupTitle &other) const { return text == other.text; }
+};
+size_t qHash(const GroupTitle &title, size_t seed)
+{
+    return size_t(fastTextHash(title.text)) ^ seed;
+}
+
+// The channel of each key text: open addressing over a power-of-two table kept at most half full,
+// hashed with fastTextHash. Only lookups depend on the hash, never the channels' order.
+class KeyIndex
+{
+public:
+    explicit KeyIndex(qsizetype maxKeys)
+    {
+        qsizetype capacity = 16;
+        while (capacity < 2 * maxKeys)
+            capacity *= 2;
+        m_mask = quint64(capacity - 1);
+        m_slots.assign(size_t(capacity), Slot{0, -1});
+    }
+
+    static quint64 hash(QStringView text) { return fastTextHash(text); }
+
+    // The channel of `text`, or -1 after recording `channel` for it (keys[channel] must then be the
+    // stored copy of `text` by the next call).
+    qsizetype findOrAdd(QStringView text, quint64 h, const QList<QStringView> &keys, qsizetype channel)
+    {
+        const quint32 tag = quint32(h >> 32);
+        for (quint64 i = h & m_mask;; i = (i + 1) & m_mask) {
+            Slot &slot = m_slots[size_t(i)];
+            if (slot.channel < 0) {
+                slot = {tag, qint32(channel)};
+                return -1;
+            }
+            if (slot.tag == tag) {
+                const QStringView known = keys[slot.channel];
+                if (known.size() == text.size()
+                    && std::memcmp(known.utf16(), text.utf16(), size_t(text.size()) * sizeof(char16_t)) == 0)
+                    return slot.channel;
+            }
+        }
+    }
+
+private:
+    struct Slot
+    {
+        quint32 tag;
+        qint32 channel; // -1: empty
+    };
+    std::vector<Slot> m_slots;
+    quint64 m_mask = 0;
+};
+
 // The merge over sources that are copied into the channels, or moved when the caller gives them up.
 template<typename Sources>
 QList<VynMergedChannel> mergeChannels(Sources &&sources)
 {
-    QHash<QString, GroupInfo> groups;
-    // Key texts live in `keys`; the index looks them up by views of that stored text, so a
+    QHash<GroupTitle, GroupInfo> groups;
+    // Key texts live in `keyStore`; the index looks them up by views of that stored text, so a
     // source whose key is already known costs no allocation.
-    // Keys, ids and names are cut from shared blocks: a few allocations instead of one per channel.
+    // Ids and names are cut from shared blocks: a few allocations instead of one per channel.
     VynStringArena arena(256 * 1024);
-    QList<QString> keys, names;
+    KeyStore keyStore;
+    QList<QStringView> keys;
+    QList<QString> names;
     // Sources of each key as a chain of positions in `sources` (first, last, next), so each
     // channel's list is built once at its final size.
     QList<qsizetype> first, last, count, next(sources.size(), -1);
-    QHash<QStringView, qsizetype> index;
-    index.reserve(sources.size());
+    KeyIndex index(sources.size());
     // The group of the previous source: consecutive sources usually share it. Pointers into
     // `groups` stay valid until its next insertion, after which they are set again.
     const QString *lastTitle = nullptr;
@@ -556,28 +782,28 @@ QList<VynMergedChannel> mergeChannels(Sources &&sources)
         if (s.url.isEmpty())
             continue;
         if (!lastTitle || *lastTitle != s.groupTitle) {
-            auto it = groups.constFind(s.groupTitle);
+            auto it = groups.constFind(GroupTitle{s.groupTitle});
             if (it == groups.cend())
-                it = groups.insert(s.groupTitle, groupInfo(s.groupTitle));
-            lastTitle = &it.key();
+                it = groups.insert(GroupTitle{s.groupTitle}, groupInfo(s.groupTitle));
+            lastTitle = &it.key().text;
             lastInfo = &*it;
         }
         key.clear();
         clean.clear();
         keyInto(s, *lastInfo, key, clean);
-        const auto it = index.constFind(viewOf(key));
-        if (it == index.cend()) {
-            keys.append(arena.fromUtf16(key.constData(), key.size()));
+        const QStringView keyText = viewOf(key);
+        const qsizetype known = index.findOrAdd(keyText, KeyIndex::hash(keyText), keys, keys.size());
+        if (known < 0) {
+            keys.append(keyStore.add(keyText));
             // The channel's name: vynChannelName of its first source's name.
             names.append(viewOf(clean) == QStringView(s.name) ? s.name : arena.fromUtf16(clean.constData(), clean.size()));
-            index.insert(QStringView(keys.last()), keys.size() - 1);
             first.append(pos);
             last.append(pos);
             count.append(1);
         } else {
-            next[last[*it]] = pos;
-            last[*it] = pos;
-            ++count[*it];
+            next[last[known]] = pos;
+            last[known] = pos;
+            ++count[known];
         }
     }
     QList<VynMergedChannel> merged;

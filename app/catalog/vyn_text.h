@@ -116,6 +116,32 @@ void lowerInto(QStringView s, Buffer &out)
     }
 }
 
+// norm (below) written into out, without a heap allocation for short texts: the same lower-casing,
+// then trim and `\s+` -> one blank, in place (the write position never passes the read position).
+template<typename Buffer>
+void normInto(QStringView s, Buffer &out)
+{
+    lowerInto(s, out);
+    qsizetype b = 0, e = out.size();
+    while (b < e && isTrimSpace(out[b]))
+        ++b;
+    while (e > b && isTrimSpace(out[e - 1]))
+        --e;
+    qsizetype w = 0;
+    for (qsizetype i = b; i < e;) {
+        const char16_t c = out[i];
+        if (isJsSpace(c)) {
+            while (i < e && isJsSpace(out[i]))
+                ++i;
+            out[w++] = u' ';
+            continue;
+        }
+        out[w++] = c;
+        ++i;
+    }
+    out.resize(w);
+}
+
 // `\s+` replaced by one blank, then trim: every name and title comparison uses this one rule.
 QString collapseSpaces(QStringView s);
 
