@@ -140,6 +140,19 @@ VynContentListPtr shareList(VynContentList list)
     return std::make_shared<const VynContentList>(std::move(list));
 }
 
+// The compact list of a decoded catalog, made on a worker and kept for the source it was asked for.
+QCoro::Task<VynContentListPtr> listFromDecoded(QJsonValue data, VynListKind kind, QString key, QString memoryKey)
+{
+    // Named values only around co_await: GCC 12 mishandles temporaries made inside its expression.
+    QFuture<VynContentList> making = QtConcurrent::run(&VynContentList::fromJson, data, kind);
+    VynContentList made = co_await making;
+    VynContentListPtr list = shareList(std::move(made));
+    if (currentKey() != key)
+        co_return VynContentListPtr();
+    tables().lists.insert(memoryKey, list);
+    co_return list;
+}
+
 // The list of the current source: memory (compact, then decoded), then the file with the SIMD
 // reader, then the file with the whole-document reader. Null when there is none.
 QCoro::Task<VynContentListPtr> readFreshList(QString file)
@@ -152,13 +165,7 @@ QCoro::Task<VynContentListPtr> readFreshList(QString file)
     // Named values only around co_await: GCC 12 mishandles temporaries made inside its expression.
     if (const auto it = tables().memory.constFind(memoryKey); it != tables().memory.cend()) {
         const QJsonValue data = *it;
-        QFuture<VynContentList> making = QtConcurrent::run(&VynContentList::fromJson, data, kind);
-        VynContentList made = co_await making;
-        VynContentListPtr list = shareList(std::move(made));
-        if (currentKey() != key)
-            co_return VynContentListPtr();
-        tables().lists.insert(memoryKey, list);
-        co_return list;
+        co_return co_await listFromDecoded(data, kind, key, memoryKey);
     }
     const QString path = vynContentCacheFile(file);
     if (!QFileInfo::exists(path))
@@ -179,13 +186,8 @@ QCoro::Task<VynContentListPtr> readFreshList(QString file)
         const std::optional<QJsonValue> data = co_await vynReadFreshContentCache(file);
         if (!data || currentKey() != key)
             co_return VynContentListPtr();
-        QFuture<VynContentList> making = QtConcurrent::run(&VynContentList::fromJson, *data, kind);
-        VynContentList made = co_await making;
-        VynContentListPtr list = shareList(std::move(made));
-        if (currentKey() != key)
-            co_return VynContentListPtr();
-        tables().lists.insert(memoryKey, list);
-        co_return list;
+        const QJsonValue decoded = *data;
+        co_return co_await listFromDecoded(decoded, kind, key, memoryKey);
     }
     const QDateTime savedAt = QDateTime::fromString(read.savedAt, Qt::ISODateWithMs);
     if (read.source != currentKey() || !savedAt.isValid() || currentKey() != key)
