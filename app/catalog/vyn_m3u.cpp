@@ -105,18 +105,42 @@ const char *findQuoteSse2(const char *p, const char *end, char quote)
 }
 #endif
 
+// The first line break ('\n' or '\r') in [p, end), or end.
+using FindLineBreak = const char *(*)(const char *p, const char *end);
+
+const char *findLineBreakPortable(const char *p, const char *end)
+{
+    while (p < end && *p != '\n' && *p != '\r')
+        ++p;
+    return p;
+}
+
+#if defined(__SSE2__)
+const char *findLineBreakSse2(const char *p, const char *end)
+{
+    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+    for (; end - p >= 16; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        if (const unsigned hits = unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)))))
+            return p + std::countr_zero(hits);
+    }
+    return findLineBreakPortable(p, end);
+}
+#endif
+
 // The byte scans in use: the vector forms, or the portable ones (tests run both).
 struct ByteScans
 {
     BlockBits blockBits;
     FindQuote findQuote;
+    FindLineBreak findLineBreak;
 };
 #if defined(__SSE2__)
-constexpr ByteScans kVectorScans{blockBitsSse2, findQuoteSse2};
+constexpr ByteScans kVectorScans{blockBitsSse2, findQuoteSse2, findLineBreakSse2};
 #else
-constexpr ByteScans kVectorScans{blockBitsPortable, findQuotePortable};
+constexpr ByteScans kVectorScans{blockBitsPortable, findQuotePortable, findLineBreakPortable};
 #endif
-constexpr ByteScans kPortableScans{blockBitsPortable, findQuotePortable};
+constexpr ByteScans kPortableScans{blockBitsPortable, findQuotePortable, findLineBreakPortable};
 std::atomic<const ByteScans *> g_scans{&kVectorScans};
 
 // The bits of the block at p, which may end before 64 bytes (the rest reads as NUL, never a hit).
@@ -431,17 +455,35 @@ bool startsWithLiteral(const typename E::Unit *p, const typename E::Unit *end, c
 }
 
 template<typename E>
-const typename E::Unit *findLineBreak(const typename E::Unit *p, const typename E::Unit *end, bool hasCr)
+const typename E::Unit *findLineBreak(const typename E::Unit *p, const typename E::Unit *end, const ByteScans &scans)
 {
     if constexpr (sizeof(typename E::Unit) == 1) {
-        if (!hasCr) {
-            const void *r = std::memchr(p, '\n', size_t(end - p));
-            return r ? static_cast<const typename E::Unit *>(r) : end;
-        }
+        return scans.findLineBreak(p, end);
+    } else {
+        while (p < end && *p != '\n' && *p != '\r')
+            ++p;
+        return p;
     }
-    while (p < end && *p != '\n' && *p != '\r')
-        ++p;
-    return p;
+}
+
+// Equal bytes; inline, as group titles are compared once or twice per entry.
+inline bool sameBytes(QByteArrayView a, QByteArrayView b)
+{
+    if (a.size() != b.size())
+        return false;
+    const char *x = a.data(), *y = b.data();
+    qsizetype n = a.size();
+    for (; n >= 8; n -= 8, x += 8, y += 8) {
+        quint64 u, v;
+        std::memcpy(&u, x, 8);
+        std::memcpy(&v, y, 8);
+        if (u != v)
+            return false;
+    }
+    for (; n > 0; --n)
+        if (*x++ != *y++)
+            return false;
+    return true;
 }
 
 } // namespace
@@ -461,11 +503,7 @@ struct VynM3uParser
         if (quint64(size) > std::numeric_limits<quint32>::max())
             throw VynFormatError(QStringLiteral("Playlist trop volumineuse"));
         const Unit *const end = text + size;
-        bool hasCr;
-        if constexpr (sizeof(Unit) == 1)
-            hasCr = std::memchr(text, '\r', size_t(size)) != nullptr;
-        else
-            hasCr = true;
+        const ByteScans &scans = *g_scans.load(std::memory_order_relaxed);
         // Room for the most entries the text can hold (real entries take well over 96 units); pages
         // never written are never touched, so the unused part costs no memory.
         result.m_entries.reserve(std::max<qsizetype>(16, size / 96));
@@ -504,7 +542,7 @@ struct VynM3uParser
         const Unit *p = text;
         bool lastLine = false;
         while (!lastLine) {
-            const Unit *lineEnd = findLineBreak<E>(p, end, hasCr);
+            const Unit *lineEnd = findLineBreak<E>(p, end, scans);
             const Unit *b = p, *e = lineEnd;
             // Next line start: after "\n", "\r\n" or a lone "\r".
             if (lineEnd < end) {
@@ -543,10 +581,10 @@ struct VynM3uParser
                 continue;
             entry.url = span(b, e);
             const QByteArrayView groupBytes = group.first ? unitBytes(group.first, group.second) : QByteArrayView(fallbackUnits);
-            if (result.m_entries.isEmpty() || groupBytes != lastGroup) {
+            if (result.m_entries.isEmpty() || !sameBytes(groupBytes, lastGroup)) {
                 // Playlists hold a few hundred groups: a small table of recent ones answers before the hash.
                 RecentGroup &recent = recentGroups[recentSlot(groupBytes)];
-                if (recent.bytes.data() && recent.bytes == groupBytes) {
+                if (recent.bytes.data() && sameBytes(recent.bytes, groupBytes)) {
                     lastCategory = recent.index;
                 } else {
                     auto it = categoryIndex.constFind(groupBytes);
