@@ -12,6 +12,7 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <string_view>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -486,6 +487,38 @@ inline bool sameBytes(QByteArrayView a, QByteArrayView b)
     return true;
 }
 
+// The group titles met last, one per slot chosen by a quick hash of the bytes: a title found here
+// skips the seeded hash table, which stays the authority (crafted titles that share a slot only make
+// the lookups go there).
+class RecentGroups
+{
+public:
+    struct Slot
+    {
+        const char *data = nullptr;
+        quint32 size = 0;
+        quint32 index = 0;
+    };
+    Slot &slot(QByteArrayView bytes) { return m_slots[mix(bytes) & (kSlots - 1)]; }
+
+private:
+    static constexpr size_t kSlots = 4096;
+    static quint64 mix(QByteArrayView bytes)
+    {
+        const char *p = bytes.data();
+        qsizetype n = bytes.size();
+        quint64 h = 0x9E3779B97F4A7C15ull ^ quint64(n);
+        for (; n > 0; n -= 8, p += 8) {
+            quint64 word = 0;
+            std::memcpy(&word, p, size_t(std::min<qsizetype>(n, 8)));
+            h = (h ^ word) * 0xFF51AFD7ED558CCDull;
+            h ^= h >> 29;
+        }
+        return h ^ (h >> 32);
+    }
+    std::unique_ptr<Slot[]> m_slots{new Slot[kSlots]};
+};
+
 } // namespace
 
 // One pass over the text: every channel's fields as spans of it, the categories in order of first
@@ -523,16 +556,7 @@ struct VynM3uParser
             return QByteArrayView(reinterpret_cast<const char *>(b), (e - b) * qsizetype(sizeof(Unit)));
         };
         QHash<QByteArrayView, quint32> categoryIndex;
-        struct RecentGroup
-        {
-            QByteArrayView bytes;
-            quint32 index = 0;
-        };
-        RecentGroup recentGroups[256];
-        auto recentSlot = [](QByteArrayView g) {
-            const auto at = [&g](qsizetype i) { return unsigned(uchar(g[i])); };
-            return g.isEmpty() ? 0u : (unsigned(g.size()) * 31 + at(0) + at(g.size() / 2) * 7 + at(g.size() - 1) * 13) & 255u;
-        };
+        RecentGroups recentGroups;
         QByteArrayView lastGroup;
         quint32 lastCategory = 0;
 
@@ -582,9 +606,9 @@ struct VynM3uParser
             entry.url = span(b, e);
             const QByteArrayView groupBytes = group.first ? unitBytes(group.first, group.second) : QByteArrayView(fallbackUnits);
             if (result.m_entries.isEmpty() || !sameBytes(groupBytes, lastGroup)) {
-                // Playlists hold a few hundred groups: a small table of recent ones answers before the hash.
-                RecentGroup &recent = recentGroups[recentSlot(groupBytes)];
-                if (recent.bytes.data() && sameBytes(recent.bytes, groupBytes)) {
+                // Playlists hold a few hundred groups: a table of recent ones answers before the hash.
+                RecentGroups::Slot &recent = recentGroups.slot(groupBytes);
+                if (recent.data && sameBytes(QByteArrayView(recent.data, recent.size), groupBytes)) {
                     lastCategory = recent.index;
                 } else {
                     auto it = categoryIndex.constFind(groupBytes);
@@ -594,7 +618,7 @@ struct VynM3uParser
                         it = categoryIndex.insert(groupBytes, quint32(result.m_categories.size() - 1));
                     }
                     lastCategory = *it;
-                    recent = {groupBytes, lastCategory};
+                    recent = {groupBytes.data(), quint32(groupBytes.size()), lastCategory};
                 }
                 lastGroup = groupBytes;
             }
