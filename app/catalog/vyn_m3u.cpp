@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QJsonArray>
+#include <QStringDecoder>
 #include <QtEndian>
 #include <atomic>
 #include <bit>
@@ -687,7 +688,16 @@ QString VynM3uPlaylist::text(Span span) const
     if (span.size == 0)
         return QString();
     switch (m_encoding) {
-    case Encoding::Utf8: return QString::fromUtf8(m_bytes.constData() + span.at, span.size);
+    case Encoding::Utf8: {
+        // Qt's decoder drops a byte order mark at the start; here it is a character of the field,
+        // as it is in the decoded text.
+        const char *bytes = m_bytes.constData() + span.at;
+        if (span.size >= 3 && std::memcmp(bytes, "\xEF\xBB\xBF", 3) == 0) {
+            QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
+            return decoder.decode(QByteArrayView(bytes, span.size));
+        }
+        return QString::fromUtf8(bytes, span.size);
+    }
     case Encoding::Latin1: return QString::fromLatin1(m_bytes.constData() + span.at, span.size);
     case Encoding::Utf16: return QString(m_text.constData() + span.at, span.size);
     }

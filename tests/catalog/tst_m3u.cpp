@@ -207,6 +207,8 @@ void TestM3u::byteScansAgree_data()
     QTest::newRow("name inside a value wins") << QByteArray("#EXTINF:-1 tvg-name=\"a tvg-id='x'\" tvg-id=\"y\"," + pad + "\nhttp://s/1");
     QTest::newRow("unterminated values and quotes") << QByteArray("#EXTINF:-1 tvg-id=\"open tvg-logo='l, still open\n" + pad + "\nhttp://s/1");
     QTest::newRow("latin1 bytes") << QByteArray("#EXTINF:-1\xa0tvg-id=\"\xe9\xe2" + pad + "\" group-title=\"Cin\xe9ma\",Caf\xe9\xa0\nhttp://s/1");
+    QTest::newRow("byte order marks starting values")
+        << QByteArray("#EXTINF:-1 tvg-id=\"\xef\xbb\xbf\xef\xbb\xbfx\" group-title=\"\xef\xbb\xbfG\",\xef\xbb\xbfT\nhttp://s/1");
     QTest::newRow("short last line") << QByteArray("#EXTINF:-1 tvg-id=\"i\",T\r\nhttp://s/1\r#EXTINF:-1 tvg-id=\"j");
 }
 
