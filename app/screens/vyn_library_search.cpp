@@ -1,5 +1,7 @@
 #include "vyn_library_search.h"
 
+#include <QtConcurrent/QtConcurrentRun>
+
 
 const QStringList &vynLibraryKinds()
 {
@@ -17,25 +19,127 @@ bool vynLibraryMatchesKind(const QString &recordKind, const QString &kind)
     return recordKind == kind;
 }
 
-std::shared_ptr<const VynLibraryIndex> VynLibraryIndex::build(QList<VynMedia> records)
+namespace {
+bool isAscii(const QString &text)
 {
-    auto index = std::make_shared<VynLibraryIndex>();
-    index->records = std::move(records);
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+// Appends `from` lower-cased in place (ASCII text only).
+void appendAsciiLower(QString &text, const QString &from)
+{
+    const qsizetype start = text.size();
+    text.append(from);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data()) + start;
+    for (qsizetype i = 0; i < from.size(); ++i)
+        if (out[i] >= u'A' && out[i] <= u'Z')
+            out[i] += u'a' - u'A';
+}
+} // namespace
+
+VynMedia VynLibraryIndex::record(int row) const
+{
+    VynKindRecords one;
+    one.records = {records.at(row)};
+    if (row < channelSources.size())
+        one.channelSources = {channelSources.at(row)};
+    return one.wholeRecord(0);
+}
+
+VynLibraryIndex VynLibraryIndex::part(VynKindRecords from)
+{
+    VynLibraryIndex index;
+    index.records = std::move(from.records);
+    index.channelSources = std::move(from.channelSources);
     const QStringList &kinds = vynLibraryKinds();
-    const qsizetype count = index->records.size();
-    index->kindRows.resize(kinds.size());
-    index->starts.reserve(count + 1);
-    index->text.reserve(count * 32);
+    const qsizetype count = index.records.size();
+    index.kindRows.resize(kinds.size());
+    index.starts.reserve(count + 1);
+    index.text.reserve(count * 32);
+    // A list holds few kinds, one after another: the kind test runs when the kind changes.
+    QString lastKind;
+    QList<bool> matches(kinds.size(), false);
     for (int row = 0; row < count; ++row) {
-        const VynMedia &m = index->records.at(row);
-        index->starts.append(index->text.size());
-        index->text.append((m.title + u' ' + m.category).toLower());
+        const VynMedia &m = index.records.at(row);
+        index.starts.append(index.text.size());
+        // Title and category lower-cased as one text: "title category".
+        // ASCII, the common case, is lower-cased in place; other text through toLower (a few letters
+        // change length when lower-cased).
+        if (isAscii(m.title) && isAscii(m.category)) {
+            appendAsciiLower(index.text, m.title);
+            index.text.append(u' ');
+            appendAsciiLower(index.text, m.category);
+        } else {
+            index.text.append((m.title + u' ' + m.category).toLower());
+        }
+        if (row == 0 || m.kind != lastKind) {
+            lastKind = m.kind;
+            for (int k = 0; k < kinds.size(); ++k)
+                matches[k] = vynLibraryMatchesKind(m.kind, kinds.at(k));
+        }
         for (int k = 0; k < kinds.size(); ++k)
-            if (vynLibraryMatchesKind(m.kind, kinds.at(k)))
-                index->kindRows[k].append(row);
+            if (matches[k])
+                index.kindRows[k].append(row);
+    }
+    index.starts.append(index.text.size());
+    return index;
+}
+
+std::shared_ptr<const VynLibraryIndex> VynLibraryIndex::join(QList<VynLibraryIndex> parts)
+{
+    if (parts.size() == 1)
+        return std::make_shared<const VynLibraryIndex>(std::move(parts.first()));
+    auto index = std::make_shared<VynLibraryIndex>();
+    qsizetype records = 0, text = 0;
+    for (const VynLibraryIndex &p : parts) {
+        records += p.records.size();
+        text += p.text.size();
+    }
+    index->records.reserve(records);
+    index->starts.reserve(records + 1);
+    index->text.reserve(text);
+    index->kindRows.resize(vynLibraryKinds().size());
+    for (VynLibraryIndex &p : parts) {
+        const int rowBase = int(index->records.size());
+        const qsizetype textBase = index->text.size();
+        if (!p.channelSources.isEmpty()) {
+            index->channelSources.resize(rowBase);
+            index->channelSources.append(std::move(p.channelSources));
+        }
+        index->records.append(std::move(p.records));
+        index->text.append(p.text);
+        for (qsizetype r = 0; r + 1 < p.starts.size(); ++r)
+            index->starts.append(textBase + p.starts.at(r));
+        for (qsizetype k = 0; k < p.kindRows.size(); ++k)
+            for (int row : std::as_const(p.kindRows.at(k)))
+                index->kindRows[k].append(rowBase + row);
+        p = VynLibraryIndex(); // each part freed once joined, not all at the end
     }
     index->starts.append(index->text.size());
     return index;
+}
+
+std::shared_ptr<const VynLibraryIndex> VynLibraryIndex::fromKinds(QList<VynKindRecords> kinds)
+{
+    QList<QFuture<VynLibraryIndex>> making;
+    for (VynKindRecords &kind : kinds)
+        making.append(QtConcurrent::run(&VynLibraryIndex::part, std::move(kind)));
+    kinds.clear();
+    // A part not started yet runs on this thread when its result is asked for.
+    QList<VynLibraryIndex> parts;
+    for (QFuture<VynLibraryIndex> &part : making)
+        parts.append(part.takeResult());
+    return join(std::move(parts));
+}
+
+std::shared_ptr<const VynLibraryIndex> VynLibraryIndex::build(QList<VynMedia> records)
+{
+    VynKindRecords all;
+    all.records = std::move(records);
+    return std::make_shared<const VynLibraryIndex>(part(std::move(all)));
 }
 
 QList<int> VynLibraryIndex::visible(int kindIndex, const QString &query) const

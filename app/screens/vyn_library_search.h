@@ -4,6 +4,7 @@
 // and the benchmark share them.
 
 #include "vyn_media.h"
+#include "vyn_media_index.h"
 
 #include <QList>
 #include <QString>
@@ -20,15 +21,26 @@ bool vynLibraryMatchesKind(const QString &recordKind, const QString &kind);
 // keystroke; and the rows of each kind.
 struct VynLibraryIndex
 {
+    // A channel's record may come without its sources' JSON forms, its sources then kept apart in
+    // channelSources (rows past its end have none): record() gives it whole.
     QList<VynMedia> records;
+    QList<QList<VynChannelSource>> channelSources;
     // The search texts end to end: the text of row r is text[starts[r], starts[r + 1]).
     QString text;
     QList<qsizetype> starts;
     QList<QList<int>> kindRows; // in vynLibraryKinds() order
 
     QStringView searchText(int row) const { return QStringView(text).mid(starts[row], starts[row + 1] - starts[row]); }
+    // The record of a row whole, with its sources' JSON forms (what is opened or stored).
+    VynMedia record(int row) const;
 
     static std::shared_ptr<const VynLibraryIndex> build(QList<VynMedia> records);
+    // The index of one kind's records, then the indexes of the kinds joined in order: the parts are
+    // made on workers at the same time, and the join only moves them end to end.
+    static VynLibraryIndex part(VynKindRecords records);
+    static std::shared_ptr<const VynLibraryIndex> join(QList<VynLibraryIndex> parts);
+    // Both steps over every kind's records: blocks until done, so it runs on a worker.
+    static std::shared_ptr<const VynLibraryIndex> fromKinds(QList<VynKindRecords> kinds);
     int count(int kindIndex) const { return int(kindRows.value(kindIndex).size()); }
     // The rows of the kind whose search text contains `query` (already trimmed and in lower case), in
     // list order; every row of the kind when `query` is empty.
