@@ -106,8 +106,8 @@ bool VynLibraryPageState::sameRecords(const VynLibraryIndex &index, const QList<
     if (&index == m_shownIndex.get())
         return rows == m_rows;
     for (qsizetype i = 0; i < rows.size(); ++i) {
-        const VynMedia &a = index.records.at(rows.at(i));
-        const VynMedia &b = m_shownIndex->records.at(m_rows.at(i));
+        const VynMedia &a = index.at(rows.at(i));
+        const VynMedia &b = m_shownIndex->at(m_rows.at(i));
         if (a.id != b.id || a.kind != b.kind)
             return false;
     }
@@ -117,7 +117,7 @@ bool VynLibraryPageState::sameRecords(const VynLibraryIndex &index, const QList<
 int VynLibraryPageState::rowOf(const std::pair<QString, QString> &identity) const
 {
     for (qsizetype row = 0; row < m_rows.size(); ++row) {
-        const VynMedia &m = m_shownIndex->records.at(m_rows.at(row));
+        const VynMedia &m = m_shownIndex->at(m_rows.at(row));
         if (m.id == identity.second && m.kind == identity.first)
             return int(row);
     }

@@ -40,22 +40,12 @@ void appendAsciiLower(QString &text, const QString &from)
 }
 } // namespace
 
-VynMedia VynLibraryIndex::record(int row) const
-{
-    VynKindRecords one;
-    one.records = {records.at(row)};
-    if (row < channelSources.size())
-        one.channelSources = {channelSources.at(row)};
-    return one.wholeRecord(0);
-}
-
 VynLibraryIndex VynLibraryIndex::part(VynKindRecords from)
 {
     VynLibraryIndex index;
-    index.records = std::move(from.records);
-    index.channelSources = std::move(from.channelSources);
     const QStringList &kinds = vynLibraryKinds();
-    const qsizetype count = index.records.size();
+    const QList<VynMedia> &records = from.records;
+    const qsizetype count = records.size();
     index.kindRows.resize(kinds.size());
     index.starts.reserve(count + 1);
     index.text.reserve(count * 32);
@@ -63,11 +53,10 @@ VynLibraryIndex VynLibraryIndex::part(VynKindRecords from)
     QString lastKind;
     QList<bool> matches(kinds.size(), false);
     for (int row = 0; row < count; ++row) {
-        const VynMedia &m = index.records.at(row);
+        const VynMedia &m = records.at(row);
         index.starts.append(index.text.size());
-        // Title and category lower-cased as one text: "title category".
-        // ASCII, the common case, is lower-cased in place; other text through toLower (a few letters
-        // change length when lower-cased).
+        // Title and category lower-cased as one text: "title category". ASCII, the common case, is
+        // lower-cased in place; other text through toLower (a few letters change length).
         if (isAscii(m.title) && isAscii(m.category)) {
             appendAsciiLower(index.text, m.title);
             index.text.append(u' ');
@@ -85,6 +74,8 @@ VynLibraryIndex VynLibraryIndex::part(VynKindRecords from)
                 index.kindRows[k].append(row);
     }
     index.starts.append(index.text.size());
+    index.pieces = {std::move(from)};
+    index.pieceStarts = {0};
     return index;
 }
 
@@ -93,30 +84,27 @@ std::shared_ptr<const VynLibraryIndex> VynLibraryIndex::join(QList<VynLibraryInd
     if (parts.size() == 1)
         return std::make_shared<const VynLibraryIndex>(std::move(parts.first()));
     auto index = std::make_shared<VynLibraryIndex>();
-    qsizetype records = 0, text = 0;
+    qsizetype rows = 0, text = 0;
     for (const VynLibraryIndex &p : parts) {
-        records += p.records.size();
+        rows += p.size();
         text += p.text.size();
     }
-    index->records.reserve(records);
-    index->starts.reserve(records + 1);
+    index->starts.reserve(rows + 1);
     index->text.reserve(text);
     index->kindRows.resize(vynLibraryKinds().size());
     for (VynLibraryIndex &p : parts) {
-        const int rowBase = int(index->records.size());
+        const int rowBase = int(index->starts.size()); // one start per row so far
         const qsizetype textBase = index->text.size();
-        if (!p.channelSources.isEmpty()) {
-            index->channelSources.resize(rowBase);
-            index->channelSources.append(std::move(p.channelSources));
+        for (qsizetype i = 0; i < p.pieces.size(); ++i) {
+            index->pieces.append(std::move(p.pieces[i]));
+            index->pieceStarts.append(rowBase + p.pieceStarts.at(i));
         }
-        index->records.append(std::move(p.records));
         index->text.append(p.text);
         for (qsizetype r = 0; r + 1 < p.starts.size(); ++r)
             index->starts.append(textBase + p.starts.at(r));
         for (qsizetype k = 0; k < p.kindRows.size(); ++k)
             for (int row : std::as_const(p.kindRows.at(k)))
                 index->kindRows[k].append(rowBase + row);
-        p = VynLibraryIndex(); // each part freed once joined, not all at the end
     }
     index->starts.append(index->text.size());
     return index;

@@ -321,7 +321,7 @@ QByteArray loadPage(VynCategoryPageState &page)
 QByteArray searchText(const VynLibraryIndex &index)
 {
     QByteArray out;
-    for (int row = 0; row < index.records.size(); ++row)
+    for (int row = 0; row < index.size(); ++row)
         out += QJsonDocument(index.record(row).toJson()).toJson(QJsonDocument::Compact) + '\n';
     const QStringList queries{"", "le", "voyage", "vague hd", "é", "ét", "chaîne 1", "fhd", "film", "1", "  ", "zz",
                               "[vf]", "فيلم", "genre", "\t", "ligne\ndeux"};
