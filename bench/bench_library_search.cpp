@@ -6,7 +6,7 @@
 //  - IndexBuild/cold:<0|1>: from the page's start to the all-media index ready (four kinds read from
 //    the cache files, records and search texts made off the UI thread), with the longest stall of
 //    the UI thread's event loop, the UI thread's own CPU time (ui_cpu_ms) and every thread's (cpu_ms)
-//    during it;
+//    during it, and the UI thread's CPU time to close the page after (ui_close_ms);
 //  - Keystroke/<kind>: from the debounce firing to the result list rebuilt (filter, model reset,
 //    preview), over a fixed sequence of typed texts.
 // Targets: IndexBuild ≤ 1 s with the UI thread free; a keystroke ≤ 50 ms.
@@ -207,6 +207,7 @@ void IndexBuild(benchmark::State &bench)
     double stall = 0;
     double uiCpu = 0;
     double cpu = 0;
+    double closeMs = 0;
     int records = 0;
     const bool cold = bench.range(0) == 1;
     for (auto _ : bench) {
@@ -215,16 +216,22 @@ void IndexBuild(benchmark::State &bench)
         // read from its file in both.
         if (cold)
             vynClearCatalogMemory();
-        VynLibraryPageState state(s.library.get(), {});
-        state.setMode(QStringLiteral("search"));
-        const auto [wall, longest] = loadIndex(state, &uiCpu, &cpu);
+        auto state = std::make_unique<VynLibraryPageState>(s.library.get(), VynLibraryPageState::Load());
+        state->setMode(QStringLiteral("search"));
+        const auto [wall, longest] = loadIndex(*state, &uiCpu, &cpu);
         bench.SetIterationTime(wall / 1000.0);
         stall = std::max(stall, longest);
         records = 0;
-        for (const QVariant &c : state.kindCounts())
+        for (const QVariant &c : state->kindCounts())
             records += c.toInt();
-        if (!state.failedKinds().isEmpty())
-            bench.SkipWithError(qPrintable(state.failedKinds().join(u',')));
+        if (!state->failedKinds().isEmpty())
+            bench.SkipWithError(qPrintable(state->failedKinds().join(u',')));
+        // Closing the page: what the UI thread spends on it (the load's finished helpers, deleted
+        // later, let the index go first).
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const double closing0 = threadCpuMs();
+        state.reset();
+        closeMs = std::max(closeMs, threadCpuMs() - closing0);
     }
     bench.counters["records"] = records;
     bench.counters["max_ui_stall_ms"] = stall;
@@ -232,6 +239,7 @@ void IndexBuild(benchmark::State &bench)
     bench.counters["ui_cpu_ms"] = uiCpu / double(bench.iterations());
     // All threads' CPU time: under load the wall time grows, this does not.
     bench.counters["cpu_ms"] = cpu / double(bench.iterations());
+    bench.counters["ui_close_ms"] = closeMs; // the longest
 }
 // Each kind alone, to see where the time goes.
 void KindLoad(benchmark::State &bench)

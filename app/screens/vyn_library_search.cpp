@@ -1,5 +1,8 @@
 #include "vyn_library_search.h"
 
+#include <QCoreApplication>
+#include <QThread>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 
@@ -26,6 +29,22 @@ bool isAscii(const QString &text)
         if (c.unicode() >= 0x80)
             return false;
     return true;
+}
+
+// The index of a large list is freed on a worker whoever lets it go last: freeing 220,000 records
+// would hold the UI thread for tens of milliseconds when the page closes.
+std::shared_ptr<const VynLibraryIndex> share(VynLibraryIndex index)
+{
+    constexpr int kFreedInPlace = 10'000; // rows; a favourites list is freed where it is let go
+    auto *made = new VynLibraryIndex(std::move(index));
+    return std::shared_ptr<const VynLibraryIndex>(made, [](const VynLibraryIndex *p) {
+        QThreadPool *pool = QThreadPool::globalInstance();
+        const bool uiThread = QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+        if (p->size() > kFreedInPlace && uiThread && pool)
+            pool->start([p] { delete p; });
+        else
+            delete p;
+    });
 }
 
 // Appends `from` lower-cased in place (ASCII text only).
@@ -82,32 +101,32 @@ VynLibraryIndex VynLibraryIndex::part(VynKindRecords from)
 std::shared_ptr<const VynLibraryIndex> VynLibraryIndex::join(QList<VynLibraryIndex> parts)
 {
     if (parts.size() == 1)
-        return std::make_shared<const VynLibraryIndex>(std::move(parts.first()));
-    auto index = std::make_shared<VynLibraryIndex>();
+        return share(std::move(parts.first()));
+    VynLibraryIndex joined;
     qsizetype rows = 0, text = 0;
     for (const VynLibraryIndex &p : parts) {
         rows += p.size();
         text += p.text.size();
     }
-    index->starts.reserve(rows + 1);
-    index->text.reserve(text);
-    index->kindRows.resize(vynLibraryKinds().size());
+    joined.starts.reserve(rows + 1);
+    joined.text.reserve(text);
+    joined.kindRows.resize(vynLibraryKinds().size());
     for (VynLibraryIndex &p : parts) {
-        const int rowBase = int(index->starts.size()); // one start per row so far
-        const qsizetype textBase = index->text.size();
+        const int rowBase = int(joined.starts.size()); // one start per row so far
+        const qsizetype textBase = joined.text.size();
         for (qsizetype i = 0; i < p.pieces.size(); ++i) {
-            index->pieces.append(std::move(p.pieces[i]));
-            index->pieceStarts.append(rowBase + p.pieceStarts.at(i));
+            joined.pieces.append(std::move(p.pieces[i]));
+            joined.pieceStarts.append(rowBase + p.pieceStarts.at(i));
         }
-        index->text.append(p.text);
+        joined.text.append(p.text);
         for (qsizetype r = 0; r + 1 < p.starts.size(); ++r)
-            index->starts.append(textBase + p.starts.at(r));
+            joined.starts.append(textBase + p.starts.at(r));
         for (qsizetype k = 0; k < p.kindRows.size(); ++k)
             for (int row : std::as_const(p.kindRows.at(k)))
-                index->kindRows[k].append(rowBase + row);
+                joined.kindRows[k].append(rowBase + row);
     }
-    index->starts.append(index->text.size());
-    return index;
+    joined.starts.append(joined.text.size());
+    return share(std::move(joined));
 }
 
 std::shared_ptr<const VynLibraryIndex> VynLibraryIndex::fromKinds(QList<VynKindRecords> kinds)
@@ -127,7 +146,7 @@ std::shared_ptr<const VynLibraryIndex> VynLibraryIndex::build(QList<VynMedia> re
 {
     VynKindRecords all;
     all.records = std::move(records);
-    return std::make_shared<const VynLibraryIndex>(part(std::move(all)));
+    return share(part(std::move(all)));
 }
 
 QList<int> VynLibraryIndex::visible(int kindIndex, const QString &query) const
