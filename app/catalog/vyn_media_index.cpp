@@ -136,15 +136,18 @@ namespace {
 QList<VynMedia> radioRecords(const VynLiveSources &cache)
 {
     QList<VynMedia> out;
-    // The radio test once per category, not once per channel.
-    QHash<QString, bool> radio;
+    // The radio test once per category, not once per channel; one look-up per channel, in a table
+    // of the radio categories alone.
+    QHash<QString, QString> radioNames;
     for (auto it = cache.categoryNames.cbegin(); it != cache.categoryNames.cend(); ++it)
-        radio.insert(it.key(), vynIsRadioCategory(it.value()));
+        if (vynIsRadioCategory(it.value()))
+            radioNames.insert(it.key(), it.value());
+    if (radioNames.isEmpty())
+        return out;
     const QString null = QStringLiteral("null");
     for (qsizetype i = 0; i < cache.sources.size(); ++i) {
-        const QString key = cache.categoryKey(i);
-        const auto found = cache.categoryNames.constFind(key);
-        if (found == cache.categoryNames.cend() || !radio.value(key))
+        const auto found = radioNames.constFind(cache.categoryKey(i));
+        if (found == radioNames.cend())
             continue;
         const VynChannelSource &c = cache.sources[i];
         const quint8 missing = cache.missing[i];
@@ -155,7 +158,7 @@ QList<VynMedia> radioRecords(const VynLiveSources &cache)
         m.url = c.url;
         m.image = c.streamIcon;
         m.category = *found;
-        out << m;
+        out << std::move(m);
     }
     return out;
 }
