@@ -9,7 +9,7 @@
 //    during it, and the UI thread's CPU time to close the page after (ui_close_ms);
 //  - Keystroke/<kind>: from the debounce firing to the result list rebuilt (filter, model reset,
 //    preview), over a fixed sequence of typed texts.
-// Targets: IndexBuild ≤ 1 s with the UI thread free; a keystroke ≤ 50 ms.
+// Targets: IndexBuild ≤ 500 ms with the UI thread free (no stall beyond a frame or two); a keystroke ≤ 20 ms.
 //     build/bench/bench_library_search
 #include <benchmark/benchmark.h>
 
