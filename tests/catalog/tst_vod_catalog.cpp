@@ -18,7 +18,7 @@ QJsonValue json(const char *text)
     return d.isArray() ? QJsonValue(d.array()) : QJsonValue(d.object());
 }
 
-QStringList ids(const QList<VynVodItem> &items, const QList<int> &rows)
+QStringList ids(const VynVodItems &items, const QList<int> &rows)
 {
     QStringList out;
     for (int r : rows)
