@@ -19,6 +19,18 @@
 #include <thread>
 
 namespace {
+// QStringView::trimmed, with the usual case (a printable ASCII character at both ends) decided
+// without the call: the build trims every field it reads.
+inline QStringView trimmedText(QStringView s)
+{
+    if (s.isEmpty())
+        return s;
+    const char16_t first = s.front().unicode(), last = s.back().unicode();
+    if (first > u' ' && first < 0x7F && last > u' ' && last < 0x7F)
+        return s;
+    return s.trimmed();
+}
+
 QString field(const QJsonObject &o, QStringView key)
 {
     return vynText(o.value(key));
@@ -35,7 +47,7 @@ qint64 addedOf(const VynContentList &list, qsizetype entry)
     if (added.type == VynContentList::Type::Integer && added.integer > -kExact && added.integer < kExact)
         return added.integer;
     bool ok = false;
-    const qint64 value = added.type == VynContentList::Type::String ? added.text.trimmed().toLongLong(&ok)
+    const qint64 value = added.type == VynContentList::Type::String ? trimmedText(added.text).toLongLong(&ok)
                                                                      : vynListText(added).toLongLong(&ok);
     return ok ? value : 0;
 }
@@ -72,7 +84,7 @@ private:
                 continue;
             const VynContentList::Value name = list.value(e, VynContentList::Name);
             if (name.type == VynContentList::Type::String) {
-                const QStringView trimmed = name.text.trimmed();
+                const QStringView trimmed = trimmedText(name.text);
                 if (trimmed.isEmpty())
                     continue;
                 vynContentIdentityInto(trimmed, key);
@@ -102,7 +114,7 @@ private:
 bool vynListBlank(const VynContentList::Value &value)
 {
     switch (value.type) {
-    case VynContentList::Type::String: return value.text.trimmed().isEmpty();
+    case VynContentList::Type::String: return trimmedText(value.text).isEmpty();
     case VynContentList::Type::Absent:
     case VynContentList::Type::Null:
     case VynContentList::Type::Json: return true;
@@ -118,7 +130,7 @@ QString vynListText(const VynContentList::Value &value, const QString &fallback)
 {
     switch (value.type) {
     case VynContentList::Type::String: {
-        const QStringView text = value.text.trimmed();
+        const QStringView text = trimmedText(value.text);
         return text.isEmpty() ? fallback : text.toString();
     }
     case VynContentList::Type::Json: return fallback;
@@ -197,7 +209,7 @@ private:
             for (auto e = begin; e != end; ++e) {
                 const VynContentList::Value name = list.value(*e, VynContentList::Name);
                 const int score = name.type == VynContentList::Type::String
-                    ? vynSourceScore(name.text.trimmed(), preferredLanguage)
+                    ? vynSourceScore(trimmedText(name.text), preferredLanguage)
                     : vynSourceScore(vynListText(name), preferredLanguage);
                 scored.append({score, *e});
             }
@@ -229,7 +241,7 @@ private:
             const VynContentList::Value value = list.value(items.m_entries[size_t(items.m_first[size_t(i)])],
                                                            VynContentList::CategoryId);
             QString made;
-            const QStringView id = value.type == VynContentList::Type::String ? value.text.trimmed()
+            const QStringView id = value.type == VynContentList::Type::String ? trimmedText(value.text)
                                                                                : QStringView(made = vynListText(value));
             qint32 category = index.findOrAdd(id, vynFastTextHash(id), keys, qint32(keys.size()));
             if (category < 0) {
