@@ -52,14 +52,15 @@ qint64 addedOf(const VynContentList &list, qsizetype entry)
     return ok ? value : 0;
 }
 
-// The content identity of every entry that has an id and a name, made on two threads (the identity
-// rules are the larger part of a catalog's build) into one buffer per thread: no string per entry.
+// The content identity and the date of every entry that has an id and a name, made on two threads
+// (the identity rules are the larger part of a catalog's build), the identities in one buffer per
+// thread: no string per entry.
 class Identities
 {
 public:
     explicit Identities(const VynContentList &list)
         : m_half(list.size() / 2), m_offset(size_t(list.size()), -1), m_length(size_t(list.size()), 0),
-          m_hash(size_t(list.size()), 0)
+          m_hash(size_t(list.size()), 0), m_added(size_t(list.size()), 0)
     {
         std::thread other([this, &list] { make(list, 1, m_half, list.size()); });
         make(list, 0, 0, m_half);
@@ -72,6 +73,7 @@ public:
         return QStringView(m_text[entry >= m_half].data() + m_offset[size_t(entry)], m_length[size_t(entry)]);
     }
     quint64 hashOf(qsizetype entry) const { return m_hash[size_t(entry)]; }
+    qint64 addedOf(qsizetype entry) const { return m_added[size_t(entry)]; }
 
 private:
     void make(const VynContentList &list, int part, qsizetype from, qsizetype to)
@@ -99,6 +101,7 @@ private:
             m_offset[size_t(e)] = qint64(text.size());
             m_length[size_t(e)] = qint32(key.size());
             m_hash[size_t(e)] = vynFastTextHash(QStringView(key.constData(), key.size()));
+            m_added[size_t(e)] = ::addedOf(list, e);
             text.insert(text.end(), key.begin(), key.end());
         }
     }
@@ -107,6 +110,7 @@ private:
     std::vector<qint64> m_offset; // into m_text of the entry's half; -1 none
     std::vector<qint32> m_length;
     std::vector<quint64> m_hash;
+    std::vector<qint64> m_added;
     std::vector<char16_t> m_text[2];
 };
 } // namespace
@@ -156,16 +160,17 @@ public:
         items.m_films = films;
         groupByIdentity(*list, items);
         orderByScore(*list, items, preferredLanguage);
-        datesOf(*list, items);
         fileByCategory(items);
         return items;
     }
 
 private:
+    // Also each group's newest date.
     static void groupByIdentity(const VynContentList &list, VynVodItems &items)
     {
         std::vector<qint32> groupOf(size_t(list.size()), -1);
         std::vector<qint32> sizes;
+        items.m_added.clear();
         {
             const Identities identities(list);
             VynTextIndex index(list.size());
@@ -179,9 +184,11 @@ private:
                     group = qint32(keys.size());
                     keys.append(key);
                     sizes.push_back(0);
+                    items.m_added.push_back(0);
                 }
                 groupOf[size_t(e)] = group;
                 ++sizes[size_t(group)];
+                items.m_added[size_t(group)] = std::max(items.m_added[size_t(group)], identities.addedOf(e));
             }
         }
         // Each group's entries in list order, as one array cut by m_first.
@@ -194,7 +201,6 @@ private:
         for (qsizetype e = 0; e < list.size(); ++e)
             if (const qint32 g = groupOf[size_t(e)]; g >= 0)
                 items.m_entries[size_t(next[size_t(g)]++)] = qint32(e);
-        items.m_added.resize(sizes.size());
     }
 
     static void orderByScore(const VynContentList &list, VynVodItems &items, const QString &preferredLanguage)
@@ -216,16 +222,6 @@ private:
             std::stable_sort(scored.begin(), scored.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
             for (qsizetype k = 0; k < scored.size(); ++k)
                 begin[k] = scored[k].second;
-        }
-    }
-
-    static void datesOf(const VynContentList &list, VynVodItems &items)
-    {
-        for (qsizetype i = 0; i < items.size(); ++i) {
-            qint64 newest = 0;
-            for (qint32 k = items.m_first[size_t(i)]; k < items.m_first[size_t(i) + 1]; ++k)
-                newest = std::max(newest, addedOf(list, items.m_entries[size_t(k)]));
-            items.m_added[size_t(i)] = newest;
         }
     }
 
