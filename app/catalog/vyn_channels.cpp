@@ -199,6 +199,11 @@ void bracketsAndBlanks(QStringView s, Buffer &out)
 {
     auto isBracket = [](char16_t c) { return c == u'[' || c == u']' || c == u'(' || c == u')' || c == u'|'; };
     const QStringView t = trimmedView(s); // trimming first removes the same ends (see collapseSpaces)
+    // Written through a pointer into room for the whole text (the result is never longer).
+    const qsizetype at = out.size();
+    out.resize(at + t.size());
+    char16_t *const start = out.data() + at;
+    char16_t *w = start;
     bool pendingBlank = false;
     for (QChar ch : t) {
         const char16_t c = ch.unicode();
@@ -206,11 +211,12 @@ void bracketsAndBlanks(QStringView s, Buffer &out)
             pendingBlank = true;
             continue;
         }
-        if (pendingBlank && !out.isEmpty())
-            out.append(u' ');
+        if (pendingBlank && (w != start || at != 0))
+            *w++ = u' ';
         pendingBlank = false;
-        out.append(c);
+        *w++ = c;
     }
+    out.resize(at + (w - start));
     // A U+0085 next to a blank run at either end is trimmed as well.
     while (!out.isEmpty() && isTrimSpace(out.back()))
         out.removeLast();
@@ -490,6 +496,29 @@ void VynChannelSource::writeJson(VynJsonWriter &out) const
     out.endObject();
 }
 
+QList<VynChannelSource> VynChannelSources::toList() const
+{
+    if (m_order.isEmpty() && m_begin == 0 && m_count == m_all.size())
+        return m_all;
+    QList<VynChannelSource> out;
+    out.reserve(m_count);
+    for (const VynChannelSource &s : *this)
+        out.append(s);
+    return out;
+}
+
+void VynChannelSources::append(const VynChannelSource &source)
+{
+    // A view into a merge's shared list becomes a list of its own first.
+    if (!m_order.isEmpty() || m_begin != 0 || m_count != m_all.size()) {
+        m_all = toList();
+        m_order = {};
+        m_begin = 0;
+    }
+    m_all.append(source);
+    m_count = m_all.size();
+}
+
 QStringList VynMergedChannel::categoryIds() const
 {
     QStringList ids;
@@ -756,10 +785,11 @@ private:
     quint64 m_mask = 0;
 };
 
-// The merge over sources that are copied into the channels, or moved when the caller gives them up.
-template<typename Sources>
-QList<VynMergedChannel> mergeChannels(Sources &&sources)
+// The merge: the channels share `all` (the caller's list, or the list it gave up) and one list of
+// positions, so no source is copied.
+QList<VynMergedChannel> mergeChannels(QList<VynChannelSource> all)
 {
+    const QList<VynChannelSource> &sources = std::as_const(all);
     QHash<GroupTitle, GroupInfo> groups;
     // Key texts live in `keyStore`; the index looks them up by views of that stored text, so a
     // source whose key is already known costs no allocation.
@@ -806,6 +836,17 @@ QList<VynMergedChannel> mergeChannels(Sources &&sources)
             ++count[known];
         }
     }
+    // The positions of each channel's sources, channel after channel.
+    QList<qint32> order;
+    order.resize(sources.size());
+    qsizetype filled = 0;
+    QList<qsizetype> begin(keys.size());
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        begin[i] = filled;
+        for (qsizetype p = first[i]; p >= 0; p = next[p])
+            order[filled++] = qint32(p);
+    }
+    order.resize(filled);
     QList<VynMergedChannel> merged;
     merged.reserve(keys.size());
     ChannelIdMaker ids;
@@ -813,14 +854,8 @@ QList<VynMergedChannel> mergeChannels(Sources &&sources)
         VynMergedChannel c;
         const QStringView id = ids.make(keys[i]);
         c.id = arena.fromUtf16(id.utf16(), id.size());
-        c.sources.reserve(count[i]);
-        for (qsizetype p = first[i]; p >= 0; p = next[p]) {
-            if constexpr (std::is_const_v<std::remove_reference_t<Sources>>)
-                c.sources.append(sources[p]);
-            else
-                c.sources.append(std::move(sources[p]));
-        }
         c.name = names[i];
+        c.sources = VynChannelSources(all, order, begin[i], count[i]);
         merged.append(std::move(c));
     }
     return merged;
@@ -834,5 +869,5 @@ QList<VynMergedChannel> vynMergeChannels(const QList<VynChannelSource> &sources)
 
 QList<VynMergedChannel> vynMergeChannels(QList<VynChannelSource> &&sources)
 {
-    return mergeChannels(sources);
+    return mergeChannels(std::move(sources));
 }

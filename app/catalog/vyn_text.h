@@ -100,6 +100,13 @@ template<typename Buffer>
 void lowerInto(QStringView s, Buffer &out)
 {
     out.resize(s.size());
+    if (isAscii(s)) { // the common case, in a loop the compiler vectorises
+        const char16_t *from = s.utf16();
+        char16_t *to = out.data();
+        for (qsizetype i = 0; i < s.size(); ++i)
+            to[i] = asciiLower(from[i]);
+        return;
+    }
     for (qsizetype i = 0; i < s.size(); ++i) {
         const char16_t c = s[i].unicode();
         if (c < 0x80) {
@@ -166,6 +173,18 @@ void appendJsonTo(Out &out, QStringView s)
     out.append(char16_t(u'"'));
     const char16_t *p = s.utf16();
     const qsizetype n = s.size();
+    // Most texts hold nothing to escape: a branch-free pass (vectorised) finds out, and they are
+    // copied whole.
+    unsigned special = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i];
+        special |= unsigned(c < 0x20) | unsigned(c == u'"') | unsigned(c == u'\\') | unsigned(char16_t(c - 0xD800) < 0x800);
+    }
+    if (!special) {
+        appendUnits(out, p, n);
+        out.append(char16_t(u'"'));
+        return;
+    }
     qsizetype run = 0; // start of the characters not yet written
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = p[i];

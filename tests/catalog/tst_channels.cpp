@@ -49,6 +49,7 @@ private slots:
     void loneSurrogateInKey();
     void tf1Example();
     void mergeRules();
+    void mergedSourcesShareTheInput();
 
     // Why the rules are hand-written: QRegularExpression's \s misses the no-break space, so
     // `full\s*hd` would leave "Full HD" (with U+00A0) in the name; JavaScript removes it.
@@ -253,6 +254,44 @@ void TestChannels::mergeRules()
     QCOMPARE(again.first().id, merged.first().id);
     // The input list is not changed (values), and a renamed channel changes its id.
     QVERIFY(vynMergeChannels({src("A2", "http://s/1", "G1", "a")}).first().id != again.first().id);
+}
+
+void TestChannels::mergedSourcesShareTheInput()
+{
+    // Two channels interleaved: each one's sources are positions into the list both share.
+    const QList<VynChannelSource> in{src("A", "http://s/1", "G", "a"), src("B", "http://s/2", "G", "b"),
+                                     src("A HD", "http://s/3", "G", "a"), src("", "", "G"), src("B", "http://s/5", "G", "b"),
+                                     src("A FHD", "http://s/6", "G", "a")};
+    const QList<VynMergedChannel> shared = vynMergeChannels(in);
+    QCOMPARE(shared.size(), 2);
+    const VynChannelSources &a = shared[0].sources;
+    QCOMPARE(a.toList(), (QList<VynChannelSource>{in[0], in[2], in[5]}));
+    QCOMPARE(a.last().url, QStringLiteral("http://s/6"));
+    QStringList urls;
+    for (const VynChannelSource &s : a)
+        urls << s.url;
+    QCOMPARE(urls, (QStringList{"http://s/1", "http://s/3", "http://s/6"}));
+    QCOMPARE(std::find_if(a.begin(), a.end(), [](const VynChannelSource &s) { return s.name == u"A HD"; }) - a.begin(), 1);
+    QCOMPARE(shared[1].sources.toList(), (QList<VynChannelSource>{in[1], in[4]}));
+
+    // Given up instead of shared: the same channels.
+    const QList<VynMergedChannel> moved = vynMergeChannels(QList<VynChannelSource>(in));
+    QCOMPARE(moved.size(), 2);
+    for (qsizetype i = 0; i < 2; ++i) {
+        QCOMPARE(moved[i].id, shared[i].id);
+        QVERIFY(moved[i].sources == shared[i].sources);
+    }
+
+    // Appending to one channel's list touches neither its sibling, nor a copy, nor the caller's list.
+    VynMergedChannel grown = shared[0];
+    grown.sources << src("A", "http://s/7", "G", "a");
+    QCOMPARE(grown.sources.size(), 4);
+    QCOMPARE(grown.sources[2].url, QStringLiteral("http://s/6"));
+    QCOMPARE(grown.sources[3].url, QStringLiteral("http://s/7"));
+    QCOMPARE(shared[0].sources.size(), 3);
+    QCOMPARE(shared[1].sources.toList(), (QList<VynChannelSource>{in[1], in[4]}));
+    QCOMPARE(in.size(), 6);
+    QVERIFY(!(grown.sources == shared[0].sources));
 }
 
 void TestChannels::qregularexpressionWouldDiffer()
