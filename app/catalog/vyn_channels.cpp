@@ -20,6 +20,7 @@
 #endif
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <vector>
 
 using namespace vyn::text;
@@ -785,55 +786,105 @@ private:
     quint64 m_mask = 0;
 };
 
+// The key text and cleaned name of each source of [from, to), computed apart from the merge so two
+// threads can share the work: both are pure functions of the source (the group cache is the range's
+// own), so the merge that follows, in input order, gives the same channels either way.
+struct KeyedRange
+{
+    qsizetype from = 0;
+    qsizetype to = 0;
+    KeyStore store;                // the texts below
+    std::vector<QStringView> keys; // per source; empty when it has no url
+    std::vector<QStringView> clean;
+    std::vector<quint64> hashes;
+
+    void compute(const QList<VynChannelSource> &sources)
+    {
+        const size_t n = size_t(to - from);
+        keys.resize(n);
+        clean.resize(n);
+        hashes.resize(n);
+        QHash<GroupTitle, GroupInfo> groups;
+        // The group of the previous source: consecutive sources usually share it. Pointers into
+        // `groups` stay valid until its next insertion, after which they are set again.
+        const QString *lastTitle = nullptr;
+        const GroupInfo *lastInfo = nullptr;
+        Buffer key, name;
+        for (qsizetype pos = from; pos < to; ++pos) {
+            const VynChannelSource &s = sources[pos];
+            if (s.url.isEmpty())
+                continue;
+            if (!lastTitle || *lastTitle != s.groupTitle) {
+                auto it = groups.constFind(GroupTitle{s.groupTitle});
+                if (it == groups.cend())
+                    it = groups.insert(GroupTitle{s.groupTitle}, groupInfo(s.groupTitle));
+                lastTitle = &it.key().text;
+                lastInfo = &*it;
+            }
+            key.clear();
+            name.clear();
+            keyInto(s, *lastInfo, key, name);
+            const size_t at = size_t(pos - from);
+            keys[at] = store.add(viewOf(key));
+            clean[at] = store.add(viewOf(name));
+            hashes[at] = KeyIndex::hash(keys[at]);
+        }
+    }
+};
+
+// Below this many sources a second thread costs more than it saves.
+constexpr qsizetype kSplitAt = 20000;
+
 // The merge: the channels share `all` (the caller's list, or the list it gave up) and one list of
 // positions, so no source is copied.
 QList<VynMergedChannel> mergeChannels(QList<VynChannelSource> all)
 {
     const QList<VynChannelSource> &sources = std::as_const(all);
-    QHash<GroupTitle, GroupInfo> groups;
-    // Key texts live in `keyStore`; the index looks them up by views of that stored text, so a
-    // source whose key is already known costs no allocation.
+    // Keys first, the second half on a thread of its own when the list is large.
+    const bool split = sources.size() >= kSplitAt && std::thread::hardware_concurrency() >= 2;
+    KeyedRange ranges[2];
+    ranges[0].to = split ? sources.size() / 2 : sources.size();
+    ranges[1].from = ranges[0].to;
+    ranges[1].to = sources.size();
+    {
+        std::thread helper;
+        if (split)
+            helper = std::thread([&sources, &ranges] { ranges[1].compute(sources); });
+        ranges[0].compute(sources);
+        if (helper.joinable())
+            helper.join();
+        else
+            ranges[1].compute(sources); // empty unless split
+    }
     // Ids and names are cut from shared blocks: a few allocations instead of one per channel.
     VynStringArena arena(256 * 1024);
-    KeyStore keyStore;
-    QList<QStringView> keys;
+    QList<QStringView> keys; // views into the ranges' stores
     QList<QString> names;
     // Sources of each key as a chain of positions in `sources` (first, last, next), so each
     // channel's list is built once at its final size.
     QList<qsizetype> first, last, count, next(sources.size(), -1);
     KeyIndex index(sources.size());
-    // The group of the previous source: consecutive sources usually share it. Pointers into
-    // `groups` stay valid until its next insertion, after which they are set again.
-    const QString *lastTitle = nullptr;
-    const GroupInfo *lastInfo = nullptr;
-    Buffer key, clean;
-    for (qsizetype pos = 0; pos < sources.size(); ++pos) {
-        const VynChannelSource &s = sources[pos];
-        if (s.url.isEmpty())
-            continue;
-        if (!lastTitle || *lastTitle != s.groupTitle) {
-            auto it = groups.constFind(GroupTitle{s.groupTitle});
-            if (it == groups.cend())
-                it = groups.insert(GroupTitle{s.groupTitle}, groupInfo(s.groupTitle));
-            lastTitle = &it.key().text;
-            lastInfo = &*it;
-        }
-        key.clear();
-        clean.clear();
-        keyInto(s, *lastInfo, key, clean);
-        const QStringView keyText = viewOf(key);
-        const qsizetype known = index.findOrAdd(keyText, KeyIndex::hash(keyText), keys, keys.size());
-        if (known < 0) {
-            keys.append(keyStore.add(keyText));
-            // The channel's name: vynChannelName of its first source's name.
-            names.append(viewOf(clean) == QStringView(s.name) ? s.name : arena.fromUtf16(clean.constData(), clean.size()));
-            first.append(pos);
-            last.append(pos);
-            count.append(1);
-        } else {
-            next[last[known]] = pos;
-            last[known] = pos;
-            ++count[known];
+    for (const KeyedRange &range : ranges) {
+        for (qsizetype pos = range.from; pos < range.to; ++pos) {
+            const size_t at = size_t(pos - range.from);
+            const QStringView keyText = range.keys[at];
+            if (keyText.isEmpty()) // no url
+                continue;
+            const qsizetype known = index.findOrAdd(keyText, range.hashes[at], keys, keys.size());
+            if (known < 0) {
+                keys.append(keyText);
+                // The channel's name: vynChannelName of its first source's name.
+                const VynChannelSource &s = sources[pos];
+                const QStringView clean = range.clean[at];
+                names.append(clean == QStringView(s.name) ? s.name : arena.fromUtf16(clean.utf16(), clean.size()));
+                first.append(pos);
+                last.append(pos);
+                count.append(1);
+            } else {
+                next[last[known]] = pos;
+                last[known] = pos;
+                ++count[known];
+            }
         }
     }
     // The positions of each channel's sources, channel after channel.

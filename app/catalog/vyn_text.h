@@ -100,13 +100,6 @@ template<typename Buffer>
 void lowerInto(QStringView s, Buffer &out)
 {
     out.resize(s.size());
-    if (isAscii(s)) { // the common case, in a loop the compiler vectorises
-        const char16_t *from = s.utf16();
-        char16_t *to = out.data();
-        for (qsizetype i = 0; i < s.size(); ++i)
-            to[i] = asciiLower(from[i]);
-        return;
-    }
     for (qsizetype i = 0; i < s.size(); ++i) {
         const char16_t c = s[i].unicode();
         if (c < 0x80) {

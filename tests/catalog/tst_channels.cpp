@@ -50,6 +50,8 @@ private slots:
     void tf1Example();
     void mergeRules();
     void mergedSourcesShareTheInput();
+    void largeMergeMatchesKeyByKey_data();
+    void largeMergeMatchesKeyByKey();
 
     // Why the rules are hand-written: QRegularExpression's \s misses the no-break space, so
     // `full\s*hd` would leave "Full HD" (with U+00A0) in the name; JavaScript removes it.
@@ -292,6 +294,56 @@ void TestChannels::mergedSourcesShareTheInput()
     QCOMPARE(shared[1].sources.toList(), (QList<VynChannelSource>{in[1], in[4]}));
     QCOMPARE(in.size(), 6);
     QVERIFY(!(grown.sources == shared[0].sources));
+}
+
+void TestChannels::largeMergeMatchesKeyByKey_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("small list, one thread") << 600;
+    QTest::newRow("large list, keys on two threads") << 45000;
+}
+
+void TestChannels::largeMergeMatchesKeyByKey()
+{
+    // Channels whose sources lie on both sides of the middle of the list, groups and countries that
+    // repeat, sources without url: the merge must equal grouping by each source's own key.
+    QFETCH(int, size);
+    QList<VynChannelSource> in;
+    in.reserve(size);
+    quint32 seed = 16;
+    auto next = [&seed](quint32 n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    const char *const countries[] = {"", "France", "uk", "BE"};
+    const char *const prefixes[] = {"", "FR: ", "UK | ", "be:"};
+    for (int i = 0; i < size; ++i) {
+        const quint32 channel = next(quint32(size / 3));
+        const QString name = QString::fromLatin1(prefixes[next(8) ? 0 : next(4)]) + QStringLiteral("Chaîne %1").arg(channel)
+            + (next(2) ? QStringLiteral(" HD") : QString());
+        const QString url = next(50) ? QStringLiteral("http://s/%1").arg(i) : QString();
+        in << src(name, url, QStringLiteral("Groupe %1").arg(channel % 40), next(5) ? QStringLiteral("c%1.fr").arg(channel) : QString(),
+                  QString::fromLatin1(countries[channel % 4]), next(4) ? QStringLiteral("http://i/%1.png").arg(channel) : QString());
+    }
+    QList<QString> order;
+    QHash<QString, QList<VynChannelSource>> byKey;
+    for (const VynChannelSource &s : std::as_const(in)) {
+        const QString key = vynChannelKey(s);
+        if (key.isEmpty())
+            continue;
+        if (!byKey.contains(key))
+            order << key;
+        byKey[key] << s;
+    }
+    const QList<VynMergedChannel> merged = vynMergeChannels(in);
+    QCOMPARE(merged.size(), order.size());
+    QVERIFY2(merged.size() < size * 3 / 4, qPrintable(QString::number(merged.size()))); // sources did merge
+    for (qsizetype i = 0; i < merged.size(); ++i) {
+        const QList<VynChannelSource> &expected = byKey[order[i]];
+        QCOMPARE(merged[i].id, vynChannelIdForKey(order[i]));
+        QCOMPARE(merged[i].name, vynChannelName(expected.first().name));
+        QVERIFY2(merged[i].sources.toList() == expected, qPrintable(order[i]));
+    }
 }
 
 void TestChannels::qregularexpressionWouldDiffer()
