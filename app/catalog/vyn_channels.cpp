@@ -508,6 +508,22 @@ QList<VynChannelSource> VynChannelSources::toList() const
     return out;
 }
 
+VynChannelSources VynChannelSources::compacted() const
+{
+    QList<VynChannelSource> out;
+    out.reserve(m_count);
+    for (const VynChannelSource &s : *this) {
+        VynChannelSource copy = s;
+        for (const SourceField &f : kSourceFields) {
+            QString &text = copy.*f.member;
+            if (!text.isNull())
+                text.detach(); // shared with `s`: a copy of its own
+        }
+        out.append(std::move(copy));
+    }
+    return out;
+}
+
 void VynChannelSources::append(const VynChannelSource &source)
 {
     // A view into a merge's shared list becomes a list of its own first.

@@ -109,6 +109,9 @@ public:
     const_iterator cend() const { return end(); }
 
     QList<VynChannelSource> toList() const;
+    // A list of its own whose texts are copies: what a channel kept after its merge is gone holds,
+    // since a view keeps the whole merged list alive, and its texts the blocks they were cut from.
+    VynChannelSources compacted() const;
     void append(const VynChannelSource &source);
     VynChannelSources &operator<<(const VynChannelSource &source)
     {

@@ -294,6 +294,12 @@ void TestChannels::mergedSourcesShareTheInput()
     QCOMPARE(shared[1].sources.toList(), (QList<VynChannelSource>{in[1], in[4]}));
     QCOMPARE(in.size(), 6);
     QVERIFY(!(grown.sources == shared[0].sources));
+
+    // A compacted list holds copies of the texts, not the merged list's.
+    const VynChannelSources own = shared[0].sources.compacted();
+    QVERIFY(own == shared[0].sources);
+    QVERIFY(own[1].url.constData() != in[2].url.constData());
+    QVERIFY(own[1].name.constData() != in[2].name.constData());
 }
 
 void TestChannels::largeMergeMatchesKeyByKey_data()
