@@ -4,6 +4,7 @@
 #include "vyn_m3u.h"
 #include "vyn_string_arena.h"
 #include "vyn_text.h"
+#include "vyn_text_index.h"
 #include "vyn_words.h"
 
 #include <QCryptographicHash>
@@ -721,31 +722,7 @@ private:
     qsizetype m_used = 0;
 };
 
-// A fast multiply-mix hash of the UTF-16 bytes, for tables that live only during one merge (QHash's
-// seeded string hash costs several times more on keys of a hundred characters).
-quint64 fastTextHash(QStringView text)
-{
-    const auto *p = reinterpret_cast<const unsigned char *>(text.utf16());
-    qsizetype n = text.size() * qsizetype(sizeof(char16_t));
-    quint64 h = 0x9E3779B97F4A7C15ull ^ quint64(n);
-    for (; n >= 8; n -= 8, p += 8) {
-        quint64 w;
-        std::memcpy(&w, p, 8);
-        h = (h ^ w) * 0xBF58476D1CE4E5B9ull;
-        h ^= h >> 31;
-    }
-    if (n > 0) {
-        quint64 w = 0;
-        std::memcpy(&w, p, size_t(n));
-        h = (h ^ w) * 0xBF58476D1CE4E5B9ull;
-    }
-    h ^= h >> 33;
-    h *= 0xFF51AFD7ED558CCDull;
-    h ^= h >> 33;
-    return h;
-}
-
-// A group title as a QHash key hashed with fastTextHash.
+// A group title as a QHash key hashed with vynFastTextHash.
 struct GroupTitle
 {
     QString text;
@@ -753,54 +730,8 @@ struct GroupTitle
 };
 size_t qHash(const GroupTitle &title, size_t seed)
 {
-    return size_t(fastTextHash(title.text)) ^ seed;
+    return size_t(vynFastTextHash(title.text)) ^ seed;
 }
-
-// The channel of each key text: open addressing over a power-of-two table kept at most half full,
-// hashed with fastTextHash. Only lookups depend on the hash, never the channels' order.
-class KeyIndex
-{
-public:
-    explicit KeyIndex(qsizetype maxKeys)
-    {
-        qsizetype capacity = 16;
-        while (capacity < 2 * maxKeys)
-            capacity *= 2;
-        m_mask = quint64(capacity - 1);
-        m_slots.assign(size_t(capacity), Slot{0, -1});
-    }
-
-    static quint64 hash(QStringView text) { return fastTextHash(text); }
-
-    // The channel of `text`, or -1 after recording `channel` for it (keys[channel] must then be the
-    // stored copy of `text` by the next call).
-    qsizetype findOrAdd(QStringView text, quint64 h, const QList<QStringView> &keys, qsizetype channel)
-    {
-        const quint32 tag = quint32(h >> 32);
-        for (quint64 i = h & m_mask;; i = (i + 1) & m_mask) {
-            Slot &slot = m_slots[size_t(i)];
-            if (slot.channel < 0) {
-                slot = {tag, qint32(channel)};
-                return -1;
-            }
-            if (slot.tag == tag) {
-                const QStringView known = keys[slot.channel];
-                if (known.size() == text.size()
-                    && std::memcmp(known.utf16(), text.utf16(), size_t(text.size()) * sizeof(char16_t)) == 0)
-                    return slot.channel;
-            }
-        }
-    }
-
-private:
-    struct Slot
-    {
-        quint32 tag;
-        qint32 channel; // -1: empty
-    };
-    std::vector<Slot> m_slots;
-    quint64 m_mask = 0;
-};
 
 // The key text and cleaned name of each source of [from, to), computed apart from the merge so two
 // threads can share the work: both are pure functions of the source (the group cache is the range's
@@ -843,7 +774,7 @@ struct KeyedRange
             const size_t at = size_t(pos - from);
             keys[at] = store.add(viewOf(key));
             clean[at] = store.add(viewOf(name));
-            hashes[at] = KeyIndex::hash(keys[at]);
+            hashes[at] = vynFastTextHash(keys[at]);
         }
     }
 };
@@ -879,14 +810,15 @@ QList<VynMergedChannel> mergeChannels(QList<VynChannelSource> all)
     // Sources of each key as a chain of positions in `sources` (first, last, next), so each
     // channel's list is built once at its final size.
     QList<qsizetype> first, last, count, next(sources.size(), -1);
-    KeyIndex index(sources.size());
+    // The channel of each key text; only lookups depend on its hash, never the channels' order.
+    VynTextIndex index(sources.size());
     for (const KeyedRange &range : ranges) {
         for (qsizetype pos = range.from; pos < range.to; ++pos) {
             const size_t at = size_t(pos - range.from);
             const QStringView keyText = range.keys[at];
             if (keyText.isEmpty()) // no url
                 continue;
-            const qsizetype known = index.findOrAdd(keyText, range.hashes[at], keys, keys.size());
+            const qsizetype known = index.findOrAdd(keyText, range.hashes[at], keys, qint32(keys.size()));
             if (known < 0) {
                 keys.append(keyText);
                 // The channel's name: vynChannelName of its first source's name.

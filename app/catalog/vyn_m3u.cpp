@@ -173,7 +173,7 @@ struct Utf16
         return p > begin && (trimSet ? isTrimSpace(p[-1]) : isJsSpace(p[-1])) ? 1 : 0;
     }
     static bool lineTerminatorAt(const Unit *p, const Unit *) { return *p == 0x2028 || *p == 0x2029; }
-    static unsigned cls(Unit c) { return c < 256 ? kSingleClasses.c[c] : (c >= 0x1680 ? kSpaceLead : kPlain); }
+    static unsigned cls(Unit c) { return c < 256 ? unsigned(kSingleClasses.c[c]) : unsigned(c >= 0x1680 ? kSpaceLead : kPlain); }
 };
 
 struct Latin1

@@ -33,7 +33,7 @@ VynMedia channelMediaWithoutSources(const VynMergedChannel &channel)
     return m;
 }
 
-void addLiveSources(VynMedia &m, const QList<VynChannelSource> &sources)
+void addLiveSources(VynMedia &m, const VynChannelSources &sources)
 {
     m.liveSources.reserve(sources.size());
     for (const auto &s : sources)

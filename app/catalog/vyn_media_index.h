@@ -21,7 +21,7 @@ VynMergedChannel vynMediaChannel(const VynMedia &media);
 struct VynKindRecords
 {
     QList<VynMedia> records;
-    QList<QList<VynChannelSource>> channelSources; // empty, or one per record
+    QList<VynChannelSources> channelSources; // empty, or one per record
     bool failed = false;
 
     // The record of `row` whole, as vynAllMedia gives it.
