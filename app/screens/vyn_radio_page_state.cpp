@@ -77,7 +77,6 @@ VynRadioCatalog vynRadioCatalog(const std::optional<QJsonObject> &cache)
     }
 
     VynRadioCatalog out;
-    QList<VynVodItem> stations;
     QHash<QString, int> counts;
     for (const auto &v : channels.toArray()) {
         if (!v.isObject())
@@ -95,10 +94,9 @@ VynRadioCatalog vynRadioCatalog(const std::optional<QJsonObject> &cache)
         station.image = vynJsonText(o.value(u"stream_icon")).trimmed();
         if (!out.addresses.contains(station.id))
             out.addresses.insert(station.id, vynJsonText(o.value(u"url")).trimmed());
-        stations.append(std::move(station));
+        out.catalog.items.append(std::move(station));
         ++counts[category];
     }
-    out.catalog.items = VynVodItems(std::move(stations));
     out.catalog.categories.append({QStringLiteral("Toutes les radios"), int(out.catalog.items.size()), QString()});
     for (auto &c : radio) {
         c.count = counts.value(c.id);
@@ -164,21 +162,21 @@ void VynRadioPageState::setStatus(const QString &text)
     emit playbackChanged();
 }
 
-std::optional<VynVodItem> VynRadioPageState::currentStation() const
+const VynVodItem *VynRadioPageState::currentStation() const
 {
     if (!m_playingId.isNull()) {
-        for (qsizetype i = 0; i < allItems().size(); ++i)
-            if (allItems().id(i) == m_playingId)
-                return allItems()[i];
+        for (const auto &station : allItems())
+            if (station.id == m_playingId)
+                return &station;
     }
     if (visibleCount() == 0)
-        return std::nullopt;
-    return visibleItem(std::clamp(selectedItem(), 0, visibleCount() - 1));
+        return nullptr;
+    return &visibleItem(std::clamp(selectedItem(), 0, visibleCount() - 1));
 }
 
 QString VynRadioPageState::currentName() const
 {
-    const std::optional<VynVodItem> station = currentStation();
+    const VynVodItem *station = currentStation();
     return station ? station->name : QString();
 }
 
@@ -189,7 +187,7 @@ bool VynRadioPageState::playing() const
 
 bool VynRadioPageState::currentFavorite() const
 {
-    const std::optional<VynVodItem> station = currentStation();
+    const VynVodItem *station = currentStation();
     return station && m_library->isFavorite(stationMedia(*station));
 }
 
@@ -327,7 +325,7 @@ void VynRadioPageState::togglePlayback()
 
 void VynRadioPageState::toggleFavorite()
 {
-    const std::optional<VynVodItem> station = currentStation();
+    const VynVodItem *station = currentStation();
     if (!station)
         return;
     vynDetach(m_library->toggleFavorite(stationMedia(*station)));
