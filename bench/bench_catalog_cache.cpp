@@ -161,7 +161,7 @@ void BM_FilmsPageItems(benchmark::State &state)
     vynWaitFor(vynWriteContentCache(kVynVodCategoriesCache, QJsonArray{QJsonObject{{"category_id", "1"}, {"category_name", "Action"}}}));
     int64_t peak = 0;
     double cpu = 0;
-    qsizetype items = 0;
+    qsizetype items = 0, itemBytes = 0;
     for (auto _ : state) {
         vynResetContentCacheTables();
         const double cpu0 = processCpuMs();
@@ -174,11 +174,14 @@ void BM_FilmsPageItems(benchmark::State &state)
         peak = std::max(peak, vyn::bench::heapPeak() - before);
         vyn::bench::setHeapCounting(false);
         items = catalog.items.size();
+        itemBytes = catalog.items.bytes();
         if (items == 0 || recent.size() != kVynRecentCount)
             state.SkipWithError("the films page's items did not load");
         benchmark::DoNotOptimize(catalog);
     }
     state.counters["items"] = double(items);
+    // What the page keeps besides the compact list the cache already holds.
+    state.counters["items_MB"] = double(itemBytes) / 1e6;
     state.counters["added_peak_MB"] = double(peak) / 1e6;
     state.counters["process_cpu_ms"] = cpu / double(state.iterations());
 }

@@ -4,12 +4,11 @@
 // frame times while Right and then Down are held through the poster grid.
 //
 // The source's password sits in the credential store, so it runs with a session bus and an unlocked
-// keyring, as the tests do:
-//     xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- sh -c \
-//       'printf %s pw | gnome-keyring-daemon --unlock --components=secrets >/dev/null; exec build/bench/bench_films_page'
+// keyring in a throw-away home, as the tests do: scripts/bench-window.sh build/bench/bench_films_page
 #include <benchmark/benchmark.h>
 
-#include "vyn_library.h"
+#include "vyn_bench_catalogs.h"
+#include "vyn_bench_window.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -32,91 +31,8 @@ constexpr int kCategories = 300;
 constexpr int kHoldMs = 6000;
 constexpr int kRepeatMs = 33; // a remote's key repeat, about 30 per second
 
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name && root->isVisible())
-        return root;
-    for (auto *child : root->childItems())
-        if (auto *found = findItem(child, name))
-            return found;
-    return nullptr;
-}
-
-template <typename F> bool waitUntil(F done, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
-template <typename T> void await(QCoro::Task<T> task)
-{
-    QEventLoop loop;
-    bool done = false;
-    [](QCoro::Task<T> t, QEventLoop &l, bool &d) -> QCoro::Task<> {
-        co_await std::move(t);
-        d = true;
-        l.quit();
-    }(std::move(task), loop, done);
-    if (!done)
-        loop.exec();
-}
-
-// A source stored in the data folder's preference store; its key stamps the cache files.
-QString configureSource(const QString &dir)
-{
-    QDir().mkpath(dir);
-    // The service name of the module's own library, which reads the password back.
-    VynLibrary library(dir + QStringLiteral("/vyn_preferences.sqlite"), QStringLiteral("VYN Player"));
-    await(library.init());
-    await(library.setValue(QStringLiteral("vyn_playlist_type"), QStringLiteral("xtream")));
-    await(library.setValue(QStringLiteral("vyn_xtream_server"), QStringLiteral("http://127.0.0.1:9")));
-    await(library.setValue(QStringLiteral("vyn_xtream_username"), QStringLiteral("bench")));
-    await(library.setValue(QString::fromLatin1(VynLibrary::kPasswordKey), QStringLiteral("bench pw")));
-    await(library.reloadSource());
-    await(library.waitForWrites());
-    return library.sourceKey();
-}
-
-void writeCache(const QString &dir, const QString &file, const QString &source, const QByteArray &data)
-{
-    QFile f(dir + u'/' + file);
-    f.open(QIODevice::WriteOnly);
-    f.write("{\"source\":\"" + source.toUtf8() + "\",\"saved_at\":\""
-            + QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toUtf8() + "\",\"data\":" + data + "}");
-}
-
-// Films in several versions (every fifth title twice), dated, rated, in 300 categories.
-void writeFilmCaches(const QString &dir, const QString &source)
-{
-    QByteArray categories = "[";
-    for (int c = 0; c < kCategories; ++c)
-        categories += (c ? "," : "") + QStringLiteral("{\"category_id\":\"%1\",\"category_name\":\"Genre %1\"}").arg(c + 1).toUtf8();
-    categories += "]";
-    QByteArray films = "[";
-    films.reserve(kFilms * 200);
-    int written = 0;
-    for (int i = 0; written < kFilms; ++i) {
-        const int copies = i % 5 == 0 ? 2 : 1;
-        for (int k = 0; k < copies && written < kFilms; ++k, ++written)
-            films += (written ? "," : "")
-                + QStringLiteral("{\"stream_id\":%1,\"name\":\"Film numero %2 %3\",\"category_id\":\"%4\",\"stream_icon\":\"\","
-                                 "\"rating\":%5,\"year\":\"%6\",\"added\":\"%7\",\"container_extension\":\"mkv\"}")
-                      .arg(written + 1).arg(i + 1).arg(k ? QStringLiteral("SD") : QStringLiteral("FHD"))
-                      .arg(i % kCategories + 1).arg(5 + (i % 50) / 10.0).arg(1980 + i % 45).arg(1600000000 + i)
-                      .toUtf8();
-    }
-    films += "]";
-    writeCache(dir, QStringLiteral("vyn_vod_categories_cache.json"), source, categories);
-    writeCache(dir, QStringLiteral("vyn_vod_streams_cache.json"), source, films);
-}
+using vyn::bench::findItem;
+using vyn::bench::waitUntil;
 
 struct Run
 {
@@ -242,7 +158,7 @@ int main(int argc, char **argv)
     QGuiApplication::setApplicationName(QStringLiteral("VYN Player bench"));
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir(data).removeRecursively();
-    writeFilmCaches(data, configureSource(data));
+    vyn::bench::writeFilmCaches(data, vyn::bench::configureSource(data), kFilms, kCategories);
 
     QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/data/app.so"));
     auto start = reinterpret_cast<int (*)(QQuickWindow *)>(module.resolve("vynAppStart"));

@@ -5,10 +5,11 @@
 //  - HeartbeatAlone: what the 1 ms heartbeat that finds the stalls costs the UI thread by itself;
 //  - IndexBuild/cold:<0|1>: from the page's start to the all-media index ready (four kinds read from
 //    the cache files, records and search texts made off the UI thread), with the longest stall of
-//    the UI thread's event loop and the UI thread's own CPU time (ui_cpu_ms) during it;
+//    the UI thread's event loop, the UI thread's own CPU time (ui_cpu_ms) and every thread's (cpu_ms)
+//    during it, and the UI thread's CPU time to close the page after (ui_close_ms);
 //  - Keystroke/<kind>: from the debounce firing to the result list rebuilt (filter, model reset,
 //    preview), over a fixed sequence of typed texts.
-// Targets: IndexBuild ≤ 1 s with the UI thread free; a keystroke ≤ 50 ms.
+// Targets: IndexBuild ≤ 500 ms with the UI thread free (no stall beyond a frame or two); a keystroke ≤ 20 ms.
 //     build/bench/bench_library_search
 #include <benchmark/benchmark.h>
 
@@ -39,6 +40,14 @@ double threadCpuMs()
 {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// CPU time of every thread of the process, in ms: the work itself, whatever else runs on the machine.
+double processCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
@@ -135,10 +144,11 @@ Source &source()
 }
 
 // Loads the index as the page does; returns the wall time and the longest event-loop stall (ms), and
-// adds the UI thread's CPU time to `uiCpuMs`.
-std::pair<double, double> loadIndex(VynLibraryPageState &state, double *uiCpuMs = nullptr)
+// adds the UI thread's CPU time to `uiCpuMs` and the whole process's to `cpuMs`.
+std::pair<double, double> loadIndex(VynLibraryPageState &state, double *uiCpuMs = nullptr, double *cpuMs = nullptr)
 {
     const double cpu0 = threadCpuMs();
+    const double processCpu0 = processCpuMs();
     QElapsedTimer clock;
     clock.start();
     qint64 last = 0;
@@ -163,6 +173,8 @@ std::pair<double, double> loadIndex(VynLibraryPageState &state, double *uiCpuMs 
     longest = std::max(longest, clock.nsecsElapsed() - last);
     if (uiCpuMs)
         *uiCpuMs += threadCpuMs() - cpu0;
+    if (cpuMs)
+        *cpuMs += processCpuMs() - processCpu0;
     return {wall, longest / 1e6};
 }
 
@@ -194,6 +206,8 @@ void IndexBuild(benchmark::State &bench)
     Source &s = source();
     double stall = 0;
     double uiCpu = 0;
+    double cpu = 0;
+    double closeMs = 0;
     int records = 0;
     const bool cold = bench.range(0) == 1;
     for (auto _ : bench) {
@@ -202,21 +216,30 @@ void IndexBuild(benchmark::State &bench)
         // read from its file in both.
         if (cold)
             vynClearCatalogMemory();
-        VynLibraryPageState state(s.library.get(), {});
-        state.setMode(QStringLiteral("search"));
-        const auto [wall, longest] = loadIndex(state, &uiCpu);
+        auto state = std::make_unique<VynLibraryPageState>(s.library.get(), VynLibraryPageState::Load());
+        state->setMode(QStringLiteral("search"));
+        const auto [wall, longest] = loadIndex(*state, &uiCpu, &cpu);
         bench.SetIterationTime(wall / 1000.0);
         stall = std::max(stall, longest);
         records = 0;
-        for (const QVariant &c : state.kindCounts())
+        for (const QVariant &c : state->kindCounts())
             records += c.toInt();
-        if (!state.failedKinds().isEmpty())
-            bench.SkipWithError(qPrintable(state.failedKinds().join(u',')));
+        if (!state->failedKinds().isEmpty())
+            bench.SkipWithError(qPrintable(state->failedKinds().join(u',')));
+        // Closing the page: what the UI thread spends on it (the load's finished helpers, deleted
+        // later, let the index go first).
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const double closing0 = threadCpuMs();
+        state.reset();
+        closeMs = std::max(closeMs, threadCpuMs() - closing0);
     }
     bench.counters["records"] = records;
     bench.counters["max_ui_stall_ms"] = stall;
     // The UI thread's share of the work (with the 1 ms heartbeat that finds the stalls).
     bench.counters["ui_cpu_ms"] = uiCpu / double(bench.iterations());
+    // All threads' CPU time: under load the wall time grows, this does not.
+    bench.counters["cpu_ms"] = cpu / double(bench.iterations());
+    bench.counters["ui_close_ms"] = closeMs; // the longest
 }
 // Each kind alone, to see where the time goes.
 void KindLoad(benchmark::State &bench)

@@ -1,4 +1,4 @@
-// vyn-bench-libs: Qt6::Quick Qt6::Qml
+// vyn-bench-libs: Qt6::Quick Qt6::Qml vyn_library
 // The live TV page in the real module and a real window, over a generated live cache of 50,000
 // channels: time from opening the page to the first focus and to the loaded columns, then frame
 // times while Down is held through the channel list.
@@ -6,6 +6,7 @@
 //     xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_live_page
 #include <benchmark/benchmark.h>
 
+#include "vyn_bench_catalogs.h"
 #include "vyn_bench_window.h"
 
 #include <QCoreApplication>
@@ -26,48 +27,12 @@
 
 namespace {
 using vyn::bench::findItem;
+using vyn::bench::waitUntil;
 
 constexpr int kChannels = 50'000;
 constexpr int kCategories = 250;
 constexpr int kHoldMs = 8000;
 constexpr int kRepeatMs = 33; // a remote's key repeat, about 30 per second
-
-// Spins the event loop until `done` holds or `ms` passed; false on time-out.
-template <typename F> bool waitUntil(F done, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
-// A cache with every tenth channel offered twice (another server), as real playlists do.
-void writeLiveCache(const QString &dir)
-{
-    QJsonArray categories;
-    for (int c = 0; c < kCategories; ++c)
-        categories.append(QJsonObject{{"id", QString::number(c + 1)}, {"name", QStringLiteral("Bouquet %1").arg(c + 1)}});
-    QJsonArray channels;
-    for (int i = 0; channels.size() < kChannels; ++i) {
-        const QString name = QStringLiteral("Chaîne %1 HD").arg(i + 1);
-        const int copies = i % 10 == 0 ? 2 : 1;
-        for (int k = 0; k < copies && channels.size() < kChannels; ++k)
-            channels.append(QJsonObject{{"name", name},
-                                        {"stream_id", QString::number(i * 2 + k)},
-                                        {"category_id", QString::number((i + k) % kCategories + 1)},
-                                        {"stream_icon", ""},
-                                        {"epg_channel_id", QStringLiteral("ch%1.fr").arg(i)},
-                                        {"url", QStringLiteral("http://127.0.0.1:9/live/u/p/%1.ts").arg(i * 2 + k)}});
-    }
-    QDir().mkpath(dir);
-    QFile f(dir + QStringLiteral("/vyn_live_cache.json"));
-    f.open(QIODevice::WriteOnly);
-    f.write(QJsonDocument(QJsonObject{{"categories", categories}, {"channels", channels}}).toJson(QJsonDocument::Compact));
-}
 
 struct Run
 {
@@ -194,7 +159,7 @@ int main(int argc, char **argv)
     QGuiApplication::setApplicationName(QStringLiteral("VYN Player bench"));
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir(data).removeRecursively();
-    writeLiveCache(data);
+    vyn::bench::writeLiveCache(data, kChannels, kCategories);
 
     QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/data/app.so"));
     auto start = reinterpret_cast<int (*)(QQuickWindow *)>(module.resolve("vynAppStart"));

@@ -1,5 +1,5 @@
 // The M3U parser on any bytes: no crash or hang, and the three entry points (UTF-16 text, UTF-8
-// bytes, ISO-8859-1 bytes) agree with each other.
+// bytes, ISO-8859-1 bytes) agree with each other, with the vector byte scan and the portable one.
 #include "vyn_error.h"
 #include "vyn_json_writer.h"
 #include "vyn_m3u.h"
@@ -35,6 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     } else {
         same(latin, vynParseM3uBody(bytes));
     }
+    vynM3uUsePortableScan(true);
+    same(latin, vynParseM3uLatin1(bytes));
+    if (vyn::text::isValidUtf8(bytes))
+        same(vynParseM3uUtf8(bytes), vynParseM3u(QString::fromUtf8(bytes)));
+    vynM3uUsePortableScan(false);
     try {
         vynParseM3uBody(bytes, "text/plain; charset=utf-8");
     } catch (const VynFormatError &) {

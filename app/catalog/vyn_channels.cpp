@@ -4,6 +4,7 @@
 #include "vyn_m3u.h"
 #include "vyn_string_arena.h"
 #include "vyn_text.h"
+#include "vyn_text_index.h"
 #include "vyn_words.h"
 
 #include <QCryptographicHash>
@@ -20,6 +21,7 @@
 #endif
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <vector>
 
 using namespace vyn::text;
@@ -199,6 +201,11 @@ void bracketsAndBlanks(QStringView s, Buffer &out)
 {
     auto isBracket = [](char16_t c) { return c == u'[' || c == u']' || c == u'(' || c == u')' || c == u'|'; };
     const QStringView t = trimmedView(s); // trimming first removes the same ends (see collapseSpaces)
+    // Written through a pointer into room for the whole text (the result is never longer).
+    const qsizetype at = out.size();
+    out.resize(at + t.size());
+    char16_t *const start = out.data() + at;
+    char16_t *w = start;
     bool pendingBlank = false;
     for (QChar ch : t) {
         const char16_t c = ch.unicode();
@@ -206,11 +213,12 @@ void bracketsAndBlanks(QStringView s, Buffer &out)
             pendingBlank = true;
             continue;
         }
-        if (pendingBlank && !out.isEmpty())
-            out.append(u' ');
+        if (pendingBlank && (w != start || at != 0))
+            *w++ = u' ';
         pendingBlank = false;
-        out.append(c);
+        *w++ = c;
     }
+    out.resize(at + (w - start));
     // A U+0085 next to a blank run at either end is trimmed as well.
     while (!out.isEmpty() && isTrimSpace(out.back()))
         out.removeLast();
@@ -490,6 +498,45 @@ void VynChannelSource::writeJson(VynJsonWriter &out) const
     out.endObject();
 }
 
+QList<VynChannelSource> VynChannelSources::toList() const
+{
+    if (m_order.isEmpty() && m_begin == 0 && m_count == m_all.size())
+        return m_all;
+    QList<VynChannelSource> out;
+    out.reserve(m_count);
+    for (const VynChannelSource &s : *this)
+        out.append(s);
+    return out;
+}
+
+VynChannelSources VynChannelSources::compacted() const
+{
+    QList<VynChannelSource> out;
+    out.reserve(m_count);
+    for (const VynChannelSource &s : *this) {
+        VynChannelSource copy = s;
+        for (const SourceField &f : kSourceFields) {
+            QString &text = copy.*f.member;
+            if (!text.isNull())
+                text.detach(); // shared with `s`: a copy of its own
+        }
+        out.append(std::move(copy));
+    }
+    return out;
+}
+
+void VynChannelSources::append(const VynChannelSource &source)
+{
+    // A view into a merge's shared list becomes a list of its own first.
+    if (!m_order.isEmpty() || m_begin != 0 || m_count != m_all.size()) {
+        m_all = toList();
+        m_order = {};
+        m_begin = 0;
+    }
+    m_all.append(source);
+    m_count = m_all.size();
+}
+
 QStringList VynMergedChannel::categoryIds() const
 {
     QStringList ids;
@@ -675,31 +722,7 @@ private:
     qsizetype m_used = 0;
 };
 
-// A fast multiply-mix hash of the UTF-16 bytes, for tables that live only during one merge (QHash's
-// seeded string hash costs several times more on keys of a hundred characters).
-quint64 fastTextHash(QStringView text)
-{
-    const auto *p = reinterpret_cast<const unsigned char *>(text.utf16());
-    qsizetype n = text.size() * qsizetype(sizeof(char16_t));
-    quint64 h = 0x9E3779B97F4A7C15ull ^ quint64(n);
-    for (; n >= 8; n -= 8, p += 8) {
-        quint64 w;
-        std::memcpy(&w, p, 8);
-        h = (h ^ w) * 0xBF58476D1CE4E5B9ull;
-        h ^= h >> 31;
-    }
-    if (n > 0) {
-        quint64 w = 0;
-        std::memcpy(&w, p, size_t(n));
-        h = (h ^ w) * 0xBF58476D1CE4E5B9ull;
-    }
-    h ^= h >> 33;
-    h *= 0xFF51AFD7ED558CCDull;
-    h ^= h >> 33;
-    return h;
-}
-
-// A group title as a QHash key hashed with fastTextHash.
+// A group title as a QHash key hashed with vynFastTextHash.
 struct GroupTitle
 {
     QString text;
@@ -707,105 +730,122 @@ struct GroupTitle
 };
 size_t qHash(const GroupTitle &title, size_t seed)
 {
-    return size_t(fastTextHash(title.text)) ^ seed;
+    return size_t(vynFastTextHash(title.text)) ^ seed;
 }
 
-// The channel of each key text: open addressing over a power-of-two table kept at most half full,
-// hashed with fastTextHash. Only lookups depend on the hash, never the channels' order.
-class KeyIndex
+// The key text and cleaned name of each source of [from, to), computed apart from the merge so two
+// threads can share the work: both are pure functions of the source (the group cache is the range's
+// own), so the merge that follows, in input order, gives the same channels either way.
+struct KeyedRange
 {
-public:
-    explicit KeyIndex(qsizetype maxKeys)
-    {
-        qsizetype capacity = 16;
-        while (capacity < 2 * maxKeys)
-            capacity *= 2;
-        m_mask = quint64(capacity - 1);
-        m_slots.assign(size_t(capacity), Slot{0, -1});
-    }
+    qsizetype from = 0;
+    qsizetype to = 0;
+    KeyStore store;                // the texts below
+    std::vector<QStringView> keys; // per source; empty when it has no url
+    std::vector<QStringView> clean;
+    std::vector<quint64> hashes;
 
-    static quint64 hash(QStringView text) { return fastTextHash(text); }
-
-    // The channel of `text`, or -1 after recording `channel` for it (keys[channel] must then be the
-    // stored copy of `text` by the next call).
-    qsizetype findOrAdd(QStringView text, quint64 h, const QList<QStringView> &keys, qsizetype channel)
+    void compute(const QList<VynChannelSource> &sources)
     {
-        const quint32 tag = quint32(h >> 32);
-        for (quint64 i = h & m_mask;; i = (i + 1) & m_mask) {
-            Slot &slot = m_slots[size_t(i)];
-            if (slot.channel < 0) {
-                slot = {tag, qint32(channel)};
-                return -1;
+        const size_t n = size_t(to - from);
+        keys.resize(n);
+        clean.resize(n);
+        hashes.resize(n);
+        QHash<GroupTitle, GroupInfo> groups;
+        // The group of the previous source: consecutive sources usually share it. Pointers into
+        // `groups` stay valid until its next insertion, after which they are set again.
+        const QString *lastTitle = nullptr;
+        const GroupInfo *lastInfo = nullptr;
+        Buffer key, name;
+        for (qsizetype pos = from; pos < to; ++pos) {
+            const VynChannelSource &s = sources[pos];
+            if (s.url.isEmpty())
+                continue;
+            if (!lastTitle || *lastTitle != s.groupTitle) {
+                auto it = groups.constFind(GroupTitle{s.groupTitle});
+                if (it == groups.cend())
+                    it = groups.insert(GroupTitle{s.groupTitle}, groupInfo(s.groupTitle));
+                lastTitle = &it.key().text;
+                lastInfo = &*it;
             }
-            if (slot.tag == tag) {
-                const QStringView known = keys[slot.channel];
-                if (known.size() == text.size()
-                    && std::memcmp(known.utf16(), text.utf16(), size_t(text.size()) * sizeof(char16_t)) == 0)
-                    return slot.channel;
-            }
+            key.clear();
+            name.clear();
+            keyInto(s, *lastInfo, key, name);
+            const size_t at = size_t(pos - from);
+            keys[at] = store.add(viewOf(key));
+            clean[at] = store.add(viewOf(name));
+            hashes[at] = vynFastTextHash(keys[at]);
         }
     }
-
-private:
-    struct Slot
-    {
-        quint32 tag;
-        qint32 channel; // -1: empty
-    };
-    std::vector<Slot> m_slots;
-    quint64 m_mask = 0;
 };
 
-// The merge over sources that are copied into the channels, or moved when the caller gives them up.
-template<typename Sources>
-QList<VynMergedChannel> mergeChannels(Sources &&sources)
+// Below this many sources a second thread costs more than it saves.
+constexpr qsizetype kSplitAt = 20000;
+
+// The merge: the channels share `all` (the caller's list, or the list it gave up) and one list of
+// positions, so no source is copied.
+QList<VynMergedChannel> mergeChannels(QList<VynChannelSource> all)
 {
-    QHash<GroupTitle, GroupInfo> groups;
-    // Key texts live in `keyStore`; the index looks them up by views of that stored text, so a
-    // source whose key is already known costs no allocation.
+    const QList<VynChannelSource> &sources = std::as_const(all);
+    // Keys first, the second half on a thread of its own when the list is large.
+    const bool split = sources.size() >= kSplitAt && std::thread::hardware_concurrency() >= 2;
+    KeyedRange ranges[2];
+    ranges[0].to = split ? sources.size() / 2 : sources.size();
+    ranges[1].from = ranges[0].to;
+    ranges[1].to = sources.size();
+    {
+        std::thread helper;
+        if (split)
+            helper = std::thread([&sources, &ranges] { ranges[1].compute(sources); });
+        ranges[0].compute(sources);
+        if (helper.joinable())
+            helper.join();
+        else
+            ranges[1].compute(sources); // empty unless split
+    }
     // Ids and names are cut from shared blocks: a few allocations instead of one per channel.
     VynStringArena arena(256 * 1024);
-    KeyStore keyStore;
-    QList<QStringView> keys;
+    QList<QStringView> keys; // views into the ranges' stores
     QList<QString> names;
     // Sources of each key as a chain of positions in `sources` (first, last, next), so each
     // channel's list is built once at its final size.
     QList<qsizetype> first, last, count, next(sources.size(), -1);
-    KeyIndex index(sources.size());
-    // The group of the previous source: consecutive sources usually share it. Pointers into
-    // `groups` stay valid until its next insertion, after which they are set again.
-    const QString *lastTitle = nullptr;
-    const GroupInfo *lastInfo = nullptr;
-    Buffer key, clean;
-    for (qsizetype pos = 0; pos < sources.size(); ++pos) {
-        const VynChannelSource &s = sources[pos];
-        if (s.url.isEmpty())
-            continue;
-        if (!lastTitle || *lastTitle != s.groupTitle) {
-            auto it = groups.constFind(GroupTitle{s.groupTitle});
-            if (it == groups.cend())
-                it = groups.insert(GroupTitle{s.groupTitle}, groupInfo(s.groupTitle));
-            lastTitle = &it.key().text;
-            lastInfo = &*it;
-        }
-        key.clear();
-        clean.clear();
-        keyInto(s, *lastInfo, key, clean);
-        const QStringView keyText = viewOf(key);
-        const qsizetype known = index.findOrAdd(keyText, KeyIndex::hash(keyText), keys, keys.size());
-        if (known < 0) {
-            keys.append(keyStore.add(keyText));
-            // The channel's name: vynChannelName of its first source's name.
-            names.append(viewOf(clean) == QStringView(s.name) ? s.name : arena.fromUtf16(clean.constData(), clean.size()));
-            first.append(pos);
-            last.append(pos);
-            count.append(1);
-        } else {
-            next[last[known]] = pos;
-            last[known] = pos;
-            ++count[known];
+    // The channel of each key text; only lookups depend on its hash, never the channels' order.
+    VynTextIndex index(sources.size());
+    for (const KeyedRange &range : ranges) {
+        for (qsizetype pos = range.from; pos < range.to; ++pos) {
+            const size_t at = size_t(pos - range.from);
+            const QStringView keyText = range.keys[at];
+            if (keyText.isEmpty()) // no url
+                continue;
+            const qsizetype known = index.findOrAdd(keyText, range.hashes[at], keys, qint32(keys.size()));
+            if (known < 0) {
+                keys.append(keyText);
+                // The channel's name: vynChannelName of its first source's name.
+                const VynChannelSource &s = sources[pos];
+                const QStringView clean = range.clean[at];
+                names.append(clean == QStringView(s.name) ? s.name : arena.fromUtf16(clean.utf16(), clean.size()));
+                first.append(pos);
+                last.append(pos);
+                count.append(1);
+            } else {
+                next[last[known]] = pos;
+                last[known] = pos;
+                ++count[known];
+            }
         }
     }
+    // The positions of each channel's sources, channel after channel.
+    QList<qint32> order;
+    order.resize(sources.size());
+    qsizetype filled = 0;
+    QList<qsizetype> begin(keys.size());
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        begin[i] = filled;
+        for (qsizetype p = first[i]; p >= 0; p = next[p])
+            order[filled++] = qint32(p);
+    }
+    order.resize(filled);
     QList<VynMergedChannel> merged;
     merged.reserve(keys.size());
     ChannelIdMaker ids;
@@ -813,14 +853,8 @@ QList<VynMergedChannel> mergeChannels(Sources &&sources)
         VynMergedChannel c;
         const QStringView id = ids.make(keys[i]);
         c.id = arena.fromUtf16(id.utf16(), id.size());
-        c.sources.reserve(count[i]);
-        for (qsizetype p = first[i]; p >= 0; p = next[p]) {
-            if constexpr (std::is_const_v<std::remove_reference_t<Sources>>)
-                c.sources.append(sources[p]);
-            else
-                c.sources.append(std::move(sources[p]));
-        }
         c.name = names[i];
+        c.sources = VynChannelSources(all, order, begin[i], count[i]);
         merged.append(std::move(c));
     }
     return merged;
@@ -834,5 +868,5 @@ QList<VynMergedChannel> vynMergeChannels(const QList<VynChannelSource> &sources)
 
 QList<VynMergedChannel> vynMergeChannels(QList<VynChannelSource> &&sources)
 {
-    return mergeChannels(sources);
+    return mergeChannels(std::move(sources));
 }

@@ -7,6 +7,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
 
 class VynJsonWriter;
 struct VynM3uChannel;
@@ -40,12 +43,101 @@ struct VynChannelSource
 };
 Q_DECLARE_TYPEINFO(VynChannelSource, Q_RELOCATABLE_TYPE);
 
+// The ordered sources of one channel. A merge gives all its channels one shared list of sources and
+// one shared list of positions, each channel a range of those positions: 200,000 sources are then
+// neither copied nor freed channel by channel, and a copy of a channel costs two reference counts.
+// A list built by hand (from a QList, or by append) holds its own sources.
+class VynChannelSources
+{
+public:
+    VynChannelSources() = default;
+    VynChannelSources(QList<VynChannelSource> sources) // implicit: wherever a list of sources is given
+        : m_all(std::move(sources)), m_count(m_all.size()) {}
+    VynChannelSources(std::initializer_list<VynChannelSource> sources)
+        : VynChannelSources(QList<VynChannelSource>(sources)) {}
+    // all[order[begin]], ..., all[order[begin + count - 1]].
+    VynChannelSources(QList<VynChannelSource> all, QList<qint32> order, qsizetype begin, qsizetype count)
+        : m_all(std::move(all)), m_order(std::move(order)), m_begin(begin), m_count(count) {}
+
+    qsizetype size() const { return m_count; }
+    qsizetype count() const { return m_count; }
+    bool isEmpty() const { return m_count == 0; }
+    const VynChannelSource &at(qsizetype i) const
+    {
+        Q_ASSERT(i >= 0 && i < m_count);
+        return m_all.at(m_order.isEmpty() ? m_begin + i : m_order.at(m_begin + i));
+    }
+    const VynChannelSource &operator[](qsizetype i) const { return at(i); }
+    const VynChannelSource &first() const { return at(0); }
+    const VynChannelSource &constFirst() const { return at(0); }
+    const VynChannelSource &last() const { return at(m_count - 1); }
+
+    class const_iterator
+    {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = VynChannelSource;
+        using difference_type = qsizetype;
+        using pointer = const VynChannelSource *;
+        using reference = const VynChannelSource &;
+        const_iterator() = default;
+        const_iterator(const VynChannelSources *list, qsizetype i) : m_list(list), m_i(i) {}
+        reference operator*() const { return m_list->at(m_i); }
+        pointer operator->() const { return &m_list->at(m_i); }
+        reference operator[](qsizetype n) const { return m_list->at(m_i + n); }
+        const_iterator &operator++() { ++m_i; return *this; }
+        const_iterator operator++(int) { const_iterator was = *this; ++m_i; return was; }
+        const_iterator &operator--() { --m_i; return *this; }
+        const_iterator operator--(int) { const_iterator was = *this; --m_i; return was; }
+        const_iterator &operator+=(qsizetype n) { m_i += n; return *this; }
+        const_iterator &operator-=(qsizetype n) { m_i -= n; return *this; }
+        friend const_iterator operator+(const_iterator it, qsizetype n) { return it += n; }
+        friend const_iterator operator+(qsizetype n, const_iterator it) { return it += n; }
+        friend const_iterator operator-(const_iterator it, qsizetype n) { return it -= n; }
+        friend qsizetype operator-(const const_iterator &a, const const_iterator &b) { return a.m_i - b.m_i; }
+        friend auto operator<=>(const const_iterator &a, const const_iterator &b) { return a.m_i <=> b.m_i; }
+        friend bool operator==(const const_iterator &a, const const_iterator &b) { return a.m_i == b.m_i; }
+
+    private:
+        const VynChannelSources *m_list = nullptr;
+        qsizetype m_i = 0;
+    };
+    using iterator = const_iterator;
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, m_count}; }
+    const_iterator cbegin() const { return begin(); }
+    const_iterator cend() const { return end(); }
+
+    QList<VynChannelSource> toList() const;
+    // A list of its own whose texts are copies: what a channel kept after its merge is gone holds,
+    // since a view keeps the whole merged list alive, and its texts the blocks they were cut from.
+    VynChannelSources compacted() const;
+    void append(const VynChannelSource &source);
+    VynChannelSources &operator<<(const VynChannelSource &source)
+    {
+        append(source);
+        return *this;
+    }
+    friend bool operator==(const VynChannelSources &a, const VynChannelSources &b)
+    {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
+    }
+
+private:
+    QList<VynChannelSource> m_all;
+    // Positions into m_all (32 bits: a list of sources is far below 2^31 entries); empty: m_all in
+    // order from m_begin.
+    QList<qint32> m_order;
+    qsizetype m_begin = 0;
+    qsizetype m_count = 0;
+};
+
 // A live channel with its ordered, non-empty list of sources.
 struct VynMergedChannel
 {
     QString id;   // "tv:" + 24 lower-case hexadecimal characters
     QString name; // vynChannelName of the first source's name
-    QList<VynChannelSource> sources;
+    VynChannelSources sources;
 
     // The set of the sources' categoryId values, in order of first appearance.
     QStringList categoryIds() const;

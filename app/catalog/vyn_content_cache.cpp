@@ -140,13 +140,18 @@ VynContentListPtr shareList(VynContentList list)
     return std::make_shared<const VynContentList>(std::move(list));
 }
 
+// Made and shared on a worker: awaiting a future copies its result, and a pointer is cheap to copy.
+VynContentListPtr shareDecoded(const QJsonValue &data, VynListKind kind)
+{
+    return shareList(VynContentList::fromJson(data, kind));
+}
+
 // The compact list of a decoded catalog, made on a worker and kept for the source it was asked for.
 QCoro::Task<VynContentListPtr> listFromDecoded(QJsonValue data, VynListKind kind, QString key, QString memoryKey)
 {
     // Named values only around co_await: GCC 12 mishandles temporaries made inside its expression.
-    QFuture<VynContentList> making = QtConcurrent::run(&VynContentList::fromJson, data, kind);
-    VynContentList made = co_await making;
-    VynContentListPtr list = shareList(std::move(made));
+    QFuture<VynContentListPtr> making = QtConcurrent::run(shareDecoded, data, kind);
+    VynContentListPtr list = co_await making;
     if (currentKey() != key)
         co_return VynContentListPtr();
     tables().lists.insert(memoryKey, list);
@@ -170,14 +175,17 @@ QCoro::Task<VynContentListPtr> readFreshList(QString file)
     const QString path = vynContentCacheFile(file);
     if (!QFileInfo::exists(path))
         co_return VynContentListPtr();
+    // The list is shared on the worker: the UI thread takes a pointer, not a copy of 150,000 entries
+    // (awaiting a future copies its result).
     struct Read
     {
-        std::optional<VynContentList> list;
+        VynContentListPtr list;
         QString source, savedAt;
     };
     const auto readFile = [path, kind] {
         Read r;
-        r.list = vynReadContentListFile(path, kind, &r.source, &r.savedAt);
+        if (auto list = vynReadContentListFile(path, kind, &r.source, &r.savedAt))
+            r.list = shareList(std::move(*list));
         return r;
     };
     QFuture<Read> reading = QtConcurrent::run(readFile);
@@ -192,7 +200,7 @@ QCoro::Task<VynContentListPtr> readFreshList(QString file)
     const QDateTime savedAt = QDateTime::fromString(read.savedAt, Qt::ISODateWithMs);
     if (read.source != currentKey() || !savedAt.isValid() || currentKey() != key)
         co_return VynContentListPtr();
-    auto list = shareList(std::move(*read.list));
+    const VynContentListPtr list = read.list;
     tables().dates.insert(file, savedAt.toMSecsSinceEpoch());
     tables().lists.insert(memoryKey, list);
     co_return list;
@@ -337,9 +345,9 @@ QCoro::Task<VynContentListPtr> vynXtreamListCached(QString action, QString file)
         co_return list;
     }
     const QJsonValue data = co_await vynXtreamActionCached(action, file);
-    QFuture<VynContentList> making = QtConcurrent::run(&VynContentList::fromJson, data, listKindOf(file));
-    VynContentList made = co_await making;
-    co_return shareList(std::move(made));
+    QFuture<VynContentListPtr> making = QtConcurrent::run(shareDecoded, data, listKindOf(file));
+    VynContentListPtr made = co_await making;
+    co_return made;
 }
 
 void vynClearCatalogMemory()

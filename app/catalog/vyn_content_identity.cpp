@@ -173,7 +173,14 @@ bool vynCarriesTag(QStringView t, QStringView tag)
     return false;
 }
 
-QString vynContentIdentity(const QString &title)
+QString vynContentIdentity(QStringView title)
+{
+    QVarLengthArray<char16_t, 256> out;
+    vynContentIdentityInto(title, out);
+    return QString(reinterpret_cast<const QChar *>(out.constData()), out.size());
+}
+
+void vynContentIdentityInto(QStringView title, QVarLengthArray<char16_t, 256> &out)
 {
     using Buffer = QVarLengthArray<char16_t, 256>;
     auto view = [](const Buffer &b) { return QStringView(b.constData(), b.size()); };
@@ -292,7 +299,7 @@ QString vynContentIdentity(const QString &title)
     }
 
     // 5.-8. words of [a-z0-9], plural of the last word, joined by single blanks.
-    Buffer out;
+    out.clear();
     qsizetype i = 0, lastStart = -1;
     const qsizetype m = s4.size();
     while (i < m) {
@@ -309,10 +316,9 @@ QString vynContentIdentity(const QString &title)
     }
     if (lastStart >= 0 && out.size() - lastStart > 4 && out.back() == u's')
         out.removeLast();
-    return QString(reinterpret_cast<const QChar *>(out.constData()), out.size());
 }
 
-int vynSourceScore(const QString &title, const QString &preferredLanguage)
+int vynSourceScore(QStringView title, const QString &preferredLanguage)
 {
     // t: the lower-cased title (on the stack for ASCII titles).
     QVarLengthArray<char16_t, 256> lowered;

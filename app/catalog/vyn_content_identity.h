@@ -3,6 +3,7 @@
 // the score needs: the text rules by which the films and series pages fold the versions of one title.
 
 #include <QString>
+#include <QVarLengthArray>
 
 namespace vyn::catalog {
 // Lower-case, trim, "ç" -> "c", "é" "è" "ê" "ë" -> "e", "_" -> "-".
@@ -16,11 +17,13 @@ QString normalizeLanguageText(const QString &text);
 bool vynIsFrench(const QString &text, bool subtitles = false);
 
 // `vynContentIdentity`: the normalised title shared by every version of one title (may be "").
-QString vynContentIdentity(const QString &title);
+QString vynContentIdentity(QStringView title);
+// The same written into `out`, for callers that keep many identities without a string each.
+void vynContentIdentityInto(QStringView title, QVarLengthArray<char16_t, 256> &out);
 
 // `vynSourceScore` (0..300). preferredLanguage is the stored "vyn_audio_language"; a null
 // QString (absent, or the store not open) stands for "fr". It is lower-cased here.
-int vynSourceScore(const QString &title, const QString &preferredLanguage = QString());
+int vynSourceScore(QStringView title, const QString &preferredLanguage = QString());
 
 // True when the lower-cased text t carries the tag: (?:^|[^a-z]) tag (?![a-z]), letter case ignored.
 bool vynCarriesTag(QStringView t, QStringView tag);

@@ -33,9 +33,12 @@ const std::string_view *keysOf(VynListKind kind)
 
 int fieldOf(std::string_view key, const std::string_view *keys)
 {
-    for (int f = 0; f < VynContentList::FieldCount; ++f)
-        if (keys[f] == key)
+    // The size and the end letters rule out nearly every other key before the texts are compared.
+    for (int f = 0; f < VynContentList::FieldCount; ++f) {
+        const std::string_view k = keys[f];
+        if (k.size() == key.size() && k.back() == key.back() && k.front() == key.front() && k == key)
             return f;
+    }
     return -1;
 }
 
@@ -135,45 +138,39 @@ QJsonValue VynContentList::Value::scalar() const
     return {};
 }
 
-VynContentList::Value VynContentList::value(qsizetype entry, Field field) const
+void VynContentList::sealText()
 {
-    const Slot &s = m_slots[size_t(entry) * FieldCount + field];
-    Value v;
-    v.type = Type(s.type);
-    switch (v.type) {
-    case Type::Integer: v.integer = qint64(m_numbers[s.offset]); break;
-    case Type::Double: v.number = std::bit_cast<double>(m_numbers[s.offset]); break;
-    case Type::String:
-    case Type::Json: v.text = QStringView(m_text).mid(s.offset, s.length); break;
-    case Type::Absent:
-    case Type::Null:
-    case Type::False:
-    case Type::True: break;
-    }
-    return v;
+    m_entryText.resize(size_t(size()), m_text.constData());
 }
 
 void VynContentList::append(VynContentList &&other)
 {
-    const quint32 textBase = quint32(m_text.size());
     const quint32 numberBase = quint32(m_numbers.size());
-    m_text.append(other.m_text);
     m_numbers.insert(m_numbers.end(), other.m_numbers.begin(), other.m_numbers.end());
     m_slots.reserve(m_slots.size() + other.m_slots.size());
     for (Slot s : other.m_slots) {
-        if (Type(s.type) == Type::String || Type(s.type) == Type::Json)
-            s.offset += textBase;
-        else if (Type(s.type) == Type::Integer || Type(s.type) == Type::Double)
+        if (Type(s.type) == Type::Integer || Type(s.type) == Type::Double)
             s.offset += numberBase;
         m_slots.push_back(s);
     }
+    // The other list's texts move here whole (a moved string keeps its characters where they are),
+    // so its entries' text pointers stay right.
+    m_entryText.insert(m_entryText.end(), other.m_entryText.begin(), other.m_entryText.end());
+    for (QString &text : other.m_texts)
+        m_texts.push_back(std::move(text));
+    if (!other.m_text.isNull())
+        m_texts.push_back(std::move(other.m_text));
     other = VynContentList();
 }
 
 qsizetype VynContentList::bytes() const
 {
-    return qsizetype(m_slots.capacity() * sizeof(Slot) + m_numbers.capacity() * sizeof(quint64))
-        + m_text.capacity() * qsizetype(sizeof(QChar));
+    qsizetype text = m_text.capacity();
+    for (const QString &t : m_texts)
+        text += t.capacity();
+    return qsizetype(m_slots.capacity() * sizeof(Slot) + m_numbers.capacity() * sizeof(quint64)
+                     + m_entryText.capacity() * sizeof(const QChar *))
+        + text * qsizetype(sizeof(QChar));
 }
 
 namespace {
@@ -293,6 +290,7 @@ std::optional<VynContentList> VynContentList::fromJsonText(QByteArrayView text, 
             piece.data()[body.size() + 1] = ']';
             ok[size_t(p)] = readPiece(parser, piece, kind, parts[size_t(p)]);
             parts[size_t(p)].m_text.squeeze();
+            parts[size_t(p)].sealText();
             if (!ok[size_t(p)])
                 return;
         }
@@ -307,18 +305,18 @@ std::optional<VynContentList> VynContentList::fromJsonText(QByteArrayView text, 
     for (qsizetype p = 0; p < pieces; ++p)
         if (!ok[size_t(p)] || (pieces > 1 && cuts[p + 1] - cuts[p] < 2))
             return std::nullopt;
-    // Joined into buffers of the final size, each piece freed once copied.
+    // Entries joined into buffers of the final size, each piece freed once copied; the texts, the
+    // bulk, stay in the pieces' buffers.
     VynContentList out;
     size_t slotCount = 0, numberCount = 0;
-    qsizetype textCount = 0;
     for (const VynContentList &part : parts) {
         slotCount += part.m_slots.size();
         numberCount += part.m_numbers.size();
-        textCount += part.m_text.size();
     }
     out.m_slots.reserve(slotCount);
     out.m_numbers.reserve(numberCount);
-    out.m_text.reserve(textCount);
+    out.m_entryText.reserve(slotCount / FieldCount);
+    out.m_texts.reserve(parts.size());
     for (VynContentList &part : parts)
         out.append(std::move(part));
     return out;
@@ -364,5 +362,6 @@ VynContentList VynContentList::fromJson(const QJsonValue &data, VynListKind kind
             }
         }
     }
+    out.sealText();
     return out;
 }

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringView>
+#include <bit>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -62,14 +63,39 @@ private:
     friend class VynContentListBuilder;
     struct Slot
     {
-        quint32 offset = 0; // into m_text (String) or m_numbers (Integer, Double)
+        quint32 offset = 0; // into its entry's text (String, Json) or m_numbers (Integer, Double)
         quint32 length : 28 = 0;
         quint32 type : 4 = 0;
     };
+    // The entries made since the last call take their texts from m_text.
+    void sealText();
+
     std::vector<Slot> m_slots; // FieldCount per entry
-    QString m_text;
+    QString m_text; // the texts of the entries made here
+    // Texts of lists appended, left where they were read rather than copied into one.
+    std::vector<QString> m_texts;
+    std::vector<const QChar *> m_entryText; // per entry, the text its slots' offsets count from
     std::vector<quint64> m_numbers; // an integer, or the bits of a double
     bool m_isArray = true;
 };
+
+// Inline: page builds and search indexes read every field of every entry.
+inline VynContentList::Value VynContentList::value(qsizetype entry, Field field) const
+{
+    const Slot &s = m_slots[size_t(entry) * FieldCount + field];
+    Value v;
+    v.type = Type(s.type);
+    switch (v.type) {
+    case Type::Integer: v.integer = qint64(m_numbers[s.offset]); break;
+    case Type::Double: v.number = std::bit_cast<double>(m_numbers[s.offset]); break;
+    case Type::String:
+    case Type::Json: v.text = QStringView(m_entryText[size_t(entry)] + s.offset, qsizetype(s.length)); break;
+    case Type::Absent:
+    case Type::Null:
+    case Type::False:
+    case Type::True: break;
+    }
+    return v;
+}
 
 using VynContentListPtr = std::shared_ptr<const VynContentList>;

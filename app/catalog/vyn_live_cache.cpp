@@ -167,7 +167,12 @@ QCoro::Task<std::optional<VynLiveSources>> vynReadLiveSources()
     const QString path = vynLiveCacheFile();
     if (!QFileInfo::exists(path))
         co_return std::nullopt;
-    std::optional<VynLiveSources> read = co_await QtConcurrent::run(readLiveSources, path);
+    // Awaiting a future gives a copy that shares its lists with the future's own result: taken out
+    // instead, the caller owns them, and filtering them later moves sources rather than copying
+    // 50,000 of them.
+    QFuture<std::optional<VynLiveSources>> reading = QtConcurrent::run(readLiveSources, path);
+    co_await reading;
+    std::optional<VynLiveSources> read = reading.takeResult();
     if (!read || (read->source && *read->source != currentKey()))
         co_return std::nullopt;
     co_return read;
@@ -221,11 +226,16 @@ QList<VynMergedChannel> vynMergedTv(VynLiveSources &&cache, bool includeRadio)
     QHash<QString, bool> radio;
     for (auto it = cache.categoryNames.cbegin(); it != cache.categoryNames.cend(); ++it)
         radio.insert(it.key(), vynIsRadioCategory(it.value()));
-    QList<VynChannelSource> sources;
-    sources.reserve(cache.sources.size());
-    for (qsizetype i = 0; i < cache.sources.size(); ++i)
-        if (!radio.value(cache.categoryKey(i), false))
-            sources.append(std::move(cache.sources[i]));
-    cache.sources.clear();
-    return vynMergeChannels(std::move(sources));
+    // Radio sources leave the list in place: a second list of 50,000 sources would cost its
+    // allocation and thousands of fresh pages. Source i is read before anything moves over it.
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < cache.sources.size(); ++i) {
+        if (radio.value(cache.categoryKey(i), false))
+            continue;
+        if (kept != i)
+            cache.sources[kept] = std::move(cache.sources[i]);
+        ++kept;
+    }
+    cache.sources.resize(kept);
+    return vynMergeChannels(std::move(cache.sources));
 }

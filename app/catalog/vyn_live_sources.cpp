@@ -1,5 +1,7 @@
 #include "vyn_live_sources.h"
 
+#include "vyn_string_arena.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <simdjson.h>
@@ -37,6 +39,9 @@ QString textForm(const QJsonValue &value)
 struct Fast
 {
     bool ok = true;
+    // The texts of a 50,000-channel list are half a million short strings: cut from shared blocks,
+    // they cost a few hundred allocations and are freed with them.
+    VynStringArena arena{256 * 1024};
 
     // A value the result does not read: only its numbers matter, as one that rounds to zero
     // ("1e-400") makes QJsonDocument refuse the whole text.
@@ -69,7 +74,8 @@ struct Fast
         case Type::NULL_VALUE: return QString();
         case Type::STRING: {
             const std::string_view s(*e);
-            return s.empty() ? QStringLiteral("") : QString::fromUtf8(s.data(), qsizetype(s.size()));
+            // The parser has checked the UTF-8.
+            return s.empty() ? QStringLiteral("") : arena.fromUtf8(s.data(), qsizetype(s.size()));
         }
         case Type::BOOL: return bool(*e) ? QStringLiteral("true") : QStringLiteral("false");
         case Type::INT64: return QString::number(int64_t(*e));

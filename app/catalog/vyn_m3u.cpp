@@ -7,9 +7,17 @@
 
 #include <QHash>
 #include <QJsonArray>
+#include <QStringDecoder>
+#include <QtEndian>
+#include <atomic>
+#include <bit>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <string_view>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -41,6 +49,112 @@ struct ClassTable
 constexpr ClassTable kUtf8Classes(true);
 constexpr ClassTable kSingleClasses(false);
 
+// ---- Which bytes of a 64-byte block the #EXTINF walk must look at ----
+// One bit per byte that may be a quote, a comma or the start of a blank: the ASCII ones and every
+// byte above 0x7F (the walk then looks the byte up in its class table). Everything else is skipped
+// without a look, which is most of a line. Both forms give the same bits.
+using BlockBits = quint64 (*)(const char *block); // 64 readable bytes
+
+quint64 blockBitsPortable(const char *block)
+{
+    quint64 bits = 0;
+    for (int i = 0; i < 64; ++i) {
+        const uchar c = uchar(block[i]);
+        const bool hit = c == '"' || c == '\'' || c == ',' || c == ' ' || (c >= 0x09 && c <= 0x0D) || c >= 0x80;
+        bits |= quint64(hit) << i;
+    }
+    return bits;
+}
+
+#if defined(__SSE2__)
+quint64 blockBitsSse2(const char *block)
+{
+    quint64 bits = 0;
+    for (int k = 0; k < 4; ++k) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block + 16 * k));
+        __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\''))),
+                                   _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(',')), _mm_cmpeq_epi8(v, _mm_set1_epi8(' '))));
+        // 0x09..0x0D: shifted to -128..-124, the only bytes below -123 as signed.
+        const __m128i shifted = _mm_add_epi8(v, _mm_set1_epi8(char(0x80 - 0x09)));
+        hit = _mm_or_si128(hit, _mm_cmplt_epi8(shifted, _mm_set1_epi8(-123)));
+        // The sign bit of each byte: a hit, or a byte above 0x7F.
+        bits |= quint64(unsigned(_mm_movemask_epi8(_mm_or_si128(hit, v)))) << (16 * k);
+    }
+    return bits;
+}
+#endif
+
+// The first byte in [p, end) that is `quote` or 0xE2 (the lead byte of U+2028 and U+2029), or end.
+using FindQuote = const char *(*)(const char *p, const char *end, char quote);
+
+const char *findQuotePortable(const char *p, const char *end, char quote)
+{
+    while (p < end && *p != quote && uchar(*p) != 0xE2)
+        ++p;
+    return p;
+}
+
+#if defined(__SSE2__)
+const char *findQuoteSse2(const char *p, const char *end, char quote)
+{
+    const __m128i q = _mm_set1_epi8(quote), lead = _mm_set1_epi8(char(0xE2));
+    for (; end - p >= 16; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        if (const unsigned hits = unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, q), _mm_cmpeq_epi8(v, lead)))))
+            return p + std::countr_zero(hits);
+    }
+    return findQuotePortable(p, end, quote);
+}
+#endif
+
+// The first line break ('\n' or '\r') in [p, end), or end.
+using FindLineBreak = const char *(*)(const char *p, const char *end);
+
+const char *findLineBreakPortable(const char *p, const char *end)
+{
+    while (p < end && *p != '\n' && *p != '\r')
+        ++p;
+    return p;
+}
+
+#if defined(__SSE2__)
+const char *findLineBreakSse2(const char *p, const char *end)
+{
+    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+    for (; end - p >= 16; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        if (const unsigned hits = unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)))))
+            return p + std::countr_zero(hits);
+    }
+    return findLineBreakPortable(p, end);
+}
+#endif
+
+// The byte scans in use: the vector forms, or the portable ones (tests run both).
+struct ByteScans
+{
+    BlockBits blockBits;
+    FindQuote findQuote;
+    FindLineBreak findLineBreak;
+};
+#if defined(__SSE2__)
+constexpr ByteScans kVectorScans{blockBitsSse2, findQuoteSse2, findLineBreakSse2};
+#else
+constexpr ByteScans kVectorScans{blockBitsPortable, findQuotePortable, findLineBreakPortable};
+#endif
+constexpr ByteScans kPortableScans{blockBitsPortable, findQuotePortable, findLineBreakPortable};
+std::atomic<const ByteScans *> g_scans{&kVectorScans};
+
+// The bits of the block at p, which may end before 64 bytes (the rest reads as NUL, never a hit).
+inline quint64 blockBitsAt(BlockBits bits, const char *p, const char *end)
+{
+    if (end - p >= 64)
+        return bits(p);
+    char tail[64] = {};
+    std::memcpy(tail, p, size_t(end - p));
+    return bits(tail);
+}
+
 // ---- Encodings: how a blank, a trim character and a line terminator look in each unit form ----
 
 struct Utf16
@@ -59,7 +173,7 @@ struct Utf16
         return p > begin && (trimSet ? isTrimSpace(p[-1]) : isJsSpace(p[-1])) ? 1 : 0;
     }
     static bool lineTerminatorAt(const Unit *p, const Unit *) { return *p == 0x2028 || *p == 0x2029; }
-    static unsigned cls(Unit c) { return c < 256 ? kSingleClasses.c[c] : (c >= 0x1680 ? kSpaceLead : kPlain); }
+    static unsigned cls(Unit c) { return c < 256 ? unsigned(kSingleClasses.c[c]) : unsigned(c >= 0x1680 ? kSpaceLead : kPlain); }
 };
 
 struct Latin1
@@ -133,6 +247,50 @@ enum Attr { TvgName, GroupTitle, TvgLogo, TvgId, TvgCountry, TvgLanguage, AttrCo
 constexpr const char *kAttrNames[AttrCount] = {"tvg-name", "group-title", "tvg-logo", "tvg-id", "tvg-country", "tvg-language"};
 constexpr int kAttrLengths[AttrCount] = {8, 11, 8, 6, 11, 12};
 
+// A name compared eight bytes at a time, letter case ignored: a byte matches a letter when it equals
+// the letter with bit 0x20 set, and any other character exactly. Two loads that may overlap cover
+// names of 4 to 16 bytes.
+struct NameWords
+{
+    quint64 fold[2] = {}, want[2] = {};
+    int size = 0;
+    int width = 0; // 8 or 4 bytes per load
+    constexpr explicit NameWords(const char *name)
+    {
+        while (name[size])
+            ++size;
+        width = size >= 8 ? 8 : 4;
+        for (int w = 0; w < 2; ++w) {
+            const int at = w == 0 ? 0 : size - width;
+            for (int k = 0; k < width; ++k) {
+                const char c = name[at + k];
+                const bool letter = c >= 'a' && c <= 'z';
+                fold[w] |= quint64(letter ? 0x20 : 0) << (8 * k);
+                want[w] |= quint64(uchar(c)) << (8 * k);
+            }
+        }
+    }
+    bool matches(const char *p, const char *end) const
+    {
+        if (end - p < size)
+            return false;
+        for (int w = 0; w < 2; ++w) {
+            const char *at = w == 0 ? p : p + size - width;
+            quint64 word = 0;
+            if (width == 8) {
+                word = qFromLittleEndian<quint64>(at);
+            } else {
+                word = qFromLittleEndian<quint32>(at);
+            }
+            if ((word | fold[w]) != want[w])
+                return false;
+        }
+        return true;
+    }
+};
+constexpr NameWords kAttrWords[AttrCount] = {NameWords("tvg-name"), NameWords("group-title"), NameWords("tvg-logo"),
+                                              NameWords("tvg-id"), NameWords("tvg-country"), NameWords("tvg-language")};
+
 template<typename Unit>
 bool matchesLower(const Unit *p, const Unit *end, const char *lower, int n)
 {
@@ -159,6 +317,19 @@ bool matchValue(const typename E::Unit *p, const typename E::Unit *end, const ty
     if (p >= end || (*p != '"' && *p != '\''))
         return false;
     const auto quote = *p++;
+    if constexpr (sizeof(typename E::Unit) == 1) {
+        const FindQuote find = g_scans.load(std::memory_order_relaxed)->findQuote;
+        for (const char *q = find(p, end, quote); q < end; q = find(q + 1, end, quote)) {
+            if (*q == quote) {
+                valueBegin = p;
+                valueEnd = q;
+                return true;
+            }
+            if (E::lineTerminatorAt(q, end))
+                return false;
+        }
+        return false;
+    }
     for (const auto *q = p; q < end; ++q) {
         if (*q == quote) {
             valueBegin = p;
@@ -190,25 +361,44 @@ void scanExtinf(const typename E::Unit *begin, const typename E::Unit *end, Rang
     auto tryAt = [&](const Unit *q) {
         if (q >= end)
             return;
-        const char16_t c0 = asciiLower(char16_t(std::make_unsigned_t<Unit>(*q)));
-        if (c0 != u't' && c0 != u'g')
-            return;
-        for (int a = 0; a < AttrCount; ++a) {
-            if (attrs[a].first || !matchesLower(q, end, kAttrNames[a], kAttrLengths[a]))
-                continue;
-            const Unit *vb, *ve;
-            if (matchValue<E>(q + kAttrLengths[a], end, vb, ve)) {
-                attrs[a] = {vb, ve};
-                ++found;
+        // At most one name can start here; its first letters tell which.
+        const auto lower = [q](int k) { return asciiLower(char16_t(std::make_unsigned_t<Unit>(q[k]))); };
+        int a;
+        if (lower(0) == u'g') {
+            a = GroupTitle;
+        } else if (lower(0) == u't' && end - q >= 6) {
+            switch (lower(4)) { // after "tvg-"
+            case u'n': a = TvgName; break;
+            case u'i': a = TvgId; break;
+            case u'c': a = TvgCountry; break;
+            case u'l': a = lower(5) == u'o' ? TvgLogo : TvgLanguage; break;
+            default: return;
             }
+        } else {
+            return;
+        }
+        if (attrs[a].first)
+            return;
+        if constexpr (sizeof(Unit) == 1) {
+            if (!kAttrWords[a].matches(q, end))
+                return;
+        } else if (!matchesLower(q, end, kAttrNames[a], kAttrLengths[a])) {
+            return;
+        }
+        const Unit *vb, *ve;
+        if (matchValue<E>(q + kAttrLengths[a], end, vb, ve)) {
+            attrs[a] = {vb, ve};
+            ++found;
         }
     };
     tryAt(begin);
-    for (const Unit *p = begin; p < end; ++p) {
+    // One unit that may matter; true when the walk is over. A blank's later bytes are not looked at.
+    const Unit *skipTo = begin;
+    auto step = [&](const Unit *p) {
+        if (p < skipTo)
+            return false;
         const Unit c = *p;
         const unsigned k = E::cls(c);
-        if (!k)
-            continue;
         if (k == kQuote) {
             if (!comma) {
                 if (open == c)
@@ -220,13 +410,27 @@ void scanExtinf(const typename E::Unit *begin, const typename E::Unit *end, Rang
             if (!comma && !open) {
                 comma = p;
                 if (found == AttrCount)
-                    break;
+                    return true;
             }
-        } else if (found < AttrCount) {
+        } else if (k == kSpaceLead && found < AttrCount) {
             if (int n = E::spaceAt(p, end, false)) {
                 tryAt(p + n);
-                p += n - 1;
+                skipTo = p + n;
             }
+        }
+        return false;
+    };
+    if constexpr (sizeof(Unit) == 1) {
+        const BlockBits bits = g_scans.load(std::memory_order_relaxed)->blockBits;
+        bool over = false;
+        for (const Unit *block = begin; block < end && !over; block += 64) {
+            for (quint64 m = blockBitsAt(bits, block, end); m && !over; m &= m - 1)
+                over = step(block + std::countr_zero(m));
+        }
+    } else {
+        for (const Unit *p = begin; p < end; ++p) {
+            if (E::cls(*p) && step(p))
+                break;
         }
     }
     if (comma) {
@@ -253,18 +457,68 @@ bool startsWithLiteral(const typename E::Unit *p, const typename E::Unit *end, c
 }
 
 template<typename E>
-const typename E::Unit *findLineBreak(const typename E::Unit *p, const typename E::Unit *end, bool hasCr)
+const typename E::Unit *findLineBreak(const typename E::Unit *p, const typename E::Unit *end, const ByteScans &scans)
 {
     if constexpr (sizeof(typename E::Unit) == 1) {
-        if (!hasCr) {
-            const void *r = std::memchr(p, '\n', size_t(end - p));
-            return r ? static_cast<const typename E::Unit *>(r) : end;
-        }
+        return scans.findLineBreak(p, end);
+    } else {
+        while (p < end && *p != '\n' && *p != '\r')
+            ++p;
+        return p;
     }
-    while (p < end && *p != '\n' && *p != '\r')
-        ++p;
-    return p;
 }
+
+// Equal bytes; inline, as group titles are compared once or twice per entry.
+inline bool sameBytes(QByteArrayView a, QByteArrayView b)
+{
+    if (a.size() != b.size())
+        return false;
+    const char *x = a.data(), *y = b.data();
+    qsizetype n = a.size();
+    for (; n >= 8; n -= 8, x += 8, y += 8) {
+        quint64 u, v;
+        std::memcpy(&u, x, 8);
+        std::memcpy(&v, y, 8);
+        if (u != v)
+            return false;
+    }
+    for (; n > 0; --n)
+        if (*x++ != *y++)
+            return false;
+    return true;
+}
+
+// The group titles met last, one per slot chosen by a quick hash of the bytes: a title found here
+// skips the seeded hash table, which stays the authority (crafted titles that share a slot only make
+// the lookups go there).
+class RecentGroups
+{
+public:
+    struct Slot
+    {
+        const char *data = nullptr;
+        quint32 size = 0;
+        quint32 index = 0;
+    };
+    Slot &slot(QByteArrayView bytes) { return m_slots[mix(bytes) & (kSlots - 1)]; }
+
+private:
+    static constexpr size_t kSlots = 4096;
+    static quint64 mix(QByteArrayView bytes)
+    {
+        const char *p = bytes.data();
+        qsizetype n = bytes.size();
+        quint64 h = 0x9E3779B97F4A7C15ull ^ quint64(n);
+        for (; n > 0; n -= 8, p += 8) {
+            quint64 word = 0;
+            std::memcpy(&word, p, size_t(std::min<qsizetype>(n, 8)));
+            h = (h ^ word) * 0xFF51AFD7ED558CCDull;
+            h ^= h >> 29;
+        }
+        return h ^ (h >> 32);
+    }
+    std::unique_ptr<Slot[]> m_slots{new Slot[kSlots]};
+};
 
 } // namespace
 
@@ -283,11 +537,7 @@ struct VynM3uParser
         if (quint64(size) > std::numeric_limits<quint32>::max())
             throw VynFormatError(QStringLiteral("Playlist trop volumineuse"));
         const Unit *const end = text + size;
-        bool hasCr;
-        if constexpr (sizeof(Unit) == 1)
-            hasCr = std::memchr(text, '\r', size_t(size)) != nullptr;
-        else
-            hasCr = true;
+        const ByteScans &scans = *g_scans.load(std::memory_order_relaxed);
         // Room for the most entries the text can hold (real entries take well over 96 units); pages
         // never written are never touched, so the unused part costs no memory.
         result.m_entries.reserve(std::max<qsizetype>(16, size / 96));
@@ -307,16 +557,7 @@ struct VynM3uParser
             return QByteArrayView(reinterpret_cast<const char *>(b), (e - b) * qsizetype(sizeof(Unit)));
         };
         QHash<QByteArrayView, quint32> categoryIndex;
-        struct RecentGroup
-        {
-            QByteArrayView bytes;
-            quint32 index = 0;
-        };
-        RecentGroup recentGroups[256];
-        auto recentSlot = [](QByteArrayView g) {
-            const auto at = [&g](qsizetype i) { return unsigned(uchar(g[i])); };
-            return g.isEmpty() ? 0u : (unsigned(g.size()) * 31 + at(0) + at(g.size() / 2) * 7 + at(g.size() - 1) * 13) & 255u;
-        };
+        RecentGroups recentGroups;
         QByteArrayView lastGroup;
         quint32 lastCategory = 0;
 
@@ -326,7 +567,7 @@ struct VynM3uParser
         const Unit *p = text;
         bool lastLine = false;
         while (!lastLine) {
-            const Unit *lineEnd = findLineBreak<E>(p, end, hasCr);
+            const Unit *lineEnd = findLineBreak<E>(p, end, scans);
             const Unit *b = p, *e = lineEnd;
             // Next line start: after "\n", "\r\n" or a lone "\r".
             if (lineEnd < end) {
@@ -365,10 +606,10 @@ struct VynM3uParser
                 continue;
             entry.url = span(b, e);
             const QByteArrayView groupBytes = group.first ? unitBytes(group.first, group.second) : QByteArrayView(fallbackUnits);
-            if (result.m_entries.isEmpty() || groupBytes != lastGroup) {
-                // Playlists hold a few hundred groups: a small table of recent ones answers before the hash.
-                RecentGroup &recent = recentGroups[recentSlot(groupBytes)];
-                if (recent.bytes.data() && recent.bytes == groupBytes) {
+            if (result.m_entries.isEmpty() || !sameBytes(groupBytes, lastGroup)) {
+                // Playlists hold a few hundred groups: a table of recent ones answers before the hash.
+                RecentGroups::Slot &recent = recentGroups.slot(groupBytes);
+                if (recent.data && sameBytes(QByteArrayView(recent.data, recent.size), groupBytes)) {
                     lastCategory = recent.index;
                 } else {
                     auto it = categoryIndex.constFind(groupBytes);
@@ -378,7 +619,7 @@ struct VynM3uParser
                         it = categoryIndex.insert(groupBytes, quint32(result.m_categories.size() - 1));
                     }
                     lastCategory = *it;
-                    recent = {groupBytes, lastCategory};
+                    recent = {groupBytes.data(), quint32(groupBytes.size()), lastCategory};
                 }
                 lastGroup = groupBytes;
             }
@@ -447,7 +688,16 @@ QString VynM3uPlaylist::text(Span span) const
     if (span.size == 0)
         return QString();
     switch (m_encoding) {
-    case Encoding::Utf8: return QString::fromUtf8(m_bytes.constData() + span.at, span.size);
+    case Encoding::Utf8: {
+        // Qt's decoder drops a byte order mark at the start; here it is a character of the field,
+        // as it is in the decoded text.
+        const char *bytes = m_bytes.constData() + span.at;
+        if (span.size >= 3 && std::memcmp(bytes, "\xEF\xBB\xBF", 3) == 0) {
+            QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
+            return decoder.decode(QByteArrayView(bytes, span.size));
+        }
+        return QString::fromUtf8(bytes, span.size);
+    }
     case Encoding::Latin1: return QString::fromLatin1(m_bytes.constData() + span.at, span.size);
     case Encoding::Utf16: return QString(m_text.constData() + span.at, span.size);
     }
@@ -611,6 +861,11 @@ VynM3uPlaylist vynParseM3uBody(const QByteArray &body, QByteArrayView contentTyp
     if (cs.encoding == VynTextEncoding::Latin1)
         return vynParseM3uLatin1(body);
     return vynParseM3uUtf8(body); // ASCII is UTF-8
+}
+
+void vynM3uUsePortableScan(bool portable)
+{
+    g_scans.store(portable ? &kPortableScans : &kVectorScans);
 }
 
 QString vynM3uAttribute(QStringView line, QLatin1StringView name)

@@ -97,6 +97,10 @@ VynM3uPlaylist vynParseM3uLatin1(const QByteArray &latin1);
 // parses without widening. Throws VynFormatError when an explicit charset is violated.
 VynM3uPlaylist vynParseM3uBody(const QByteArray &body, QByteArrayView contentType = {});
 
+// The byte parsers skip plain bytes a block at a time with the processor's vector unit; the portable
+// form gives the same results everywhere. For tests, which run both; not for use while parsing.
+void vynM3uUsePortableScan(bool portable);
+
 // The attribute lookup and display-title walk, exposed for tests.
 QString vynM3uAttribute(QStringView extinfLine, QLatin1StringView name);
 QString vynM3uDisplayTitle(QStringView extinfLine);

@@ -14,6 +14,32 @@
 #include <QJsonObject>
 
 namespace {
+// A channel's record without its sources' JSON forms (what the search index keeps).
+VynMedia channelMediaWithoutSources(const VynMergedChannel &channel)
+{
+    VynMedia m;
+    m.id = channel.id;
+    m.title = channel.name;
+    m.kind = QStringLiteral("TV");
+    if (!channel.sources.isEmpty()) {
+        const auto &first = channel.sources.first();
+        m.url = first.url;
+        m.image = first.streamIcon;
+        m.category = first.groupTitle;
+    }
+    m.alternativeIds.reserve(channel.sources.size());
+    for (const auto &s : channel.sources)
+        m.alternativeIds << s.streamId;
+    return m;
+}
+
+void addLiveSources(VynMedia &m, const VynChannelSources &sources)
+{
+    m.liveSources.reserve(sources.size());
+    for (const auto &s : sources)
+        m.liveSources << s.toJson();
+}
+
 QList<VynMedia> channelRecords(const VynLiveSources &cache)
 {
     QList<VynMedia> out;
@@ -72,20 +98,16 @@ QList<VynMedia> catalogRecords(const VynContentListPtr &list, bool films, const 
 
 VynMedia vynChannelMedia(const VynMergedChannel &channel)
 {
-    VynMedia m;
-    m.id = channel.id;
-    m.title = channel.name;
-    m.kind = QStringLiteral("TV");
-    if (!channel.sources.isEmpty()) {
-        const auto &first = channel.sources.first();
-        m.url = first.url;
-        m.image = first.streamIcon;
-        m.category = first.groupTitle;
-    }
-    for (const auto &s : channel.sources) {
-        m.alternativeIds << s.streamId;
-        m.liveSources << s.toJson();
-    }
+    VynMedia m = channelMediaWithoutSources(channel);
+    addLiveSources(m, channel.sources);
+    return m;
+}
+
+VynMedia VynKindRecords::wholeRecord(qsizetype row) const
+{
+    VynMedia m = records.at(row);
+    if (row < channelSources.size())
+        addLiveSources(m, channelSources.at(row));
     return m;
 }
 
@@ -114,15 +136,18 @@ namespace {
 QList<VynMedia> radioRecords(const VynLiveSources &cache)
 {
     QList<VynMedia> out;
-    // The radio test once per category, not once per channel.
-    QHash<QString, bool> radio;
+    // The radio test once per category, not once per channel; one look-up per channel, in a table
+    // of the radio categories alone.
+    QHash<QString, QString> radioNames;
     for (auto it = cache.categoryNames.cbegin(); it != cache.categoryNames.cend(); ++it)
-        radio.insert(it.key(), vynIsRadioCategory(it.value()));
+        if (vynIsRadioCategory(it.value()))
+            radioNames.insert(it.key(), it.value());
+    if (radioNames.isEmpty())
+        return out;
     const QString null = QStringLiteral("null");
     for (qsizetype i = 0; i < cache.sources.size(); ++i) {
-        const QString key = cache.categoryKey(i);
-        const auto found = cache.categoryNames.constFind(key);
-        if (found == cache.categoryNames.cend() || !radio.value(key))
+        const auto found = radioNames.constFind(cache.categoryKey(i));
+        if (found == radioNames.cend())
             continue;
         const VynChannelSource &c = cache.sources[i];
         const quint8 missing = cache.missing[i];
@@ -133,11 +158,126 @@ QList<VynMedia> radioRecords(const VynLiveSources &cache)
         m.url = c.url;
         m.image = c.streamIcon;
         m.category = *found;
-        out << m;
+        out << std::move(m);
     }
     return out;
 }
 } // namespace
+
+namespace {
+struct LiveRecords
+{
+    VynKindRecords channels, radios;
+};
+
+// Both kinds of the live cache from one read: the radios first, since the channels then take the
+// sources over.
+LiveRecords liveRecords(VynLiveSources cache)
+{
+    LiveRecords out;
+    out.radios.records = radioRecords(cache);
+    QList<VynMergedChannel> channels = vynMergedTv(std::move(cache));
+    out.channels.records.reserve(channels.size());
+    out.channels.channelSources.reserve(channels.size());
+    for (VynMergedChannel &c : channels) {
+        out.channels.records << channelMediaWithoutSources(c);
+        out.channels.channelSources << std::move(c.sources);
+    }
+    return out;
+}
+
+QList<VynMedia> wholeRecords(const VynKindRecords &part)
+{
+    QList<VynMedia> out;
+    out.reserve(part.records.size());
+    for (qsizetype row = 0; row < part.records.size(); ++row)
+        out << part.wholeRecord(row);
+    return out;
+}
+
+bool holdsTvRecord(const VynLibrary &library)
+{
+    for (const QList<VynMedia> *list : {&library.favorites(), &library.history()})
+        for (const VynMedia &m : *list)
+            if (m.kind == QLatin1String("TV"))
+                return true;
+    return false;
+}
+
+QCoro::Task<LiveRecords> indexLiveRecords()
+{
+    auto cache = co_await vynReadLiveSources();
+    if (!cache) {
+        co_await vynCatalogRefresh();
+        cache = co_await vynReadLiveSources();
+    }
+    if (!cache)
+        co_return LiveRecords();
+    // The sources go to the worker, so that they are freed there rather than on the UI thread.
+    VynLiveSources decoded = std::move(*cache);
+    cache.reset();
+    QFuture<LiveRecords> making = QtConcurrent::run(liveRecords, std::move(decoded));
+    LiveRecords live = co_await making;
+    try {
+        if (VynLibrary *library = VynCatalogEnv::library()) {
+            // Stored channel records are re-pointed by their sources' addresses: the JSON forms are
+            // made only when such a record exists (without one the migration reads no channel).
+            if (holdsTvRecord(*library)) {
+                QFuture<QList<VynMedia>> whole = QtConcurrent::run(wholeRecords, live.channels);
+                const QList<VynMedia> channels = co_await whole;
+                if (VynLibrary *still = VynCatalogEnv::library())
+                    co_await still->migrateTv(channels);
+            } else {
+                co_await library->migrateTv(live.channels.records);
+            }
+        }
+    } catch (...) {
+        live.channels = VynKindRecords();
+        live.channels.failed = true;
+    }
+    co_return live;
+}
+
+QCoro::Task<VynKindRecords> indexCatalogRecords(bool films)
+{
+    VynKindRecords out;
+    try {
+        const auto credentials = vynStoredXtreamCredentials(VynCatalogEnv::library());
+        if (!credentials)
+            co_return out;
+        // Named values only around co_await: GCC 12 mishandles temporaries made inside its expression.
+        const QString action = films ? QStringLiteral("get_vod_streams") : QStringLiteral("get_series");
+        const QString file = films ? kVynVodStreamsCache : kVynSeriesCache;
+        const VynContentListPtr list = co_await vynXtreamListCached(action, file);
+        if (!list->isArray())
+            throw VynFormatError(QStringLiteral("Catalogue invalide"));
+        QFuture<QList<VynMedia>> making = QtConcurrent::run(catalogRecords, list, films, credentials);
+        out.records = co_await making;
+    } catch (...) {
+        out.failed = true;
+    }
+    co_return out;
+}
+} // namespace
+
+QCoro::Task<QList<VynKindRecords>> vynIndexMedia()
+{
+    // Started together (a task runs up to its first wait at once), awaited in turn: the workers of
+    // the three reads overlap.
+    QCoro::Task<LiveRecords> live = indexLiveRecords();
+    QCoro::Task<VynKindRecords> films = indexCatalogRecords(true);
+    QCoro::Task<VynKindRecords> series = indexCatalogRecords(false);
+    LiveRecords liveDone;
+    try {
+        liveDone = co_await std::move(live);
+    } catch (...) { // the refresh failed: neither kind could be read
+        liveDone.channels.failed = liveDone.radios.failed = true;
+    }
+    VynKindRecords filmsDone = co_await std::move(films);
+    VynKindRecords seriesDone = co_await std::move(series);
+    co_return QList<VynKindRecords>{std::move(liveDone.channels), std::move(filmsDone), std::move(seriesDone),
+                                    std::move(liveDone.radios)};
+}
 
 QCoro::Task<QList<VynMedia>> vynAllMedia(QString kind)
 {

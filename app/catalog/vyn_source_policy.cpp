@@ -101,7 +101,7 @@ double VynSourcePolicy::score(const VynChannelSource &source, VynTvQuality quali
     return base - 10000.0 * h.recentFailures(nowUs) - double(startupMs) / 100.0;
 }
 
-QList<VynChannelSource> VynSourcePolicy::rank(const QList<VynChannelSource> &sources, VynTvQuality quality,
+QList<VynChannelSource> VynSourcePolicy::rank(const VynChannelSources &sources, VynTvQuality quality,
                                               const QSet<QString> &exclude) const
 {
     const qint64 nowUs = now();

@@ -62,7 +62,7 @@ public:
     VynSourceHealth &health(const QString &url) const;
 
     // The playable sources, best first (a new list).
-    QList<VynChannelSource> rank(const QList<VynChannelSource> &sources, VynTvQuality quality,
+    QList<VynChannelSource> rank(const VynChannelSources &sources, VynTvQuality quality,
                                  const QSet<QString> &exclude = {}) const;
     // The score rank sorts by, for one kept source at time nowUs (prunes its failures).
     double score(const VynChannelSource &source, VynTvQuality quality, qint64 nowUs) const;

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include <simdjson.h>
+
 namespace vyn::text {
 
 QStringView trimmedView(QStringView s) noexcept
@@ -261,50 +263,9 @@ bool isAsciiBytes(QByteArrayView bytes) noexcept
 
 bool isValidUtf8(QByteArrayView bytes) noexcept
 {
-    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
-    const qsizetype n = bytes.size();
-    qsizetype i = 0;
-    while (i < n) {
-        // ASCII fast path, 8 bytes at a time.
-        if (i + 8 <= n) {
-            quint64 w;
-            std::memcpy(&w, p + i, 8);
-            if (!(w & 0x8080808080808080ull)) {
-                i += 8;
-                continue;
-            }
-        }
-        const unsigned char c = p[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        if (c >= 0xC2 && c <= 0xDF) {
-            if (i + 1 >= n || (p[i + 1] & 0xC0) != 0x80)
-                return false;
-            i += 2;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            if (i + 2 >= n || (p[i + 1] & 0xC0) != 0x80 || (p[i + 2] & 0xC0) != 0x80)
-                return false;
-            if (c == 0xE0 && p[i + 1] < 0xA0)
-                return false; // overlong
-            if (c == 0xED && p[i + 1] >= 0xA0)
-                return false; // surrogate
-            i += 3;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            if (i + 3 >= n || (p[i + 1] & 0xC0) != 0x80 || (p[i + 2] & 0xC0) != 0x80
-                || (p[i + 3] & 0xC0) != 0x80)
-                return false;
-            if (c == 0xF0 && p[i + 1] < 0x90)
-                return false; // overlong
-            if (c == 0xF4 && p[i + 1] >= 0x90)
-                return false; // above U+10FFFF
-            i += 4;
-        } else {
-            return false;
-        }
-    }
-    return true;
+    // simdjson's validator is the same strict rule, picks the widest vector unit the processor has
+    // at run time (with a portable kernel otherwise) and runs about ten times faster than a byte walk.
+    return simdjson::validate_utf8(bytes.data(), size_t(bytes.size()));
 }
 
 } // namespace vyn::text

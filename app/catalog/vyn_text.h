@@ -166,6 +166,18 @@ void appendJsonTo(Out &out, QStringView s)
     out.append(char16_t(u'"'));
     const char16_t *p = s.utf16();
     const qsizetype n = s.size();
+    // Most texts hold nothing to escape: a branch-free pass (vectorised) finds out, and they are
+    // copied whole.
+    unsigned special = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i];
+        special |= unsigned(c < 0x20) | unsigned(c == u'"') | unsigned(c == u'\\') | unsigned(char16_t(c - 0xD800) < 0x800);
+    }
+    if (!special) {
+        appendUnits(out, p, n);
+        out.append(char16_t(u'"'));
+        return;
+    }
     qsizetype run = 0; // start of the characters not yet written
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = p[i];

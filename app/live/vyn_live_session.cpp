@@ -103,6 +103,8 @@ QCoro::Task<> VynLiveSession::play(VynMergedChannel channel)
     stopRetry();
     stopWatchdog();
     m_busy = false;
+    // The channel may outlive the list it was merged from: it keeps only its own sources.
+    channel.sources = channel.sources.compacted();
     m_channel = std::move(channel);
     m_source.reset();
     m_errorText.clear();

@@ -33,7 +33,7 @@ VynCategoryPageState::VynCategoryPageState(const QString &allTitle, Fetch fetch,
       m_fetch(std::move(fetch)),
       m_categories(new VynCategoryListModel(this)),
       m_visible(new VynPosterListModel(this)),
-      m_items(std::make_shared<const QList<VynVodItem>>())
+      m_items(std::make_shared<const VynVodItems>())
 {
     m_categories->reset({{allTitle, 0, QString()}});
 }
@@ -67,7 +67,7 @@ QCoro::Task<> VynCategoryPageState::load()
         VynVodCatalog catalog = co_await fetch();
         if (!guard)
             co_return;
-        m_items = std::make_shared<const QList<VynVodItem>>(std::move(catalog.items));
+        m_items = std::make_shared<const VynVodItems>(std::move(catalog.items));
         m_categories->reset(entriesOf(catalog.categories));
         m_visible->reset(m_items, allRows(m_items->size()));
         m_selectedCategory = 0;
@@ -102,9 +102,7 @@ void VynCategoryPageState::selectCategory(int index)
     } else if (id.isEmpty()) {
         rows = allRows(m_items->size());
     } else {
-        for (int i = 0; i < m_items->size(); ++i)
-            if ((*m_items)[i].categoryId == id)
-                rows.append(i);
+        rows = m_items->rowsOf(id);
     }
     m_selectedCategory = index;
     m_selectedItem = 0;

@@ -42,9 +42,9 @@ public:
     // The load failed because no playlist is configured (the page shows its no-playlist state).
     bool noPlaylist() const;
     const QList<VynCategoryEntry> &categoryEntries() const { return m_categories->entries(); }
-    const QList<VynVodItem> &allItems() const { return *m_items; }
+    const VynVodItems &allItems() const { return *m_items; }
     // The item shown at a grid position (position must be valid).
-    const VynVodItem &visibleItem(int row) const { return m_visible->itemAt(row); }
+    VynVodItem visibleItem(int row) const { return m_visible->itemAt(row); }
 
     // Tests and tools fetch elsewhere (default: the content cache of the configured source).
     void setFetch(Fetch fetch) { m_fetch = std::move(fetch); }

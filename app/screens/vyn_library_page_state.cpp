@@ -18,8 +18,6 @@ VynLibraryPageState::VynLibraryPageState(QObject *parent)
 VynLibraryPageState::VynLibraryPageState(VynLibrary *library, Load load, QObject *parent)
     : QObject(parent), m_library(library), m_load(std::move(load)), m_results(new VynLibraryResultModel(this))
 {
-    if (!m_load)
-        m_load = [](QString kind) { return vynAllMedia(std::move(kind)); };
     m_debounce.setSingleShot(true);
     m_debounce.setInterval(debounceMs);
     connect(&m_debounce, &QTimer::timeout, this, &VynLibraryPageState::applyTypedNow);
@@ -108,8 +106,8 @@ bool VynLibraryPageState::sameRecords(const VynLibraryIndex &index, const QList<
     if (&index == m_shownIndex.get())
         return rows == m_rows;
     for (qsizetype i = 0; i < rows.size(); ++i) {
-        const VynMedia &a = index.records.at(rows.at(i));
-        const VynMedia &b = m_shownIndex->records.at(m_rows.at(i));
+        const VynMedia &a = index.at(rows.at(i));
+        const VynMedia &b = m_shownIndex->at(m_rows.at(i));
         if (a.id != b.id || a.kind != b.kind)
             return false;
     }
@@ -119,7 +117,7 @@ bool VynLibraryPageState::sameRecords(const VynLibraryIndex &index, const QList<
 int VynLibraryPageState::rowOf(const std::pair<QString, QString> &identity) const
 {
     for (qsizetype row = 0; row < m_rows.size(); ++row) {
-        const VynMedia &m = m_shownIndex->records.at(m_rows.at(row));
+        const VynMedia &m = m_shownIndex->at(m_rows.at(row));
         if (m.id == identity.second && m.kind == identity.first)
             return int(row);
     }
@@ -215,7 +213,7 @@ void VynLibraryPageState::openRow(int row)
 {
     if (row < 0 || row >= m_results->size())
         return;
-    emit openRequested(m_results->recordAt(row).toJson().toVariantMap());
+    emit openRequested(m_results->wholeRecordAt(row).toJson().toVariantMap());
 }
 
 void VynLibraryPageState::play()
@@ -225,9 +223,8 @@ void VynLibraryPageState::play()
 
 void VynLibraryPageState::toggleFavorite()
 {
-    const auto r = previewRecord();
-    if (r && m_library)
-        vynDetach(m_library->toggleFavorite(*r));
+    if (previewRecord() && m_library)
+        vynDetach(m_library->toggleFavorite(m_results->wholeRecordAt(m_previewRow)));
 }
 
 void VynLibraryPageState::typed(const QString &text)
@@ -256,6 +253,25 @@ void VynLibraryPageState::reload()
         vynDetach(load());
 }
 
+namespace {
+// The records of every kind through a loader of one kind, each kind's failure apart.
+QCoro::Task<QList<VynKindRecords>> loadEachKind(VynLibraryPageState::Load load)
+{
+    QList<VynKindRecords> parts;
+    for (const QString &kind : vynLibraryKinds()) {
+        VynKindRecords part;
+        try {
+            part.records = co_await load(kind);
+        } catch (...) {
+            part.failed = true;
+        }
+        parts.append(std::move(part));
+    }
+    co_return parts;
+}
+
+} // namespace
+
 QCoro::Task<> VynLibraryPageState::load()
 {
     QPointer<VynLibraryPageState> guard(this);
@@ -263,20 +279,19 @@ QCoro::Task<> VynLibraryPageState::load()
     m_loading = true;
     m_failedKinds.clear();
     emit loadingChanged();
-    QList<VynMedia> records;
+    // Named values only around co_await: GCC 12 mishandles temporaries made inside its expression.
+    QCoro::Task<QList<VynKindRecords>> loading = m_load ? loadEachKind(m_load) : vynIndexMedia();
+    QList<VynKindRecords> kinds = co_await std::move(loading);
+    if (!guard || m_loadGeneration != generation)
+        co_return;
     QStringList failed;
-    const Load load = m_load;
-    for (const QString &kind : vynLibraryKinds()) {
-        try {
-            records += co_await load(kind);
-        } catch (...) {
-            failed.append(kind);
-        }
-        if (!guard || m_loadGeneration != generation)
-            co_return;
-    }
-    // The search texts of 220,000 records are made off the UI thread.
-    auto index = co_await QtConcurrent::run(&VynLibraryIndex::build, std::move(records));
+    for (qsizetype k = 0; k < kinds.size(); ++k)
+        if (kinds.at(k).failed)
+            failed.append(vynLibraryKinds().at(k));
+    // The search texts of 220,000 records are made off the UI thread, and the UI thread only takes
+    // the finished index over.
+    QFuture<std::shared_ptr<const VynLibraryIndex>> building = QtConcurrent::run(&VynLibraryIndex::fromKinds, std::move(kinds));
+    auto index = co_await building;
     if (!guard || m_loadGeneration != generation)
         co_return;
     m_failedKinds = failed;

@@ -49,7 +49,8 @@ public:
     using Load = std::function<QCoro::Task<QList<VynMedia>>(QString kind)>;
 
     explicit VynLibraryPageState(QObject *parent = nullptr);
-    // Tests give their own library and loader of a kind's records (default: the all-media index).
+    // Tests give their own library and loader of a kind's records (default: every kind of the
+    // all-media index at once).
     VynLibraryPageState(VynLibrary *library, Load load, QObject *parent = nullptr);
     ~VynLibraryPageState() override;
 
@@ -73,7 +74,8 @@ public:
     QString previewCategory() const;
     QString previewImage() const;
     bool previewFavorite() const;
-    // The record of a result row (row must be valid).
+    // The record of a result row as the index keeps it, a channel without its sources' JSON forms
+    // (row must be valid).
     const VynMedia &recordAt(int row) const { return m_results->recordAt(row); }
     bool debouncePending() const { return m_debounce.isActive(); }
 

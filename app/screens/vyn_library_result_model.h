@@ -23,8 +23,10 @@ public:
     // The same rows over a rebuilt index: the rows' data changed, the rows themselves stay.
     void refresh(Index index, QList<int> rows);
     int size() const { return int(m_rows.size()); }
-    // The record of a row (row must be valid).
-    const VynMedia &recordAt(int row) const { return m_index->records[m_rows[row]]; }
+    // The record of a row as the index keeps it (row must be valid).
+    const VynMedia &recordAt(int row) const { return m_index->at(m_rows[row]); }
+    // The same with a channel's sources' JSON forms (what is opened or stored).
+    VynMedia wholeRecordAt(int row) const { return m_index->record(m_rows[row]); }
 
 private:
     Index m_index;

@@ -4,12 +4,12 @@ QVariant VynPosterListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_rows.size())
         return {};
-    const VynVodItem &item = itemAt(index.row());
+    const int item = m_rows[index.row()];
     switch (role) {
-    case TitleRole: return item.name;
-    case SubtitleRole: return vynVodSubtitle(item);
-    case ImageRole: return item.image;
-    case ItemIdRole: return item.id;
+    case TitleRole: return m_items->name(item);
+    case SubtitleRole: return m_items->subtitle(item);
+    case ImageRole: return m_items->image(item);
+    case ItemIdRole: return m_items->id(item);
     default: return {};
     }
 }

@@ -77,6 +77,7 @@ VynRadioCatalog vynRadioCatalog(const std::optional<QJsonObject> &cache)
     }
 
     VynRadioCatalog out;
+    QList<VynVodItem> stations;
     QHash<QString, int> counts;
     for (const auto &v : channels.toArray()) {
         if (!v.isObject())
@@ -94,9 +95,10 @@ VynRadioCatalog vynRadioCatalog(const std::optional<QJsonObject> &cache)
         station.image = vynJsonText(o.value(u"stream_icon")).trimmed();
         if (!out.addresses.contains(station.id))
             out.addresses.insert(station.id, vynJsonText(o.value(u"url")).trimmed());
-        out.catalog.items.append(std::move(station));
+        stations.append(std::move(station));
         ++counts[category];
     }
+    out.catalog.items = VynVodItems(std::move(stations));
     out.catalog.categories.append({QStringLiteral("Toutes les radios"), int(out.catalog.items.size()), QString()});
     for (auto &c : radio) {
         c.count = counts.value(c.id);
@@ -162,21 +164,21 @@ void VynRadioPageState::setStatus(const QString &text)
     emit playbackChanged();
 }
 
-const VynVodItem *VynRadioPageState::currentStation() const
+std::optional<VynVodItem> VynRadioPageState::currentStation() const
 {
     if (!m_playingId.isNull()) {
-        for (const auto &station : allItems())
-            if (station.id == m_playingId)
-                return &station;
+        for (qsizetype i = 0; i < allItems().size(); ++i)
+            if (allItems().id(i) == m_playingId)
+                return allItems()[i];
     }
     if (visibleCount() == 0)
-        return nullptr;
-    return &visibleItem(std::clamp(selectedItem(), 0, visibleCount() - 1));
+        return std::nullopt;
+    return visibleItem(std::clamp(selectedItem(), 0, visibleCount() - 1));
 }
 
 QString VynRadioPageState::currentName() const
 {
-    const VynVodItem *station = currentStation();
+    const std::optional<VynVodItem> station = currentStation();
     return station ? station->name : QString();
 }
 
@@ -187,7 +189,7 @@ bool VynRadioPageState::playing() const
 
 bool VynRadioPageState::currentFavorite() const
 {
-    const VynVodItem *station = currentStation();
+    const std::optional<VynVodItem> station = currentStation();
     return station && m_library->isFavorite(stationMedia(*station));
 }
 
@@ -325,7 +327,7 @@ void VynRadioPageState::togglePlayback()
 
 void VynRadioPageState::toggleFavorite()
 {
-    const VynVodItem *station = currentStation();
+    const std::optional<VynVodItem> station = currentStation();
     if (!station)
         return;
     vynDetach(m_library->toggleFavorite(stationMedia(*station)));

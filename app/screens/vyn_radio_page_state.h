@@ -56,7 +56,7 @@ public:
     QQuickItem *view() const { return m_view; }
     void setView(QQuickItem *view);
     PlayerController *controller() const { return m_controller; }
-    bool hasCurrent() const { return currentStation() != nullptr; }
+    bool hasCurrent() const { return currentStation().has_value(); }
     QString currentName() const;
     QString playingId() const { return m_playingId; }
     bool playing() const;
@@ -82,7 +82,7 @@ protected:
 private:
     static QCoro::Task<VynVodCatalog> fetch(QPointer<VynRadioPageState> page);
     // The station that plays, else the one at the selection; null when there is none.
-    const VynVodItem *currentStation() const;
+    std::optional<VynVodItem> currentStation() const;
     VynMedia stationMedia(const VynVodItem &station) const;
     void watchController();
     void loadEnded();

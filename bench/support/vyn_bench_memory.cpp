@@ -2,6 +2,9 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <cstddef>
 #include <malloc.h>
 
@@ -110,5 +113,38 @@ void resetHeapPeak()
 int64_t heapPeak()
 {
     return g_peak.load(std::memory_order_relaxed);
+}
+} // namespace vyn::bench
+
+namespace {
+// One "Name:   123 kB" line of /proc/self/status, in bytes.
+int64_t statusKb(const char *name)
+{
+    FILE *f = std::fopen("/proc/self/status", "r");
+    if (!f)
+        return -1;
+    char line[256];
+    int64_t value = -1;
+    const size_t n = std::strlen(name);
+    while (std::fgets(line, sizeof line, f)) {
+        if (std::strncmp(line, name, n) == 0 && line[n] == ':') {
+            value = std::strtoll(line + n + 1, nullptr, 10) * 1024;
+            break;
+        }
+    }
+    std::fclose(f);
+    return value;
+}
+} // namespace
+
+namespace vyn::bench {
+int64_t residentBytes()
+{
+    return statusKb("VmRSS");
+}
+
+int64_t residentPeakBytes()
+{
+    return statusKb("VmHWM");
 }
 } // namespace vyn::bench

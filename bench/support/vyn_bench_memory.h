@@ -15,3 +15,10 @@ void resetHeapPeak();
 // Highest heapInUse() since the last reset.
 int64_t heapPeak();
 } // namespace vyn::bench
+
+namespace vyn::bench {
+// The process's resident memory now and its high-water mark (Linux /proc/self/status), in bytes;
+// -1 where the system does not tell.
+int64_t residentBytes();
+int64_t residentPeakBytes();
+} // namespace vyn::bench

@@ -49,6 +49,9 @@ private slots:
     void loneSurrogateInKey();
     void tf1Example();
     void mergeRules();
+    void mergedSourcesShareTheInput();
+    void largeMergeMatchesKeyByKey_data();
+    void largeMergeMatchesKeyByKey();
 
     // Why the rules are hand-written: QRegularExpression's \s misses the no-break space, so
     // `full\s*hd` would leave "Full HD" (with U+00A0) in the name; JavaScript removes it.
@@ -253,6 +256,100 @@ void TestChannels::mergeRules()
     QCOMPARE(again.first().id, merged.first().id);
     // The input list is not changed (values), and a renamed channel changes its id.
     QVERIFY(vynMergeChannels({src("A2", "http://s/1", "G1", "a")}).first().id != again.first().id);
+}
+
+void TestChannels::mergedSourcesShareTheInput()
+{
+    // Two channels interleaved: each one's sources are positions into the list both share.
+    const QList<VynChannelSource> in{src("A", "http://s/1", "G", "a"), src("B", "http://s/2", "G", "b"),
+                                     src("A HD", "http://s/3", "G", "a"), src("", "", "G"), src("B", "http://s/5", "G", "b"),
+                                     src("A FHD", "http://s/6", "G", "a")};
+    const QList<VynMergedChannel> shared = vynMergeChannels(in);
+    QCOMPARE(shared.size(), 2);
+    const VynChannelSources &a = shared[0].sources;
+    QCOMPARE(a.toList(), (QList<VynChannelSource>{in[0], in[2], in[5]}));
+    QCOMPARE(a.last().url, QStringLiteral("http://s/6"));
+    QStringList urls;
+    for (const VynChannelSource &s : a)
+        urls << s.url;
+    QCOMPARE(urls, (QStringList{"http://s/1", "http://s/3", "http://s/6"}));
+    QCOMPARE(std::find_if(a.begin(), a.end(), [](const VynChannelSource &s) { return s.name == u"A HD"; }) - a.begin(), 1);
+    QCOMPARE(shared[1].sources.toList(), (QList<VynChannelSource>{in[1], in[4]}));
+
+    // Given up instead of shared: the same channels.
+    const QList<VynMergedChannel> moved = vynMergeChannels(QList<VynChannelSource>(in));
+    QCOMPARE(moved.size(), 2);
+    for (qsizetype i = 0; i < 2; ++i) {
+        QCOMPARE(moved[i].id, shared[i].id);
+        QVERIFY(moved[i].sources == shared[i].sources);
+    }
+
+    // Appending to one channel's list touches neither its sibling, nor a copy, nor the caller's list.
+    VynMergedChannel grown = shared[0];
+    grown.sources << src("A", "http://s/7", "G", "a");
+    QCOMPARE(grown.sources.size(), 4);
+    QCOMPARE(grown.sources[2].url, QStringLiteral("http://s/6"));
+    QCOMPARE(grown.sources[3].url, QStringLiteral("http://s/7"));
+    QCOMPARE(shared[0].sources.size(), 3);
+    QCOMPARE(shared[1].sources.toList(), (QList<VynChannelSource>{in[1], in[4]}));
+    QCOMPARE(in.size(), 6);
+    QVERIFY(!(grown.sources == shared[0].sources));
+
+    // A compacted list holds copies of the texts, not the merged list's.
+    const VynChannelSources own = shared[0].sources.compacted();
+    QVERIFY(own == shared[0].sources);
+    QVERIFY(own[1].url.constData() != in[2].url.constData());
+    QVERIFY(own[1].name.constData() != in[2].name.constData());
+}
+
+void TestChannels::largeMergeMatchesKeyByKey_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("small list, one thread") << 600;
+    QTest::newRow("large list, keys on two threads") << 45000;
+}
+
+void TestChannels::largeMergeMatchesKeyByKey()
+{
+    // Channels whose sources lie on both sides of the middle of the list, groups and countries that
+    // repeat, sources without url: the merge must equal grouping by each source's own key.
+    QFETCH(int, size);
+    QList<VynChannelSource> in;
+    in.reserve(size);
+    quint32 seed = 16;
+    auto next = [&seed](quint32 n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    const char *const countries[] = {"", "France", "uk", "BE"};
+    const char *const prefixes[] = {"", "FR: ", "UK | ", "be:"};
+    for (int i = 0; i < size; ++i) {
+        const quint32 channel = next(quint32(size / 3));
+        const QString name = QString::fromLatin1(prefixes[next(8) ? 0 : next(4)]) + QStringLiteral("Chaîne %1").arg(channel)
+            + (next(2) ? QStringLiteral(" HD") : QString());
+        const QString url = next(50) ? QStringLiteral("http://s/%1").arg(i) : QString();
+        in << src(name, url, QStringLiteral("Groupe %1").arg(channel % 40), next(5) ? QStringLiteral("c%1.fr").arg(channel) : QString(),
+                  QString::fromLatin1(countries[channel % 4]), next(4) ? QStringLiteral("http://i/%1.png").arg(channel) : QString());
+    }
+    QList<QString> order;
+    QHash<QString, QList<VynChannelSource>> byKey;
+    for (const VynChannelSource &s : std::as_const(in)) {
+        const QString key = vynChannelKey(s);
+        if (key.isEmpty())
+            continue;
+        if (!byKey.contains(key))
+            order << key;
+        byKey[key] << s;
+    }
+    const QList<VynMergedChannel> merged = vynMergeChannels(in);
+    QCOMPARE(merged.size(), order.size());
+    QVERIFY2(merged.size() < size * 3 / 4, qPrintable(QString::number(merged.size()))); // sources did merge
+    for (qsizetype i = 0; i < merged.size(); ++i) {
+        const QList<VynChannelSource> &expected = byKey[order[i]];
+        QCOMPARE(merged[i].id, vynChannelIdForKey(order[i]));
+        QCOMPARE(merged[i].name, vynChannelName(expected.first().name));
+        QVERIFY2(merged[i].sources.toList() == expected, qPrintable(order[i]));
+    }
 }
 
 void TestChannels::qregularexpressionWouldDiffer()

@@ -321,8 +321,8 @@ QByteArray loadPage(VynCategoryPageState &page)
 QByteArray searchText(const VynLibraryIndex &index)
 {
     QByteArray out;
-    for (const VynMedia &m : index.records)
-        out += QJsonDocument(m.toJson()).toJson(QJsonDocument::Compact) + '\n';
+    for (int row = 0; row < index.size(); ++row)
+        out += QJsonDocument(index.record(row).toJson()).toJson(QJsonDocument::Compact) + '\n';
     const QStringList queries{"", "le", "voyage", "vague hd", "é", "ét", "chaîne 1", "fhd", "film", "1", "  ", "zz",
                               "[vf]", "فيلم", "genre", "\t", "ligne\ndeux"};
     for (int kind = 0; kind < vynLibraryKinds().size(); ++kind)
@@ -493,6 +493,12 @@ private slots:
             records += vynWaitFor(vynAllMedia(kind));
         const auto index = VynLibraryIndex::build(std::move(records));
         expect("SEARCH", sha(searchText(*index)));
+        // The search page's own path: every kind at once, channels' sources kept apart, parts joined.
+        vynResetContentCacheTables();
+        QList<VynKindRecords> kinds = vynWaitFor(vynIndexMedia());
+        for (const VynKindRecords &kind : kinds)
+            QVERIFY(!kind.failed);
+        expect("SEARCH", sha(searchText(*VynLibraryIndex::fromKinds(std::move(kinds)))));
     }
 
     void tool()

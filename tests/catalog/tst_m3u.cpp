@@ -37,6 +37,9 @@ private slots:
     void parse();
     void latin1EntryPoint();
     void largePlaylist();
+    // The vector byte scan and the portable one give what the decoded text gives.
+    void byteScansAgree_data();
+    void byteScansAgree();
     void jsonInPartOrder();
 
     // The parsed strings are ordinary QStrings even though they share blocks.
@@ -187,6 +190,52 @@ void TestM3u::largePlaylist()
     QCOMPARE(bytesResult.channels(), textResult.channels());
     QCOMPARE(bytesResult.categories(), textResult.categories());
     QCOMPARE(bytesResult.channels().last().name, QString::fromUtf8("Cha\u00eene %1 HD padding-padding-padding-padding-padding-padding-padding-padding").arg(n - 1));
+}
+
+void TestM3u::byteScansAgree_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray pad(61, 'x');
+    QTest::newRow("attributes across block edges")
+        << QByteArray("#EXTINF:-1 tvg-id=\"" + pad + "\" tvg-name=\"N " + pad + "\" group-title=\"G\"," + pad + " T\nhttp://s/1\n");
+    QTest::newRow("quote and comma on the 64th byte")
+        << QByteArray("#EXTINF:-1 tvg-id=\"" + QByteArray(44, 'y') + "\",T\nhttp://s/1\n#EXTINF:-1 " + QByteArray(53, 'z') + ",T2\nhttp://s/2");
+    QTest::newRow("line terminator in a value") << QByteArray("#EXTINF:-1 tvg-id=\"a\xe2\x80\xa8" + pad + "\" tvg-logo=\"b\xe2\x80\xa0" + pad + "\",T\nhttp://s/1");
+    QTest::newRow("unicode blanks before names") << QByteArray("#EXTINF:-1\xc2\xa0tvg-id=\"i\"\xe3\x80\x80group-title=\"G\"\xe2\x80\x83tvg-logo='l',T\xc2\xa0\nhttp://s/1");
+    QTest::newRow("names in capitals and near misses")
+        << QByteArray("#EXTINF:-1 TVG-ID=\"i\" tvg-idx=\"no\" tvg_name=\"no\" Tvg-Language = \"fr\" GROUP-TITLE='g'\ttvg-country=\"c\" tvg-nam=\"no\",T\nhttp://s/1");
+    QTest::newRow("name inside a value wins") << QByteArray("#EXTINF:-1 tvg-name=\"a tvg-id='x'\" tvg-id=\"y\"," + pad + "\nhttp://s/1");
+    QTest::newRow("unterminated values and quotes") << QByteArray("#EXTINF:-1 tvg-id=\"open tvg-logo='l, still open\n" + pad + "\nhttp://s/1");
+    QTest::newRow("latin1 bytes") << QByteArray("#EXTINF:-1\xa0tvg-id=\"\xe9\xe2" + pad + "\" group-title=\"Cin\xe9ma\",Caf\xe9\xa0\nhttp://s/1");
+    QTest::newRow("byte order marks starting values")
+        << QByteArray("#EXTINF:-1 tvg-id=\"\xef\xbb\xbf\xef\xbb\xbfx\" group-title=\"\xef\xbb\xbfG\",\xef\xbb\xbfT\nhttp://s/1");
+    QTest::newRow("short last line") << QByteArray("#EXTINF:-1 tvg-id=\"i\",T\r\nhttp://s/1\r#EXTINF:-1 tvg-id=\"j");
+}
+
+void TestM3u::byteScansAgree()
+{
+    QFETCH(QByteArray, bytes);
+    const QByteArray utf8 = QString::fromLatin1(bytes).toUtf8(); // a valid UTF-8 form of every row
+    const bool isUtf8 = QString::fromUtf8(bytes).toUtf8() == bytes;
+    const VynM3uPlaylist wantLatin1 = vynParseM3u(QString::fromLatin1(bytes));
+    const VynM3uPlaylist wantUtf8 = vynParseM3u(QString::fromUtf8(utf8));
+    QVERIFY(wantLatin1.channelCount() > 0);
+    for (const bool portable : {false, true}) {
+        vynM3uUsePortableScan(portable);
+        const VynM3uPlaylist latin1 = vynParseM3uLatin1(bytes);
+        const VynM3uPlaylist fromUtf8 = vynParseM3uUtf8(utf8);
+        vynM3uUsePortableScan(false);
+        QCOMPARE(latin1.channels(), wantLatin1.channels());
+        QCOMPARE(latin1.categories(), wantLatin1.categories());
+        QCOMPARE(fromUtf8.channels(), wantUtf8.channels());
+        QCOMPARE(fromUtf8.categories(), wantUtf8.categories());
+        if (isUtf8) {
+            vynM3uUsePortableScan(portable);
+            const VynM3uPlaylist asUtf8 = vynParseM3uUtf8(bytes);
+            vynM3uUsePortableScan(false);
+            QCOMPARE(asUtf8.channels(), vynParseM3u(QString::fromUtf8(bytes)).channels());
+        }
+    }
 }
 
 void TestM3u::jsonInPartOrder()

@@ -152,6 +152,47 @@ private slots:
         QCOMPARE(vynFailureText(vynAllMedia(QStringLiteral("FILMS"))), QStringLiteral("Catalogue invalide"));
     }
 
+    // The search page's read of every kind at once: the same records as each kind read alone (a
+    // channel whole once its sources' JSON forms are added back), the live cache refreshed and read
+    // once for the channels and the radios, and a stored channel record re-pointed.
+    void indexMediaMatchesEachKind()
+    {
+        VynMedia old;
+        old.id = QStringLiteral("ancien-id");
+        old.url = fx.server->base() + QStringLiteral("/live/%7Bu%7D/%7Bp%7D/102.ts");
+        vynWaitFor(fx.library->record(old));
+        const QList<VynKindRecords> kinds = vynWaitFor(vynIndexMedia());
+        QCOMPARE(fx.server->count(QStringLiteral("get_live_streams")), 1);
+        QCOMPARE(fx.library->history().size(), 1);
+        QVERIFY(fx.library->history()[0].id.startsWith(QLatin1String("tv:")));
+        QCOMPARE(fx.library->history()[0].liveSources.size(), 2);
+        QCOMPARE(kinds.size(), 4);
+        const QStringList names{"TV", "FILMS", QString::fromUtf8("SÉRIES"), "RADIO"};
+        for (int k = 0; k < kinds.size(); ++k) {
+            const VynKindRecords &part = kinds[k];
+            QVERIFY(!part.failed);
+            const QList<VynMedia> alone = vynWaitFor(vynAllMedia(names[k]));
+            QVERIFY2(!alone.isEmpty(), qPrintable(names[k]));
+            QCOMPARE(part.records.size(), alone.size());
+            for (qsizetype row = 0; row < alone.size(); ++row) {
+                QCOMPARE(part.wholeRecord(row).toJson(), alone[row].toJson());
+                if (k == 0) // kept apart until asked for
+                    QVERIFY(part.records[row].liveSources.isEmpty());
+            }
+        }
+    }
+
+    void indexMediaFailsOnlyTheBrokenKind()
+    {
+        VynTestXtreamServer::Fault object;
+        object.body = VynTestXtreamServer::Fault::Body::Object;
+        fx.server->setFault(QStringLiteral("get_vod_streams"), object);
+        QList<bool> failed;
+        for (const VynKindRecords &part : vynWaitFor(vynIndexMedia()))
+            failed << part.failed;
+        QCOMPARE(failed, (QList<bool>{false, true, false, false}));
+    }
+
     void streamUrl_data()
     {
         QTest::addColumn<QString>("kind");

@@ -18,7 +18,7 @@ QJsonValue json(const char *text)
     return d.isArray() ? QJsonValue(d.array()) : QJsonValue(d.object());
 }
 
-QStringList ids(const QList<VynVodItem> &items, const QList<int> &rows)
+QStringList ids(const VynVodItems &items, const QList<int> &rows)
 {
     QStringList out;
     for (int r : rows)
@@ -84,6 +84,65 @@ private slots:
         QCOMPARE(c.items[0].alternativeIds, (QStringList{"13", "11"})); // by score: HD before SD
         QCOMPARE(c.categories.size(), 2);
         QCOMPARE(c.categories[0].name, QStringLiteral("Toutes les séries"));
+    }
+
+    // A category lists its items in catalog order, found by the shown entry's category id as text:
+    // a number and its text meet, blanks around an id do not count.
+    void categoryRows_data()
+    {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("a number and its text") << "9" << QStringList{"2", "5"};
+        QTest::newRow("blanks around the id") << "7" << QStringList{"3"};
+        QTest::newRow("the shown entry's category") << "3" << QStringList{"6"};
+        QTest::newRow("no category") << "" << QStringList{"4"};
+        QTest::newRow("a category without items") << "12" << QStringList{};
+    }
+    void categoryRows()
+    {
+        QFETCH(QString, category);
+        QFETCH(QStringList, expected);
+        const QJsonValue streams = json("[ {'stream_id': 1, 'name': 'Alpha', 'category_id': '7'}, "
+            "{'stream_id': 2, 'name': 'Bravo', 'category_id': 9}, "
+            "{'stream_id': 3, 'name': 'Charlie', 'category_id': ' 7 '}, "
+            "{'stream_id': 4, 'name': 'Delta'}, "
+            "{'stream_id': 5, 'name': 'Echo', 'category_id': '9'}, "
+            "{'stream_id': 6, 'name': 'Alpha 4K', 'category_id': '3'} ]");
+        const VynVodCatalog c = vynBuildVodCatalog(QJsonValue(), streams, VynVodKind::Films);
+        const QList<int> rows = c.items.rowsOf(category);
+        QCOMPARE(ids(c.items, rows), expected);
+        QCOMPARE(c.items.countOf(category), expected.size());
+        for (int row : rows)
+            QCOMPARE(c.items[row].categoryId, category);
+
+        // Items made elsewhere (the radio page's stations) are filed the same way.
+        QList<VynVodItem> made;
+        for (qsizetype i = 0; i < c.items.size(); ++i)
+            made.append(c.items[i]);
+        const VynVodItems kept(made);
+        QCOMPARE(ids(kept, kept.rowsOf(category)), expected);
+    }
+
+    // The texts a poster shows, read from the list when asked, are those of the whole item.
+    void itemTextsOnDemand()
+    {
+        const QJsonValue streams = json("[ {'stream_id': ' 8 ', 'name': ' Zulu ', 'stream_icon': ' http://p/z.jpg ', 'year': '', "
+            "'releaseDate': '1999-01-02', 'rating': 6.5}, "
+            "{'stream_id': 9, 'name': 'Yankee', 'year': 2001, 'rating': ''}, "
+            "{'stream_id': 10, 'name': 'Xray', 'stream_icon': null, 'rating': '5'} ]");
+        const VynVodCatalog c = vynBuildVodCatalog(QJsonValue(), streams, VynVodKind::Films);
+        QCOMPARE(c.items.size(), 3);
+        const QStringList subtitles{"1999-01-02  •  6.5", "2001", "5"};
+        for (qsizetype i = 0; i < c.items.size(); ++i) {
+            const VynVodItem item = c.items[i];
+            QCOMPARE(c.items.id(i), item.id);
+            QCOMPARE(c.items.name(i), item.name);
+            QCOMPARE(c.items.image(i), item.image);
+            QCOMPARE(c.items.subtitle(i), subtitles[i]);
+            QCOMPARE(vynVodSubtitle(item), subtitles[i]);
+        }
+        QCOMPARE(c.items.id(0), QStringLiteral("8"));
+        QCOMPARE(c.items.image(0), QStringLiteral("http://p/z.jpg"));
     }
 
     void notAListFails_data()

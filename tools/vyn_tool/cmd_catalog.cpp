@@ -14,8 +14,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <csignal>
 #include <cstdio>
+#include <limits>
 #include <optional>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -25,6 +30,32 @@ std::optional<QByteArray> readFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly)) {
         vynToolErr(QStringLiteral("vyn-tool: cannot read %1: %2").arg(path, file.errorString()));
         return std::nullopt;
+    }
+    return file.readAll();
+}
+
+#ifdef Q_OS_UNIX
+void onBusError(int)
+{
+    static const char message[] = "vyn-tool: the file changed while it was read\n";
+    [[maybe_unused]] const auto written = ::write(STDERR_FILENO, message, sizeof message - 1);
+    ::_exit(1);
+}
+#endif
+
+// The bytes of an open file, mapped rather than copied when the system allows it (copying a 40 MB
+// playlist costs the system more than parsing it); they live as long as `file` stays open. Pipes and
+// empty files are read.
+QByteArray mappedBytes(QFile &file)
+{
+    const qint64 size = file.size();
+    if (uchar *mapped = size > 0 && size <= std::numeric_limits<qsizetype>::max() ? file.map(0, size) : nullptr) {
+#ifdef Q_OS_UNIX
+        // Another program cutting the file short while it is read would otherwise end the tool
+        // with a bare bus error.
+        std::signal(SIGBUS, onBusError);
+#endif
+        return QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), qsizetype(size));
     }
     return file.readAll();
 }
@@ -74,14 +105,17 @@ int runM3u(const QStringList &args)
     }
     if (path.isNull())
         return usage(kUsage);
-    const auto bytes = readFile(path);
-    if (!bytes)
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        vynToolErr(QStringLiteral("vyn-tool: cannot read %1: %2").arg(path, file.errorString()));
         return 1;
+    }
+    const QByteArray bytes = mappedBytes(file);
     QElapsedTimer timer;
     timer.start();
-    const VynM3uPlaylist playlist = vynParseM3uBody(*bytes); // no Content-Type: UTF-8 when valid, else ISO-8859-1
+    const VynM3uPlaylist playlist = vynParseM3uBody(bytes); // no Content-Type: UTF-8 when valid, else ISO-8859-1
     const double ms = double(timer.nsecsElapsed()) / 1e6;
-    VynJsonWriter out(stats ? 64 : bytes->size() * 2);
+    VynJsonWriter out(stats ? 64 : bytes.size() * 2);
     if (stats) {
         out.beginObject()
             .key(u"channels").value(qint64(playlist.channelCount()))

@@ -143,7 +143,8 @@ int films(const QStringList &args)
             out.beginObject().key(u"name").value(QStringView(c.name)).key(u"count").value(qint64(c.count))
                 .key(u"id").value(QStringView(c.id)).endObject();
         out.endArray().key(u"items").beginArray();
-        for (const auto &item : catalog.items)
+        for (qsizetype i = 0; i < catalog.items.size(); ++i) {
+            const VynVodItem item = catalog.items[i];
             out.beginObject()
                 .key(u"id").value(QStringView(item.id))
                 .key(u"name").value(QStringView(item.name))
@@ -153,9 +154,10 @@ int films(const QStringList &args)
                 .key(u"extension").value(QStringView(item.extension))
                 .key(u"added").value(item.added)
                 .endObject();
+        }
         out.endArray().key(u"recent").beginArray();
         for (int i : recent)
-            out.value(QStringView(catalog.items[i].id));
+            out.value(QStringView(catalog.items.id(i)));
         out.endArray().endObject();
         return out.take();
     });
