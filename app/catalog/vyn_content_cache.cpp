@@ -169,8 +169,8 @@ QCoro::Task<VynContentListPtr> readFreshList(QString file)
         co_return *it;
     // Named values only around co_await: GCC 12 mishandles temporaries made inside its expression.
     if (const auto it = tables().memory.constFind(memoryKey); it != tables().memory.cend()) {
-        const QJsonValue data = *it;
-        co_return co_await listFromDecoded(data, kind, key, memoryKey);
+        QCoro::Task<VynContentListPtr> making = listFromDecoded(*it, kind, key, memoryKey);
+        co_return co_await std::move(making);
     }
     const QString path = vynContentCacheFile(file);
     if (!QFileInfo::exists(path))
@@ -191,11 +191,12 @@ QCoro::Task<VynContentListPtr> readFreshList(QString file)
     QFuture<Read> reading = QtConcurrent::run(readFile);
     Read read = co_await reading;
     if (!read.list) { // not the own form, or values the SIMD reader leaves to the whole-document one
-        const std::optional<QJsonValue> data = co_await vynReadFreshContentCache(file);
+        QCoro::Task<std::optional<QJsonValue>> decoding = vynReadFreshContentCache(file);
+        const std::optional<QJsonValue> data = co_await std::move(decoding);
         if (!data || currentKey() != key)
             co_return VynContentListPtr();
-        const QJsonValue decoded = *data;
-        co_return co_await listFromDecoded(decoded, kind, key, memoryKey);
+        QCoro::Task<VynContentListPtr> making = listFromDecoded(*data, kind, key, memoryKey);
+        co_return co_await std::move(making);
     }
     const QDateTime savedAt = QDateTime::fromString(read.savedAt, Qt::ISODateWithMs);
     if (read.source != currentKey() || !savedAt.isValid() || currentKey() != key)

@@ -257,7 +257,10 @@ private slots:
         press(Qt::Key_Return);
         QTRY_COMPARE_WITH_TIMEOUT(topName(), QStringLiteral("vod-player"), 10000);
         QTRY_VERIFY(settled());
-        QTRY_VERIFY_WITH_TIMEOUT(evaluate(topPage(), QStringLiteral("playerState.positionMs")).toLongLong() >= 4000, kPlayMs);
+        // Started and moving: the first frame shows a position of its own before play.
+        QTRY_VERIFY_WITH_TIMEOUT(evaluate(topPage(), QStringLiteral("playerState.ready")).toBool(), kPlayMs);
+        const qint64 from = evaluate(topPage(), QStringLiteral("playerState.positionMs")).toLongLong();
+        QTRY_VERIFY_WITH_TIMEOUT(evaluate(topPage(), QStringLiteral("playerState.positionMs")).toLongLong() >= from + 1000, kPlayMs);
         press(Qt::Key_Escape);
         QTRY_COMPARE(topName(), QStringLiteral("library-page"));
         QTRY_VERIFY(settled());
