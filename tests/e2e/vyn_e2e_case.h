@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLibrary>
+#include <QLoggingCategory>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStandardPaths>
@@ -95,6 +96,8 @@ protected:
     void startClean()
     {
         QStandardPaths::setTestModeEnabled(true);
+        // A slow or failed start shows its attempts and fail-overs in the output (addresses redacted).
+        QLoggingCategory::setFilterRules(QStringLiteral("vyn.live.debug=true"));
         QDir(dataDir()).removeRecursively();
     }
     // The module in the window, up to the settled home.
