@@ -214,9 +214,6 @@ QCoro::Task<> VynVodPlayerState::initialize()
         if (!guard || m_ended)
             co_return;
         co_await controller->play();
-        if (!guard || m_ended)
-            co_return;
-        m_playIssued = true;
         co_await QCoro::sleepFor(std::chrono::milliseconds(preferencesAgainMs));
         if (guard && tracks && !m_ended)
             co_await tracks->preferences();
@@ -242,8 +239,7 @@ void VynVodPlayerState::afterReady()
 void VynVodPlayerState::saveProgress()
 {
     VynLibrary *lib = library();
-    // Before play is issued the position may still be the one a resume seek is replacing.
-    if (!m_playIssued || !lib || !lib->isOpen())
+    if (!m_ready || !lib || !lib->isOpen())
         return;
     const VynMedia record = m_live ? m_media.progress(0, 0) : m_media.progress(m_position, m_duration);
     vynDetach(lib->record(record));

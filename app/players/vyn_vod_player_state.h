@@ -184,7 +184,6 @@ private:
     bool m_started = false;
     bool m_ended = false;
     bool m_ready = false;
-    bool m_playIssued = false; // from here on a position is worth keeping, even if left before ready
     QString m_playbackError;
     bool m_controlsVisible = true;
     bool m_returnFocused = false;

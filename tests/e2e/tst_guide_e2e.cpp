@@ -18,7 +18,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr int kPlayMs = 60000;
+constexpr int kPlayMs = kVynLiveStartMs;
 } // namespace
 
 class TstGuideE2e : public VynE2eCase

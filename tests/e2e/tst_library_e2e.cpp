@@ -21,8 +21,7 @@
 #include <QTest>
 
 namespace {
-// Starting a stream; on a loaded machine one start may fail and the session retries after 30 s.
-constexpr int kPlayMs = 60000;
+constexpr int kPlayMs = kVynLiveStartMs;
 const QList<int> kArrows{Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
 
 // The guide id is what makes two offers of one channel merge.

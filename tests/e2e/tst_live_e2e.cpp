@@ -20,8 +20,7 @@
 #include <QTest>
 
 namespace {
-// Starting a stream; on a loaded machine one start may fail and the session retries after 30 s.
-constexpr int kPlayMs = 60000;
+constexpr int kPlayMs = kVynLiveStartMs;
 
 // The guide id is what makes two offers of one channel merge.
 QString epgId(const QString &name) { return name.section(u' ', 0, 0).toLower() + QStringLiteral(".fr"); }

@@ -18,8 +18,9 @@
 #include <QTest>
 
 namespace {
-// Starting a stream; on a loaded machine one start may fail and the session retries after 30 s.
-constexpr int kPlayMs = 60000;
+// Starting a stream; on a loaded machine a start may fail its progress check twice, each time
+// followed by the session's 30 s retry.
+constexpr int kPlayMs = 120000;
 
 QJsonObject channel(const QString &id, const QString &name, const QString &url)
 {

@@ -151,32 +151,6 @@ private slots:
         QCOMPARE(m_library->history().first().identity(), film.identity());
     }
 
-    // Back pressed once the film plays but before its start has settled (the track choices are made a
-    // second time after play): the film is in the history all the same.
-    void leftJustAfterPlayIsRecorded()
-    {
-        VynMedia film = record(QStringLiteral("FILM"), served(QStringLiteral("7.ts")));
-        film.id = QStringLiteral("8");
-        auto p = player(film, false);
-        int choices = 0;
-        bool playingWhenLeft = false;
-        VynVodPlayerState *state = p.get();
-        p->setTrackPreferences([&] {
-            if (++choices == 2) {
-                playingWhenLeft = state->controller() && state->controller()->status().playing;
-                state->end();
-            }
-            return VynTrackPreferences{};
-        });
-        p->start();
-        QTRY_VERIFY_WITH_TIMEOUT(choices >= 2 || !p->playbackError().isEmpty(), 30000);
-        QVERIFY2(p->playbackError().isEmpty(), qPrintable(p->playbackError()));
-        QVERIFY(!p->ready());
-        QVERIFY(playingWhenLeft);
-        QVERIFY(m_library->previous(film));
-        QCOMPARE(m_library->history().first().identity(), film.identity());
-    }
-
     // A radio record: no resume, no seeking, recorded with zero position and duration.
     void liveRecordKeepsNoProgress()
     {
