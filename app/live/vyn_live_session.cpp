@@ -243,8 +243,12 @@ QCoro::Task<VynLiveSession::Outcome> VynLiveSession::verifyProgress(int g, QPoin
     if (!created)
         throw VynStateError(QStringLiteral("Controller gone"));
     const PlayerStatus &s = created->status();
-    if (s.hasError() || s.buffering || s.positionMs <= p0)
+    if (s.hasError() || s.buffering || s.positionMs <= p0) {
+        // One text for three causes; the log tells them apart.
+        qCDebug(lcLive) << "no progress: error" << s.hasError() << "buffering" << s.buffering << "position"
+                        << s.positionMs << "from" << p0;
         throw VynError(noProgressText());
+    }
     co_return Outcome::Verified;
 }
 
