@@ -18,9 +18,7 @@
 #include <QTest>
 
 namespace {
-// Starting a stream; on a loaded machine a start may fail its progress check twice, each time
-// followed by the session's 30 s retry.
-constexpr int kPlayMs = 120000;
+constexpr int kPlayMs = kVynLiveStartMs;
 
 QJsonObject channel(const QString &id, const QString &name, const QString &url)
 {

@@ -16,11 +16,6 @@
 #include <QStandardPaths>
 #include <QTest>
 
-// How long a live start may take here. On a loaded two-core machine a start can fail its 12 s
-// progress check; the session then retries after the source's 30 s cooldown, and that start can be
-// slow too: two such rounds fit.
-constexpr int kVynLiveStartMs = 120000;
-
 class VynE2eCase : public QObject
 {
 protected:

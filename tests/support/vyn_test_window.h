@@ -11,6 +11,11 @@
 #include <QQuickWindow>
 #include <QTest>
 
+// How long a live start may take in a window test. On a loaded two-core machine a start can fail
+// its 12 s progress check; the session then retries after the source's 30 s cooldown, and that
+// start can be slow too: two such rounds fit.
+constexpr int kVynLiveStartMs = 120000;
+
 // The first visible item named `name` under `root`, depth first; null when there is none.
 inline QQuickItem *vynFindItem(QQuickItem *root, const QString &name)
 {
