@@ -220,6 +220,15 @@ QCoro::Task<VynLiveSession::Trial> VynLiveSession::tryCandidate(int g, VynChanne
     co_return trial;
 }
 
+// Whether a starting source shows playback. Either the position moved and the engine is not waiting
+// for data, or the position moved by a whole second whatever the buffering flag says: under load, or
+// when the audio output lets playback run ahead of a live feed, the engine pauses for its cache at
+// nearly every poll while the picture keeps advancing, and such a source plays.
+bool VynLiveSession::progressed(const PlayerStatus &s, qint64 p0)
+{
+    return s.positionMs - p0 >= verifiedAdvanceMs || (!s.buffering && s.positionMs > p0);
+}
+
 // Polls until the position moves past where play() left it, an error shows or the polls run out;
 // throws when the source did not progress.
 QCoro::Task<VynLiveSession::Outcome> VynLiveSession::verifyProgress(int g, QPointer<PlayerController> created)
@@ -231,8 +240,7 @@ QCoro::Task<VynLiveSession::Outcome> VynLiveSession::verifyProgress(int g, QPoin
     for (int i = 0; i < pollCount; ++i) {
         if (!isValid(g) || !created)
             break;
-        const PlayerStatus &s = created->status();
-        if (s.hasError() || (!s.buffering && s.positionMs > p0))
+        if (created->status().hasError() || progressed(created->status(), p0))
             break;
         co_await QCoro::sleepFor(std::chrono::milliseconds(pollIntervalMs));
         if (!self)
@@ -243,7 +251,7 @@ QCoro::Task<VynLiveSession::Outcome> VynLiveSession::verifyProgress(int g, QPoin
     if (!created)
         throw VynStateError(QStringLiteral("Controller gone"));
     const PlayerStatus &s = created->status();
-    if (s.hasError() || s.buffering || s.positionMs <= p0) {
+    if (s.hasError() || !progressed(s, p0)) {
         // One text for three causes; the log tells them apart.
         qCDebug(lcLive) << "no progress: error" << s.hasError() << "buffering" << s.buffering << "position"
                         << s.positionMs << "from" << p0;

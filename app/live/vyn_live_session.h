@@ -32,6 +32,8 @@ public:
     static constexpr int playTimeoutMs = 5000;
     static constexpr int pollIntervalMs = 200;
     static constexpr int pollCount = 60;
+    // A start that moved this far is verified even while the engine says it buffers.
+    static constexpr qint64 verifiedAdvanceMs = 1000;
     static constexpr int watchdogIntervalMs = 1000;
     static constexpr qint64 stallUs = 12'000'000;
     static constexpr qint64 bufferingWindowUs = 40'000'000;
@@ -116,6 +118,7 @@ private:
     QCoro::Task<bool> holdCurrent();
     QCoro::Task<Trial> tryCandidate(int generation, VynChannelSource candidate);
     QCoro::Task<Outcome> verifyProgress(int generation, QPointer<PlayerController> created);
+    static bool progressed(const PlayerStatus &status, qint64 p0);
     QCoro::Task<> recordFailure(int generation, VynChannelSource candidate, QPointer<PlayerController> created,
                                 QString failure);
     QCoro::Task<> adopt(int generation, VynChannelSource candidate, Trial trial, bool wasPaused);

@@ -165,6 +165,33 @@ private slots:
         QCOMPARE(session.retryDelayMs(), -1);
     }
 
+    // A feed that arrives in clumps (a second of sending, a second of nothing, then the catch-up)
+    // makes the engine wait for its cache again and again while the picture advances: it plays.
+    void jitteryFeedVerifies()
+    {
+        VynTestStreamFaults server;
+        server.addStream("/live/jitter.ts", Mode::Jittery, liveFile(), liveMs(), 1000);
+        QVERIFY(server.listen());
+        const QString url = server.url("/live/jitter.ts");
+        int bufferingSeen = 0;
+        VynLiveSession::Options o = options();
+        o.factory = [&bufferingSeen](const QString &u) {
+            auto *c = new PlayerController(u);
+            QObject::connect(c, &PlayerController::statusChanged, c, [&bufferingSeen, c] { bufferingSeen += c->status().buffering; });
+            return c;
+        };
+        VynLiveSession session(QStringLiteral("scope"), o);
+        QSignalSpy failed(&session, &VynLiveSession::attemptFailed);
+        vynWait(session.play(channelOf("tv:1", {src(url, "Info")})), 40000);
+        QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.first().at(1).toString()));
+        QVERIFY(session.source());
+        QCOMPARE(session.source()->url, url);
+        const qint64 verifiedAt = session.controller()->status().positionMs;
+        QTRY_VERIFY_WITH_TIMEOUT(session.controller()->status().positionMs > verifiedAt + 2000, 15000);
+        qInfo("buffering notifications during the start and after: %d", bufferingSeen);
+        session.dispose();
+    }
+
     void zapDuringVerification()
     {
         VynTestStreamFaults server;

@@ -117,6 +117,38 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(f.playing(), kB, 5000);
     }
 
+    // The start's progress check: a source verifies when its position moves while the engine is not
+    // waiting for data, or when it moves a whole second whatever the buffering flag says.
+    void startProgressRule_data()
+    {
+        QTest::addColumn<bool>("buffering"); // the engine buffers from the start and never stops saying so
+        QTest::addColumn<int>("advanceMs");  // how far A's position moves, -1: without end
+        QTest::addColumn<bool>("verified");
+        QTest::newRow("buffering, advancing") << true << -1 << true;
+        QTest::newRow("buffering, a second and a half") << true << 1500 << true;
+        QTest::newRow("buffering, half a second") << true << 500 << false;
+        QTest::newRow("not buffering, a few frames") << false << 300 << true;
+        QTest::newRow("not buffering, still") << false << 0 << false;
+    }
+    void startProgressRule()
+    {
+        QFETCH(bool, buffering);
+        QFETCH(int, advanceMs);
+        QFETCH(bool, verified);
+        Fixture f;
+        f.backend.heights = {{kA, 1080}, {kB, 720}};
+        if (buffering)
+            f.backend.buffersFromStart.insert(kA);
+        if (advanceMs >= 0)
+            f.backend.advanceLimitMs.insert(kA, advanceMs);
+        QSignalSpy failed(f.session.get(), &VynLiveSession::attemptFailed);
+        vynWaitFor(f.session->play(channelOf({src(kA, QStringLiteral("Info FHD")), src(kB, QStringLiteral("Info HD"))})));
+        QCOMPARE(f.playing(), verified ? kA : kB);
+        QCOMPARE(failed.size(), verified ? 0 : 1);
+        if (!verified)
+            QCOMPARE(failed.first().at(1).toString(), VynLiveSession::noProgressText());
+    }
+
     void stallRules_data()
     {
         QTest::addColumn<QString>("script");

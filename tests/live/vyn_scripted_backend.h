@@ -6,8 +6,10 @@
 #include "vyn_video_backend.h"
 
 #include <QHash>
+#include <QSet>
 #include <QSize>
 #include <QTimer>
+#include <limits>
 
 class VynScriptedBackend : public VynVideoBackend
 {
@@ -25,6 +27,10 @@ public:
     // While true, a playing stream advances 100 ms every 100 ms and tells it, as an engine pushes its
     // position (so starts verify).
     bool autoAdvance = true;
+    // Streams whose engine says it is buffering from the moment they play, while they advance.
+    QSet<QString> buffersFromStart;
+    // Streams that stop advancing once their position reaches this many milliseconds.
+    QHash<QString, qint64> advanceLimitMs;
     QHash<qint64, Player> players;
     int created = 0;
 
@@ -98,6 +104,8 @@ public:
         if (players.contains(id)) {
             players[id].playing = true;
             m_clock.start();
+            if (buffersFromStart.contains(players[id].url))
+                setBuffering(id, true);
         }
         co_return;
     }
@@ -134,6 +142,9 @@ private:
         const auto ids = players.keys();
         for (qint64 id : ids) {
             if (!players.contains(id) || !players[id].playing)
+                continue;
+            const qint64 limit = advanceLimitMs.value(players[id].url, std::numeric_limits<qint64>::max());
+            if (players[id].positionMs + 100 > limit)
                 continue;
             players[id].positionMs += 100;
             VynPlayerEvent e = VynPlayerEvent::of(VynPlayerEvent::Kind::Position);

@@ -86,7 +86,9 @@ void VynTestPacedSender::run(Plan plan)
     };
     while (ok && !m_stop) {
         const qint64 elapsedMs = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-        if (!cut) {
+        const bool pausing = plan.pauseEveryMs > 0 && plan.pauseMs > 0
+            && elapsedMs % (plan.pauseEveryMs + plan.pauseMs) >= plan.pauseEveryMs;
+        if (!cut && !pausing) {
             const bool timeUp = plan.cutAfterMs >= 0 && elapsedMs >= plan.cutAfterMs;
             pump(timeUp ? plan.cutAfterMs : elapsedMs);
             if (timeUp || (plan.cutAfterBytes >= 0 && sent >= plan.cutAfterBytes)) {

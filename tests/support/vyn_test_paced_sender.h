@@ -20,6 +20,8 @@ public:
         qint64 burstBytes = 0;  // sent at once after the header
         qint64 cutAfterMs = -1; // >= 0: sending stops then
         qint64 cutAfterBytes = -1; // >= 0: sending stops once this many stream bytes are out
+        qint64 pauseEveryMs = 0; // > 0: after each such spell of sending, nothing for `pauseMs`, then
+        qint64 pauseMs = 0;      // what fell due meanwhile goes out at once (a jittery network)
         bool closeAtCut = false; // the connection ends at the cut rather than going silent
         std::function<void()> onCut; // runs on the sender's thread once the cut's last byte is written
     };

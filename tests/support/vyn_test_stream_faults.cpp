@@ -94,7 +94,10 @@ void VynTestStreamFaults::serve(QTcpSocket *socket)
         plan.data = stream.data;
         plan.bytesPerSecond = plan.data.size() * 1000 / playMs;
         plan.burstBytes = plan.data.size() * 300 / playMs;
-        if (stream.mode != Mode::Live) {
+        if (stream.mode == Mode::Jittery) {
+            plan.pauseEveryMs = stream.afterMs;
+            plan.pauseMs = stream.afterMs;
+        } else if (stream.mode != Mode::Live) {
             plan.cutAfterBytes = plan.data.size() * stream.afterMs / playMs;
             plan.closeAtCut = stream.mode == Mode::DropAt; // StallAt: the connection stays open and silent
             QPointer<VynTestStreamFaults> self(this);

@@ -22,6 +22,7 @@ public:
         StallAt,  // real-time pace until `afterMs` of playing time, then silence on an open connection
         DropAt,   // real-time pace until `afterMs`, then the connection is closed
         Silent,   // the connection is accepted and the request read, but nothing is ever sent
+        Jittery,  // real-time pace on average, but nothing for `afterMs` out of every 2 × `afterMs`, then a catch-up
     };
 
     explicit VynTestStreamFaults(QObject *parent = nullptr);

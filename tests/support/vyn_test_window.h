@@ -11,10 +11,9 @@
 #include <QQuickWindow>
 #include <QTest>
 
-// How long a live start may take in a window test. On a loaded two-core machine a start can fail
-// its 12 s progress check; the session then retries after the source's 30 s cooldown, and that
-// start can be slow too: two such rounds fit.
-constexpr int kVynLiveStartMs = 120000;
+// How long a live start may take in a window test: one verified start, with room for a loaded
+// machine. A start that needs the session's retry after a source's 30 s cool-down is a failure here.
+constexpr int kVynLiveStartMs = 30000;
 
 // The first visible item named `name` under `root`, depth first; null when there is none.
 inline QQuickItem *vynFindItem(QQuickItem *root, const QString &name)
