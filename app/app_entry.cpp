@@ -11,6 +11,7 @@
 
 #include "vyn_audio_output_notice.h"
 #include "vyn_dialogs.h"
+#include "vyn_library.h"
 #include "vyn_media_engine.h"
 #include "vyn_translations.h"
 #include "vyn_picture_cache.h"
@@ -48,6 +49,7 @@ extern "C" Q_DECL_EXPORT int vynAppStart(QQuickWindow *window)
     engine->setNetworkAccessManagerFactory(&pictures);
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     QObject::connect(engine, &QQmlEngine::quit, window, &QWindow::close);
+    QObject::connect(VynLibrary::instance(), &VynLibrary::languageChanged, engine, &QQmlEngine::retranslate);
     new TeardownGuard(window);
 
     QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/qt/qml/Vyn/shell/VynStartup.qml")));
@@ -63,7 +65,7 @@ extern "C" Q_DECL_EXPORT int vynAppStart(QQuickWindow *window)
     root->forceActiveFocus();
     // A machine without sound still shows every picture; the user hears why there is nothing, once.
     QObject::connect(VynAudioOutputNotice::instance(), &VynAudioOutputNotice::unavailable, root, [root] {
-        vynShowMessage(root, vynTranslate(QStringLiteral("Pas de sortie audio"), QStringLiteral("No audio output")));
+        vynShowMessage(root, vynTranslate(QT_TRANSLATE_NOOP("Vyn", "Pas de sortie audio"), QStringLiteral("No audio output")));
     });
     return 0;
 }

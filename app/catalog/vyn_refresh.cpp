@@ -74,7 +74,7 @@ QCoro::Task<> refreshM3u(VynLibrary *library, QString key)
 {
     const QString address = library->stringValue(QStringLiteral("vyn_m3u_url")).value_or(QString());
     if (address.isEmpty())
-        throw VynStateError(QStringLiteral("Aucune playlist configurée"));
+        throw VynStateError(QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Aucune playlist configurée")));
     const VynHttpResponse response = co_await vynHttpGet(address, kVynM3uTimeout);
     if (response.status != 200)
         throw VynHttpStatusError(response.status, QStringLiteral("Serveur HTTP ") + QString::number(response.status));
@@ -124,7 +124,7 @@ QCoro::Task<QStringList> doRefresh()
 {
     VynLibrary *library = VynCatalogEnv::library();
     if (!library || !library->isOpen())
-        throw VynStateError(QStringLiteral("Aucune playlist configurée"));
+        throw VynStateError(QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Aucune playlist configurée")));
     const QString key = library->sourceKey();
     QStringList failures;
     auto fail = [&failures](const QString &label) {
@@ -135,7 +135,7 @@ QCoro::Task<QStringList> doRefresh()
         co_await refreshM3u(library, key);
     } else {
         if (!vynStoredXtreamCredentials(library))
-            throw VynStateError(QStringLiteral("Aucune playlist configurée"));
+            throw VynStateError(QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Aucune playlist configurée")));
         try {
             co_await refreshLive(key);
         } catch (...) {
@@ -152,7 +152,7 @@ QCoro::Task<QStringList> doRefresh()
                 co_await vynXtreamActionCached(QString::fromLatin1(action), *file, true);
             } catch (...) {
                 fail(QString::fromLatin1(action).contains(QLatin1String("vod")) ? QStringLiteral("Films")
-                                                                               : QStringLiteral("Séries"));
+                                                                               : QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Séries")));
             }
         }
     }

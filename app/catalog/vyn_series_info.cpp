@@ -98,7 +98,7 @@ QString vynEpisodeTitle(const QJsonObject &episode, int index)
     const QString title = vynText(episode.value(u"title"));
     if (!title.isEmpty())
         return title;
-    return vynTranslate(QStringLiteral("Épisode"), QStringLiteral("Episode")) + u' ' + QString::number(index + 1);
+    return vynTranslate(QT_TRANSLATE_NOOP("Vyn", "Épisode"), QStringLiteral("Episode")) + u' ' + QString::number(index + 1);
 }
 
 QString vynEpisodeMeta(const QJsonObject &episode, int index, const QString &seasonKey)
@@ -128,7 +128,7 @@ QString vynEpisodeDescription(const QJsonObject *episode, const QJsonObject &ser
     const QString t = firstText(seriesInfo);
     if (!t.isEmpty())
         return t;
-    return vynTranslate(QStringLiteral("Aucun résumé disponible."), QStringLiteral("No summary available."));
+    return vynTranslate(QT_TRANSLATE_NOOP("Vyn", "Aucun résumé disponible."), QStringLiteral("No summary available."));
 }
 
 QString vynSeriesCover(const QJsonObject &seriesInfo, const QString &recordImage)

@@ -7,23 +7,18 @@ VynDialogFrame {
     property string title
     property string text
     property string icon: "info"
-    property string cancelText: "Annuler"
-    property string confirmText: "Confirmer"
+    property string cancelText: QT_TRANSLATE_NOOP("Vyn", "Annuler")
+    property string confirmText: QT_TRANSLATE_NOOP("Vyn", "Confirmer")
     property bool danger: false
     result: false
 
-    function tr(french) {
-        const english = { "Annuler": "Cancel", "Confirmer": "Confirm" }[french]
-        return english ? VynLibrary.translate(french, english) : VynLibrary.label(french)
-    }
-
-    VynDialogHeader { width: parent.width; icon: root.icon; title: VynLibrary.settingsRevision, VynLibrary.label(root.title) }
+    VynDialogHeader { width: parent.width; icon: root.icon; title: qsTranslate("Vyn", root.title) }
     Text {
         objectName: "dialog-text"
         visible: root.text !== ""
         width: parent.width
         wrapMode: Text.WordWrap
-        text: VynLibrary.settingsRevision, VynLibrary.label(root.text)
+        text: qsTranslate("Vyn", root.text)
         color: VynColors.textSoft
         font.pixelSize: 17
     }
@@ -33,13 +28,13 @@ VynDialogFrame {
         VynDialogButton {
             id: cancel
             objectName: root.cancelText
-            label: VynLibrary.settingsRevision, root.tr(root.cancelText)
+            label: qsTranslate("Vyn", root.cancelText)
             focus: true
             action: () => root.finish(false)
         }
         VynDialogButton {
             objectName: root.confirmText
-            label: VynLibrary.settingsRevision, root.tr(root.confirmText)
+            label: qsTranslate("Vyn", root.confirmText)
             danger: root.danger
             action: () => root.finish(true)
         }

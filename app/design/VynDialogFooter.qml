@@ -11,8 +11,7 @@ Item {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
-        text: VynLibrary.settingsRevision, VynLibrary.translate("↑ ↓  Naviguer     OK  Sélectionner     Retour  Fermer",
-                                                                 "↑ ↓  Navigate     OK  Select     Back  Close")
+        text: qsTranslate("Vyn", "↑ ↓  Naviguer     OK  Sélectionner     Retour  Fermer")
         color: Qt.rgba(1, 1, 1, 0.38)
         font.pixelSize: 12
         font.letterSpacing: VynLibrary.isRtl ? 0 : 0.3

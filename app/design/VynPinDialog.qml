@@ -15,7 +15,7 @@ VynDialogFrame {
 
     VynDialogHeader { width: parent.width; icon: "lock"; title: root.title }
     Text {
-        text: VynLibrary.settingsRevision, VynLibrary.translate("Code PIN (4 à 8 chiffres)", "PIN (4 to 8 digits)")
+        text: qsTranslate("Vyn", "Code PIN (4 à 8 chiffres)")
         color: VynColors.textSoft
         font.pixelSize: 15
     }
@@ -48,12 +48,12 @@ VynDialogFrame {
         spacing: 12
         VynDialogButton {
             objectName: "Annuler"
-            label: VynLibrary.settingsRevision, VynLibrary.translate("Annuler", "Cancel")
+            label: qsTranslate("Vyn", "Annuler")
             action: () => root.finish(null)
         }
         VynDialogButton {
             objectName: "Valider"
-            label: VynLibrary.settingsRevision, VynLibrary.translate("Valider", "Confirm")
+            label: qsTranslate("Vyn", "Valider")
             action: () => root.confirm()
         }
     }

@@ -61,9 +61,9 @@ void call(const QJSValue &callback, const QJSValueList &args)
 
 QVariantMap quitProperties()
 {
-    return {{QStringLiteral("title"), QStringLiteral("Quitter VYN Player ?")},
-            {QStringLiteral("text"), QStringLiteral("Voulez-vous vraiment fermer l’application ?")},
-            {QStringLiteral("cancelText"), QStringLiteral("ANNULER")},
+    return {{QStringLiteral("title"), QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Quitter VYN Player ?"))},
+            {QStringLiteral("text"), QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Voulez-vous vraiment fermer l’application ?"))},
+            {QStringLiteral("cancelText"), QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "ANNULER"))},
             {QStringLiteral("confirmText"), QStringLiteral("QUITTER")},
             {QStringLiteral("icon"), QStringLiteral("quit")},
             {QStringLiteral("danger"), true}};
@@ -192,7 +192,7 @@ QCoro::Task<bool> vynUnlock(QQuickItem *context, bool force, VynLibrary *library
     if (!force && library->unlocked())
         co_return true;
     QPointer<QQuickItem> view(context);
-    const QString title = vynTranslate(QString::fromUtf8("Contrôle parental"), QString::fromUtf8("Parental control"));
+    const QString title = vynTranslate(QT_TRANSLATE_NOOP("Vyn", "Contrôle parental"), QStringLiteral("Parental control"));
     const auto pin = co_await vynAskPin(context, title);
     if (!view || !pin)
         co_return false;
@@ -201,7 +201,7 @@ QCoro::Task<bool> vynUnlock(QQuickItem *context, bool force, VynLibrary *library
             library->setUnlocked(true);
         co_return true;
     }
-    vynShowMessage(view, vynTranslate(QString::fromUtf8("Code incorrect"), QString::fromUtf8("Incorrect PIN")));
+    vynShowMessage(view, vynTranslate(QT_TRANSLATE_NOOP("Vyn", "Code incorrect"), QStringLiteral("Incorrect PIN")));
     co_return false;
 }
 

@@ -36,7 +36,7 @@ Item {
             visible: nowNext.hasNow
             VynLabel {
                 id: nowLabel
-                french: "MAINTENANT"
+                french: QT_TRANSLATE_NOOP("Vyn", "MAINTENANT")
                 color: VynColors.accent
                 font.pixelSize: 12
                 font.bold: true
@@ -83,7 +83,7 @@ Item {
             visible: nowNext.hasNext
             VynLabel {
                 id: nextLabel
-                french: "ENSUITE"
+                french: QT_TRANSLATE_NOOP("Vyn", "ENSUITE")
                 color: VynColors.textMuted
                 font.pixelSize: 12
                 font.bold: true

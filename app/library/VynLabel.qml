@@ -4,5 +4,5 @@ import Vyn
 // A text authored in French, shown in the interface language; re-translated when the language changes.
 Text {
     property string french
-    text: VynLibrary.settingsRevision, VynLibrary.label(french)
+    text: qsTranslate("Vyn", french)
 }

@@ -98,6 +98,7 @@ QCoro::Task<> VynLibrary::init()
 {
     if (!m_store.open(m_storePath))
         throw VynError(m_store.failureText());
+    applyLanguage();
     co_await readPassword();
     co_await moveSecretsOutOfFile();
     co_await reloadSource();
@@ -339,6 +340,7 @@ VynTvQuality VynLibrary::tvQuality() const
 
 void VynLibrary::bumpRevision()
 {
+    applyLanguage(); // before the signal: whatever rebuilds on it finds the new language's texts
     ++m_settingsRevision;
     emit settingsRevisionChanged();
 }
@@ -380,6 +382,16 @@ QCoro::Task<> VynLibrary::setValue(QString key, QVariant value)
     }
     bumpRevision();
     emit changed();
+}
+
+void VynLibrary::applyLanguage()
+{
+    const QString code = languageCode();
+    if (code == m_appliedLanguage)
+        return;
+    m_appliedLanguage = code;
+    vynUseInterfaceLanguage(code);
+    emit languageChanged();
 }
 
 QCoro::Task<bool> VynLibrary::setStrings(QList<QPair<QString, QString>> values)
@@ -489,7 +501,7 @@ QCoro::Task<> VynLibrary::replaceList(QString name, QList<VynMedia> next)
         // Not saved: memory goes back to what the file holds, and the user hears of it.
         list = before;
         emit changed();
-        emit saveFailed(QStringLiteral("Enregistrement impossible"));
+        emit saveFailed(QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Enregistrement impossible")));
         throw;
     }
 }
@@ -605,7 +617,7 @@ QCoro::Task<> VynLibrary::migrateTv(QList<VynMedia> channels)
         m_store.setStrings({{listKey(QStringLiteral("favorites")), vynWriteMediaList(favorites)},
                             {listKey(QStringLiteral("history")), vynWriteMediaList(history)}});
     } catch (const VynError &) {
-        emit saveFailed(QStringLiteral("Enregistrement impossible"));
+        emit saveFailed(QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Enregistrement impossible")));
         throw;
     }
     m_favorites = favorites;
@@ -679,5 +691,5 @@ QString VynLibrary::translate(const QString &french, const QString &english) con
 
 QString VynLibrary::label(const QString &french) const
 {
-    return vynTranslateFor(languageCode(), french, vynEnglishLabel(french));
+    return vynTranslateFor(languageCode(), french);
 }

@@ -140,11 +140,15 @@ public:
 signals:
     void changed();
     void settingsRevisionChanged();
+    // The interface language changed and its translator is installed: views translated through Qt
+    // are refreshed by their engine's retranslate().
+    void languageChanged();
     // A favourite or history change could not be saved and was undone; the French text to show.
     void saveFailed(const QString &french);
 
 private:
     void bumpRevision();
+    void applyLanguage();
     QCoro::Task<> readPassword();
     void publishSecrets() const;
     QCoro::Task<bool> writePassword(QString password);
@@ -165,6 +169,7 @@ private:
     QList<VynMedia> m_favorites;
     QList<VynMedia> m_history;
     int m_settingsRevision = 0;
+    QString m_appliedLanguage = QStringLiteral("fr");
     bool m_unlocked = false;
     bool m_passwordUnreadable = false;
 };

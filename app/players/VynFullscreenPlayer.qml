@@ -269,15 +269,15 @@ FocusScope {
                 Layout.fillWidth: true
                 spacing: 12
                 Rectangle { width: 10; height: 10; radius: 5; color: VynColors.color(0xFF6ED28A) }
-                Text { text: "EN DIRECT"; color: "white"; font.pixelSize: 14; font.bold: true }
+                Text { text: qsTranslate("Vyn", "EN DIRECT"); color: "white"; font.pixelSize: 14; font.bold: true }
                 Rectangle { Layout.fillWidth: true; height: 3; radius: 1.5; color: Qt.rgba(1, 1, 1, 0.3) }
-                Text { text: "DIRECT"; color: Qt.rgba(1, 1, 1, 0.75); font.pixelSize: 14; font.bold: true }
+                Text { text: qsTranslate("Vyn", "DIRECT"); color: Qt.rgba(1, 1, 1, 0.75); font.pixelSize: 14; font.bold: true }
             }
 
             Text {
                 objectName: "player-hint"
                 Layout.alignment: Qt.AlignHCenter
-                text: VynLibrary.settingsRevision, VynLibrary.label("CH+ / CH−  ou  Page ↑ / Page ↓  Changer de chaîne")
+                text: qsTranslate("Vyn", "CH+ / CH−  ou  Page ↑ / Page ↓  Changer de chaîne")
                 color: Qt.rgba(1, 1, 1, 0.6) // over a moving picture, brighter than a dialog's footer
                 font.pixelSize: 12
                 font.letterSpacing: VynLibrary.isRtl ? 0 : 0.3

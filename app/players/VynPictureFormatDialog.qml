@@ -5,7 +5,7 @@ import Vyn
 VynTrackDialog {
     dialogName: "picture-format-dialog"
     icon: "picture"
-    title: VynLibrary.translate("Format de l’image", "Picture format")
+    title: qsTranslate("Vyn", "Format de l’image")
     emptyText: ""
     tilePrefix: "VYN Format "
 }

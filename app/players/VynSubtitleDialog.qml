@@ -5,11 +5,11 @@ import Vyn
 VynTrackDialog {
     dialogName: "subtitle-dialog"
     icon: "subtitles"
-    title: VynLibrary.translate("Sous-titres", "Subtitles")
+    title: qsTranslate("Vyn", "Sous-titres")
     emptyText: ""
     tilePrefix: "VYN Subtitle "
     offTile: true
-    offText: VynLibrary.translate("Désactivés", "Off")
+    offText: qsTranslate("Vyn", "Désactivés")
     offIcon: "subtitles-off"
     tileIcon: "cc"
     startIndex: 0

@@ -14,8 +14,8 @@ Popup {
 
     property string dialogName: "audio-dialog"
     property string icon: "audio"
-    property string title: VynLibrary.translate("Pistes audio", "Audio tracks")
-    property string emptyText: VynLibrary.translate("Aucune piste audio disponible", "No audio track available")
+    property string title: qsTranslate("Vyn", "Pistes audio")
+    property string emptyText: qsTranslate("Vyn", "Aucune piste audio disponible")
     property string tilePrefix: "VYN Track "
     property var titles: []
     property int selectedIndex: -1

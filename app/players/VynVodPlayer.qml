@@ -134,7 +134,7 @@ FocusScope {
         anchors.centerIn: parent
         width: Math.min(parent.width - 120, 900)
         visible: player.playbackError !== ""
-        text: VynLibrary.settingsRevision, VynLibrary.translate("Lecture impossible", "Playback failed") + "\n" + player.playbackError
+        text: qsTranslate("Vyn", "Lecture impossible") + "\n" + player.playbackError
         color: "white"
         font.pixelSize: 18
         horizontalAlignment: Text.AlignHCenter
@@ -279,7 +279,7 @@ FocusScope {
                 Text {
                     objectName: "vod-live"
                     visible: player.live
-                    text: VynLibrary.settingsRevision, VynLibrary.translate("EN DIRECT", "LIVE")
+                    text: qsTranslate("Vyn", "EN DIRECT")
                     color: "white"
                     font.pixelSize: 14
                     font.bold: true
@@ -355,6 +355,6 @@ FocusScope {
         onActiveFocusChanged: player.setReturnFocused(activeFocus)
         HoverHandler { id: returnHover }
         ToolTip.visible: returnHover.hovered
-        ToolTip.text: VynLibrary.translate("Retour à la liste", "Back to list")
+        ToolTip.text: qsTranslate("Vyn", "Retour à la liste")
     }
 }

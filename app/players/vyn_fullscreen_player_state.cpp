@@ -36,13 +36,13 @@ QString VynFullscreenPlayerState::fitLabel(VynVideoItem::Fit fit)
 {
     switch (fit) {
     case VynVideoItem::Contain:
-        return vynTranslate(QStringLiteral("Original"), QStringLiteral("Original"));
+        return vynTranslate(QT_TRANSLATE_NOOP("Vyn", "Original"), QStringLiteral("Original"));
     case VynVideoItem::Cover:
-        return vynTranslate(QStringLiteral("Remplir"), QStringLiteral("Fill"));
+        return vynTranslate(QT_TRANSLATE_NOOP("Vyn", "Remplir"), QStringLiteral("Fill"));
     case VynVideoItem::Fill:
         break;
     }
-    return vynTranslate(QStringLiteral("Étirer"), QStringLiteral("Stretch"));
+    return vynTranslate(QT_TRANSLATE_NOOP("Vyn", "Étirer"), QStringLiteral("Stretch"));
 }
 
 QString VynFullscreenPlayerState::kindLabel() const
@@ -387,7 +387,7 @@ QCoro::Task<> VynFullscreenPlayerState::pictureFormatDialog()
         titles.append(fitLabel(f));
     QVariantMap properties;
     properties.insert(QString::fromUtf8("title"),
-                      vynTranslate(QString::fromUtf8("Format de l’image"), QString::fromUtf8("Picture format")));
+                      vynTranslate(QT_TRANSLATE_NOOP("Vyn", "Format de l’image"), QStringLiteral("Picture format")));
     properties.insert(QString::fromUtf8("titles"), titles);
     properties.insert(QString::fromUtf8("selectedIndex"), int(m_fit));
     const QVariant chosen = co_await vynShowDialog(m_view, QString::fromUtf8("players/VynPictureFormatDialog.qml"), properties);

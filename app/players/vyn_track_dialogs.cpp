@@ -34,14 +34,14 @@ QString titleFrom(const QString &rawLabel, const QString &language, const QStrin
 QString vynAudioTrackTitle(const VynAudioTrack &track, int index)
 {
     return titleFrom(track.label.value_or(QString()), track.language.value_or(QString()),
-                     vynTranslate(QString::fromUtf8("Piste audio"), QString::fromUtf8("Audio track")), index);
+                     vynTranslate(QT_TRANSLATE_NOOP("Vyn", "Piste audio"), QStringLiteral("Audio track")), index);
 }
 
 QString vynSubtitleTitle(const VynSubtitleEntry &entry, int index)
 {
     return titleFrom(entry.value(QString::fromUtf8("label")).toString(),
                      entry.value(QString::fromUtf8("language")).toString(),
-                     vynTranslate(QString::fromUtf8("Piste"), QString::fromUtf8("Track")), index);
+                     vynTranslate(QT_TRANSLATE_NOOP("Vyn", "Piste"), QStringLiteral("Track")), index);
 }
 
 bool vynSubtitleIsSelected(const VynSubtitleEntry &entry)
@@ -63,8 +63,8 @@ bool vynSubtitleIsSelected(const VynSubtitleEntry &entry)
 
 void vynTrackError(QQuickItem *context)
 {
-    vynShowMessage(context, vynTranslate(QString::fromUtf8("Pistes indisponibles pour ce flux"),
-                                         QString::fromUtf8("Tracks unavailable for this stream")));
+    vynShowMessage(context, vynTranslate(QT_TRANSLATE_NOOP("Vyn", "Pistes indisponibles pour ce flux"),
+                                         QStringLiteral("Tracks unavailable for this stream")));
 }
 
 QCoro::Task<> vynAudioDialog(QQuickItem *context, VynTracks *tracks)

@@ -300,7 +300,7 @@ void VynVodPlayerState::onPositionChanged(qint64 positionMs)
 
 void VynVodPlayerState::showPlaybackError()
 {
-    const QString text = vynTranslate(QStringLiteral("Flux indisponible. Retour pour réessayer."),
+    const QString text = vynTranslate(QT_TRANSLATE_NOOP("Vyn", "Flux indisponible. Retour pour réessayer."),
                                       QStringLiteral("Stream unavailable. Go back to retry."));
     if (m_playbackError == text)
         return;

@@ -94,7 +94,7 @@ VynSectionBackScope {
                     width: parent.width
                     height: 24
                     spacing: 8
-                    VynLabel { french: "Catégories"; color: "white"; font.pixelSize: 16; font.bold: true
+                    VynLabel { french: QT_TRANSLATE_NOOP("Vyn", "Catégories"); color: "white"; font.pixelSize: 16; font.bold: true
                                anchors.verticalCenter: parent.verticalCenter }
                     Text { objectName: root.section + "-visible-count"; text: root.pageState.visibleCount
                            color: VynColors.textMuted; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
@@ -127,10 +127,10 @@ VynSectionBackScope {
                         Text {
                             width: parent.width - countText.width - 12
                             anchors.verticalCenter: parent.verticalCenter
-                            text: VynLibrary.settingsRevision, !categoryTile.fixed ? categoryTile.name
-                                  : categoryTile.categoryId === "@recent" ? VynLibrary.translate("Nouveautés", "New releases")
-                                  : categoryTile.categoryId === "" ? VynLibrary.label(categoryTile.name)
-                                  : VynLibrary.translate("Sans catégorie", "Uncategorized")
+                            text: !categoryTile.fixed ? categoryTile.name
+                                  : categoryTile.categoryId === "@recent" ? qsTranslate("Vyn", "Nouveautés")
+                                  : categoryTile.categoryId === "" ? qsTranslate("Vyn", categoryTile.name)
+                                  : qsTranslate("Vyn", "Sans catégorie")
                             elide: Text.ElideRight
                             color: categoryTile.selected || categoryTile.focused ? "white" : VynColors.textSoft
                             font.pixelSize: 15

@@ -132,7 +132,7 @@ VynSectionBackScope {
                         id: seasonTitle
                         height: 24
                         spacing: 8
-                        VynLabel { french: "Saisons"; color: "white"; font.pixelSize: 16; font.bold: true
+                        VynLabel { french: QT_TRANSLATE_NOOP("Vyn", "Saisons"); color: "white"; font.pixelSize: 16; font.bold: true
                                    anchors.verticalCenter: parent.verticalCenter }
                         Text { text: seasonList.count; color: VynColors.textMuted; font.pixelSize: 14
                                anchors.verticalCenter: parent.verticalCenter }
@@ -165,7 +165,7 @@ VynSectionBackScope {
                             Text {
                                 width: parent.width - 18 - seasonCount.width - 30
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: VynLibrary.settingsRevision, VynLibrary.translate("Saison", "Season") + " " + seasonTile.key
+                                text: qsTranslate("Vyn", "Saison") + " " + seasonTile.key
                                 elide: Text.ElideRight
                                 color: seasonTile.selected || seasonTile.focused ? "white" : VynColors.textSoft
                                 font.pixelSize: 15
@@ -191,7 +191,7 @@ VynSectionBackScope {
                         id: episodeTitle
                         height: 24
                         spacing: 8
-                        VynLabel { french: "Épisodes"; color: "white"; font.pixelSize: 16; font.bold: true
+                        VynLabel { french: QT_TRANSLATE_NOOP("Vyn", "Épisodes"); color: "white"; font.pixelSize: 16; font.bold: true
                                    anchors.verticalCenter: parent.verticalCenter }
                         Text { text: episodeList.count; color: VynColors.textMuted; font.pixelSize: 14
                                anchors.verticalCenter: parent.verticalCenter }
@@ -203,7 +203,7 @@ VynSectionBackScope {
                             objectName: "episodes-none"
                             visible: episodeList.count === 0
                             anchors { top: parent.top; topMargin: 12; horizontalCenter: parent.horizontalCenter }
-                            text: VynLibrary.settingsRevision, VynLibrary.translate("Aucun épisode", "No episodes")
+                            text: qsTranslate("Vyn", "Aucun épisode")
                             color: VynColors.textMuted
                             font.pixelSize: 15
                         }
@@ -345,7 +345,7 @@ VynSectionBackScope {
                                 VynIcon { anchors.verticalCenter: parent.verticalCenter; name: "play"; size: 16; color: VynColors.onAccent }
                                 Text {
                                     anchors.verticalCenter: parent.verticalCenter
-                                    text: VynLibrary.settingsRevision, VynLibrary.translate("LIRE L’ÉPISODE", "PLAY EPISODE")
+                                    text: qsTranslate("Vyn", "LIRE L’ÉPISODE")
                                     color: VynColors.onAccent
                                     font.pixelSize: 14
                                     font.weight: Font.Black

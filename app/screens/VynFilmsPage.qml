@@ -5,9 +5,9 @@ import Vyn
 VynCategoryPage {
     id: root
     section: "films"
-    title: "FILMS"
-    emptyText: "Aucun film dans cette catégorie"
-    noPlaylistTitle: "Aucun film"
+    title: QT_TRANSLATE_NOOP("Vyn", "FILMS")
+    emptyText: QT_TRANSLATE_NOOP("Vyn", "Aucun film dans cette catégorie")
+    noPlaylistTitle: QT_TRANSLATE_NOOP("Vyn", "Aucun film")
     errorPrefix: "Films : "
     pageState: films
     readonly property alias filmsState: films

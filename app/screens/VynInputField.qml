@@ -20,7 +20,7 @@ Column {
     spacing: 7
 
     Text {
-        text: root.label // field labels are never translated
+        text: qsTranslate("Vyn", root.label)
         color: VynColors.textSoft
         font.pixelSize: 13
         font.bold: true
@@ -48,7 +48,7 @@ Column {
             objectName: root.target
             anchors { left: lead.right; right: eye.visible ? eye.left : parent.right; leftMargin: 8; rightMargin: 8
                       verticalCenter: parent.verticalCenter }
-            placeholderText: root.hint
+            placeholderText: qsTranslate("Vyn", root.hint)
             placeholderTextColor: VynColors.placeholderText
             color: VynColors.textBright
             selectionColor: VynColors.color(0x66D9A928)

@@ -11,8 +11,8 @@ VynSectionBackScope {
     property string mode: "favorites"
     readonly property alias pageState: library
 
-    readonly property var titles: ({ favorites: ["Favoris", "Favorites"], history: ["Historique", "History"],
-                                     search: ["Recherche", "Search"] })
+    readonly property var titles: ({ favorites: QT_TRANSLATE_NOOP("Vyn", "Favoris"), history: QT_TRANSLATE_NOOP("Vyn", "Historique"),
+                                     search: QT_TRANSLATE_NOOP("Vyn", "Recherche") })
     readonly property var icons: ["tv", "films", "series", "radio"]
 
     VynLibraryPageState {
@@ -31,10 +31,9 @@ VynSectionBackScope {
     }
     Connections {
         target: VynLibrary
-        function onSaveFailed(french) { VynDialogs.message(root, VynLibrary.label(french), 1500) }
+        function onSaveFailed(french) { VynDialogs.message(root, qsTranslate("Vyn", french), 1500) }
     }
 
-    function say(french, english) { return VynLibrary.settingsRevision, VynLibrary.translate(french, english) }
     // Whether a control of the page has the focus (the page itself does not count).
     function focusInside() {
         const focused = root.Window.activeFocusItem
@@ -89,8 +88,8 @@ VynSectionBackScope {
         VynSharedHeader {
             id: header
             anchors { left: rail.right; right: parent.right; top: parent.top; leftMargin: 18; rightMargin: 24; topMargin: 8 }
-            title: root.say(root.titles[root.mode][0], root.titles[root.mode][1]).toUpperCase()
-            english: title
+            title: qsTranslate("Vyn", root.titles[root.mode]).toUpperCase()
+            translated: true
 
             // Search: the field and the refresh button.
             Rectangle {
@@ -117,7 +116,7 @@ VynSectionBackScope {
                     height: 30
                     topPadding: 0
                     bottomPadding: 0
-                    placeholderText: root.say("Rechercher un titre", "Search titles")
+                    placeholderText: qsTranslate("Vyn", "Rechercher un titre")
                     placeholderTextColor: VynColors.placeholderText
                     color: VynColors.textBright
                     selectionColor: VynColors.color(0x66D9A928)
@@ -159,7 +158,7 @@ VynSectionBackScope {
                               color: clearButton.focused ? VynColors.onAccent : "white" }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: root.say("Effacer", "Clear")
+                        text: qsTranslate("Vyn", "Effacer")
                         color: clearButton.focused ? VynColors.onAccent : "white"
                         font.pixelSize: 13
                         font.bold: true
@@ -202,7 +201,7 @@ VynSectionBackScope {
                 Text {
                     height: 24
                     verticalAlignment: Text.AlignVCenter
-                    text: root.mode === "search" ? root.say("RECHERCHE", "SEARCH") : root.say("CONTENU", "CONTENT")
+                    text: root.mode === "search" ? qsTranslate("Vyn", "RECHERCHE") : qsTranslate("Vyn", "CONTENU")
                     color: VynColors.accent
                     font.pixelSize: 12
                     font.bold: true
@@ -229,7 +228,7 @@ VynSectionBackScope {
                         Text {
                             width: parent.width - 70
                             anchors.verticalCenter: parent.verticalCenter
-                            text: VynLibrary.settingsRevision, VynLibrary.label(kindTile.modelData)
+                            text: qsTranslate("Vyn", kindTile.modelData)
                             horizontalAlignment: Text.AlignLeft
                             elide: Text.ElideRight
                             color: kindTile.selected || kindTile.focused ? "white" : VynColors.textSoft
@@ -251,8 +250,8 @@ VynSectionBackScope {
                     width: parent.width
                     wrapMode: Text.WordWrap
                     horizontalAlignment: Text.AlignLeft
-                    text: root.say("Chargement impossible", "Could not load") + " : "
-                          + library.failedKinds.map(k => VynLibrary.label(k)).join(", ")
+                    text: qsTranslate("Vyn", "Chargement impossible") + " : "
+                          + library.failedKinds.map(k => qsTranslate("Vyn", k)).join(", ")
                     color: VynColors.alert
                     font.pixelSize: 13
                 }
@@ -270,7 +269,7 @@ VynSectionBackScope {
                     spacing: 8
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: VynLibrary.settingsRevision, VynLibrary.label(library.kind)
+                        text: qsTranslate("Vyn", library.kind)
                         color: "white"
                         font.pixelSize: 16
                         font.bold: true
@@ -290,7 +289,7 @@ VynSectionBackScope {
                         objectName: "library-no-result"
                         visible: library.resultCount === 0 && !library.loading
                         anchors { top: parent.top; topMargin: 12; horizontalCenter: parent.horizontalCenter }
-                        text: root.say("Aucun résultat", "No results")
+                        text: qsTranslate("Vyn", "Aucun résultat")
                         color: VynColors.textMuted
                         font.pixelSize: 15
                     }
@@ -385,7 +384,7 @@ VynSectionBackScope {
                     Text {
                         visible: !library.hasPreview
                         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
-                        text: root.say("Aucun résultat", "No results")
+                        text: qsTranslate("Vyn", "Aucun résultat")
                         color: VynColors.textMuted
                         font.pixelSize: 15
                     }
@@ -409,7 +408,7 @@ VynSectionBackScope {
                     visible: library.hasPreview
                     horizontalAlignment: Text.AlignLeft
                     elide: Text.ElideRight
-                    text: VynLibrary.settingsRevision, VynLibrary.label(library.previewKind)
+                    text: qsTranslate("Vyn", library.previewKindWord)
                           + (library.previewCategory !== "" ? "  •  " + library.previewCategory : "")
                     color: VynColors.textSubtle
                     font.pixelSize: 14
@@ -418,8 +417,8 @@ VynSectionBackScope {
                     anchors.left: parent.left
                     spacing: 12
                     Repeater {
-                        model: [{ name: "library-play", icon: "play", french: "LIRE", english: "PLAY" },
-                                { name: "library-favorite", icon: "heart", french: "Favori", english: "Favorite" }]
+                        model: [{ name: "library-play", icon: "play", french: QT_TRANSLATE_NOOP("Vyn", "LIRE") },
+                                { name: "library-favorite", icon: "heart", french: QT_TRANSLATE_NOOP("Vyn", "Favori") }]
                         delegate: VynFocusTile {
                             id: action
                             required property var modelData
@@ -439,7 +438,7 @@ VynSectionBackScope {
                             }
                             Text {
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: root.say(action.modelData.french, action.modelData.english)
+                                text: qsTranslate("Vyn", action.modelData.french)
                                 color: "white"
                                 font.pixelSize: 15
                                 font.bold: true

@@ -22,7 +22,7 @@ VynSectionBackScope {
     // A favourite or history change that could not be saved was undone: say so.
     Connections {
         target: VynLibrary
-        function onSaveFailed(french) { VynDialogs.message(root, VynLibrary.label(french), 1500) }
+        function onSaveFailed(french) { VynDialogs.message(root, qsTranslate("Vyn", french), 1500) }
     }
 
     function afterNextFrame(f) { VynFrames.afterNextFrame(root.Window.window, f) }
@@ -96,7 +96,7 @@ VynSectionBackScope {
         VynSharedHeader {
             id: header
             anchors { left: rail.right; right: parent.right; top: parent.top; leftMargin: 18; rightMargin: 24; topMargin: 8 }
-            title: "TV"
+            title: QT_TRANSLATE_NOOP("Vyn", "TV")
         }
         Rectangle {
             id: divider
@@ -122,7 +122,7 @@ VynSectionBackScope {
                     width: parent.width
                     height: 24
                     spacing: 8
-                    VynLabel { french: "Catégories"; color: "white"; font.pixelSize: 16; font.bold: true
+                    VynLabel { french: QT_TRANSLATE_NOOP("Vyn", "Catégories"); color: "white"; font.pixelSize: 16; font.bold: true
                                anchors.verticalCenter: parent.verticalCenter }
                     VynIcon { objectName: "tv-live-data"; visible: live.hasLiveData; name: "cloud-check"; size: 16
                               color: VynColors.accent; anchors.verticalCenter: parent.verticalCenter }
@@ -158,7 +158,7 @@ VynSectionBackScope {
                         Text {
                             width: parent.width - countText.width - 12
                             anchors.verticalCenter: parent.verticalCenter
-                            text: VynLibrary.settingsRevision, categoryTile.fixed ? VynLibrary.label(categoryTile.name) : categoryTile.name
+                            text: categoryTile.fixed ? qsTranslate("Vyn", categoryTile.name) : categoryTile.name
                             // Set, so that it mirrors for right-to-left whatever the name's script.
                             horizontalAlignment: Text.AlignLeft
                             elide: Text.ElideRight
@@ -187,7 +187,7 @@ VynSectionBackScope {
                     width: parent.width
                     height: 24
                     spacing: 8
-                    VynLabel { french: "Chaînes"; color: "white"; font.pixelSize: 16; font.bold: true
+                    VynLabel { french: QT_TRANSLATE_NOOP("Vyn", "Chaînes"); color: "white"; font.pixelSize: 16; font.bold: true
                                anchors.verticalCenter: parent.verticalCenter }
                     Text { objectName: "tv-channel-count"; text: live.visibleCount; color: VynColors.textMuted; font.pixelSize: 14
                            anchors.verticalCenter: parent.verticalCenter }
@@ -199,7 +199,7 @@ VynSectionBackScope {
                         objectName: "tv-no-channel"
                         visible: live.visibleCount === 0
                         anchors { top: parent.top; topMargin: 12; horizontalCenter: parent.horizontalCenter }
-                        text: "Aucune chaîne"
+                        text: qsTranslate("Vyn", "Aucune chaîne")
                         color: VynColors.textMuted
                         font.pixelSize: 15
                     }
@@ -366,7 +366,7 @@ VynSectionBackScope {
                     Text {
                         objectName: "tv-preview-status"
                         anchors.verticalCenter: parent.verticalCenter
-                        text: VynLibrary.settingsRevision, VynLibrary.label(live.statusText)
+                        text: qsTranslate("Vyn", live.statusText)
                         color: live.previewShown ? VynColors.onAir : VynColors.textSoft
                         font.pixelSize: 14
                         font.bold: live.previewShown
@@ -393,7 +393,7 @@ VynSectionBackScope {
                             objectName: "tv-preview-hint"
                             width: parent.width - 30
                             wrapMode: Text.WordWrap
-                            text: VynLibrary.settingsRevision, VynLibrary.label(live.hintText)
+                            text: qsTranslate("Vyn", live.hintText)
                             color: VynColors.textSubtle
                             font.pixelSize: 14
                         }

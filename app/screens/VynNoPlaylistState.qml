@@ -5,7 +5,7 @@ import Vyn
 Column {
     id: root
     property string title
-    property string subtitle: "Aucune playlist chargée"
+    property string subtitle: QT_TRANSLATE_NOOP("Vyn", "Aucune playlist chargée")
     spacing: 12
 
     VynLabel {
@@ -22,8 +22,7 @@ Column {
         VynIcon { anchors.verticalCenter: parent.verticalCenter; name: "info"; size: 16; color: VynColors.textMuted }
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            text: VynLibrary.settingsRevision, root.subtitle === "Aucune playlist chargée"
-                  ? VynLibrary.translate(root.subtitle, "No playlist loaded") : VynLibrary.label(root.subtitle)
+            text: qsTranslate("Vyn", root.subtitle)
             color: VynColors.textMuted
             font.pixelSize: 14
         }

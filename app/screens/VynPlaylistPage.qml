@@ -104,7 +104,7 @@ VynSectionBackScope {
         VynSharedHeader {
             id: header
             anchors { left: rail.right; right: parent.right; top: parent.top; leftMargin: 18; rightMargin: 24; topMargin: 8 }
-            title: "PLAYLIST"
+            title: QT_TRANSLATE_NOOP("Vyn", "PLAYLIST")
             VynTinyBackButton {
                 objectName: "playlist-back"
                 action: () => root.closePage()
@@ -141,7 +141,7 @@ VynSectionBackScope {
                     spacing: 6
                     Text {
                         objectName: "playlist-title"
-                        text: VynLibrary.settingsRevision, VynLibrary.label("CONFIGURATION DE LA PLAYLIST")
+                        text: qsTranslate("Vyn", "CONFIGURATION DE LA PLAYLIST")
                         color: VynColors.textBright
                         font.pixelSize: 24
                         font.weight: Font.Black
@@ -151,9 +151,8 @@ VynSectionBackScope {
                         objectName: "playlist-help"
                         width: parent.width
                         wrapMode: Text.WordWrap
-                        text: VynLibrary.settingsRevision,
-                              VynLibrary.label("Navigation télécommande : OK sur chaque champ passe automatiquement au suivant. • "
-                                               + form.status)
+                        text: qsTranslate("Vyn", "Navigation télécommande : OK sur chaque champ passe automatiquement au suivant.")
+                              + " • " + qsTranslate("Vyn", form.status)
                         color: VynColors.textMuted
                         font.pixelSize: 13
                     }
@@ -162,9 +161,7 @@ VynSectionBackScope {
                         visible: form.passwordAtRisk
                         width: parent.width
                         wrapMode: Text.WordWrap
-                        text: VynLibrary.settingsRevision,
-                              VynLibrary.translate("Le mot de passe n’a pas pu être enregistré dans le coffre du système : il sera redemandé au prochain démarrage.",
-                                                   "The password could not be saved in the system keychain: it will be asked again at next start.")
+                        text: qsTranslate("Vyn", "Le mot de passe n’a pas pu être enregistré dans le coffre du système : il sera redemandé au prochain démarrage.")
                         color: VynColors.color(0xFFFFA29C)
                         font.pixelSize: 13
                     }
@@ -174,8 +171,8 @@ VynSectionBackScope {
                     id: nameField
                     width: parent.width
                     target: "playlist-name"
-                    label: "Nom de la playlist"
-                    hint: "Ex. Maison"
+                    label: QT_TRANSLATE_NOOP("Vyn", "Nom de la playlist")
+                    hint: QT_TRANSLATE_NOOP("Vyn", "Ex. Maison")
                     glyph: "tag"
                     text: form.name
                     onEdited: (text) => form.name = text
@@ -190,8 +187,8 @@ VynSectionBackScope {
                         id: xtreamTile
                         objectName: "playlist-type-xtream"
                         width: (tiles.width - tiles.spacing) / 2
-                        title: "XTREAM CODES"
-                        subtitle: "Serveur + utilisateur + mot de passe"
+                        title: QT_TRANSLATE_NOOP("Vyn", "XTREAM CODES")
+                        subtitle: QT_TRANSLATE_NOOP("Vyn", "Serveur + utilisateur + mot de passe")
                         glyph: "server"
                         selected: form.type === "xtream"
                         action: () => { form.type = "xtream"; root.focusTarget("playlist-server") }
@@ -201,8 +198,8 @@ VynSectionBackScope {
                         id: m3uTile
                         objectName: "playlist-type-m3u"
                         width: (tiles.width - tiles.spacing) / 2
-                        title: "M3U / URL"
-                        subtitle: "Lien direct vers une playlist"
+                        title: QT_TRANSLATE_NOOP("Vyn", "M3U / URL")
+                        subtitle: QT_TRANSLATE_NOOP("Vyn", "Lien direct vers une playlist")
                         icon: "playlist"
                         selected: form.type === "m3u"
                         action: () => { form.type = "m3u"; root.focusTarget("playlist-m3u") }
@@ -218,8 +215,8 @@ VynSectionBackScope {
                         id: serverField
                         width: parent.width
                         target: "playlist-server"
-                        label: "URL du serveur"
-                        hint: "http://serveur:port"
+                        label: QT_TRANSLATE_NOOP("Vyn", "URL du serveur")
+                        hint: QT_TRANSLATE_NOOP("Vyn", "http://serveur:port")
                         glyph: "server"
                         text: form.server
                         onEdited: (text) => form.server = text
@@ -233,8 +230,8 @@ VynSectionBackScope {
                             id: userField
                             width: (credentials.width - credentials.spacing) / 2
                             target: "playlist-username"
-                            label: "Utilisateur"
-                            hint: "username"
+                            label: QT_TRANSLATE_NOOP("Vyn", "Utilisateur")
+                            hint: QT_TRANSLATE_NOOP("Vyn", "nom d’utilisateur")
                             glyph: "user"
                             text: form.username
                             onEdited: (text) => form.username = text
@@ -244,8 +241,8 @@ VynSectionBackScope {
                             id: passwordField
                             width: (credentials.width - credentials.spacing) / 2
                             target: "playlist-password"
-                            label: "Mot de passe"
-                            hint: "password"
+                            label: QT_TRANSLATE_NOOP("Vyn", "Mot de passe")
+                            hint: QT_TRANSLATE_NOOP("Vyn", "mot de passe")
                             glyph: "key"
                             secret: true
                             hidden: form.passwordHidden
@@ -262,8 +259,8 @@ VynSectionBackScope {
                     width: parent.width
                     visible: form.type === "m3u"
                     target: "playlist-m3u"
-                    label: "URL M3U"
-                    hint: "http://serveur/get.php?..."
+                    label: QT_TRANSLATE_NOOP("Vyn", "URL M3U")
+                    hint: QT_TRANSLATE_NOOP("Vyn", "http://serveur/get.php?...")
                     glyph: "link"
                     text: form.m3uUrl
                     onEdited: (text) => form.m3uUrl = text
@@ -278,7 +275,7 @@ VynSectionBackScope {
                         objectName: "playlist-delete"
                         style: "danger"
                         glyph: "trash"
-                        label: VynLibrary.settingsRevision, VynLibrary.label("SUPPRIMER")
+                        label: qsTranslate("Vyn", "SUPPRIMER")
                         action: () => form.clear(root)
                         keys: (event) => root.targetKey(deleteButton.objectName, event, deleteButton.action)
                     }
@@ -286,7 +283,7 @@ VynSectionBackScope {
                         id: saveButton
                         objectName: "playlist-save"
                         glyph: "save"
-                        label: VynLibrary.settingsRevision, VynLibrary.label("ENREGISTRER")
+                        label: qsTranslate("Vyn", "ENREGISTRER")
                         action: () => form.save()
                         keys: (event) => root.targetKey(saveButton.objectName, event, saveButton.action)
                     }
@@ -295,8 +292,8 @@ VynSectionBackScope {
                         objectName: "playlist-validate"
                         style: "primary"
                         glyph: "bolt"
-                        label: VynLibrary.settingsRevision, form.busy ? VynLibrary.label("CONNEXION…")
-                                                                       : VynLibrary.label("VALIDER ET CHARGER")
+                        label: form.busy ? qsTranslate("Vyn", "CONNEXION…")
+                                                                       : qsTranslate("Vyn", "VALIDER ET CHARGER")
                         action: () => form.validateAndLoad()
                         keys: (event) => root.targetKey(validateButton.objectName, event, validateButton.action)
                     }

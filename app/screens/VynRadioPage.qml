@@ -8,8 +8,8 @@ import Vyn
 VynCategoryPage {
     id: root
     section: "radio"
-    title: "RADIO"
-    noPlaylistTitle: "Aucune station"
+    title: QT_TRANSLATE_NOOP("Vyn", "RADIO")
+    noPlaylistTitle: QT_TRANSLATE_NOOP("Vyn", "Aucune station")
     pageState: radio
     readonly property alias radioState: radio
     contentView: stationsAndPlayer
@@ -18,7 +18,7 @@ VynCategoryPage {
     // A favourite or history change that could not be saved was undone: say so.
     Connections {
         target: VynLibrary
-        function onSaveFailed(french) { VynDialogs.message(root, VynLibrary.label(french), 1500) }
+        function onSaveFailed(french) { VynDialogs.message(root, qsTranslate("Vyn", french), 1500) }
     }
 
     // A round button of the player panel with its tooltip (French, translated when shown).
@@ -32,7 +32,7 @@ VynCategoryPage {
         opacity: enabled ? 1 : 0.4
         ToolTip.visible: focused
         ToolTip.delay: 600
-        ToolTip.text: VynLibrary.settingsRevision, VynLibrary.label(button.tip)
+        ToolTip.text: qsTranslate("Vyn", button.tip)
         Rectangle {
             anchors.fill: parent
             radius: width / 2
@@ -124,7 +124,7 @@ VynCategoryPage {
                     width: parent.width - 24
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
-                    text: VynLibrary.settingsRevision, radio.loadError !== "" ? radio.loadError : VynLibrary.label(radio.statusText)
+                    text: qsTranslate("Vyn", radio.loadError !== "" ? radio.loadError : radio.statusText)
                     color: VynColors.textMuted
                     font.pixelSize: 15
                 }
@@ -174,7 +174,7 @@ VynCategoryPage {
                         objectName: "radio-station-name"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
-                        text: radio.hasCurrent ? radio.currentName : "RADIO"
+                        text: radio.hasCurrent ? radio.currentName : qsTranslate("Vyn", "RADIO")
                         elide: Text.ElideRight
                         color: "white"
                         font.pixelSize: 26
@@ -187,14 +187,14 @@ VynCategoryPage {
                         PanelButton {
                             objectName: "radio-playpause"
                             icon: radio.playing ? "pause" : "play"
-                            tip: "Lecture / pause"
+                            tip: QT_TRANSLATE_NOOP("Vyn", "Lecture / pause")
                             action: radio.hasCurrent ? () => radio.togglePlayback() : null
                         }
                         PanelButton {
                             objectName: "radio-favorite"
                             visible: radio.hasCurrent
                             icon: radio.currentFavorite ? "heart" : "favorites"
-                            tip: "Favori"
+                            tip: QT_TRANSLATE_NOOP("Vyn", "Favori")
                             action: () => radio.toggleFavorite()
                         }
                     }
@@ -212,7 +212,7 @@ VynCategoryPage {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
-                        text: VynLibrary.settingsRevision, VynLibrary.label(radio.statusText)
+                        text: qsTranslate("Vyn", radio.statusText)
                         color: radio.failed ? VynColors.danger : VynColors.textMuted
                         font.pixelSize: 16
                     }
@@ -220,8 +220,8 @@ VynCategoryPage {
                         objectName: "radio-state"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
-                        text: VynLibrary.settingsRevision, radio.playing ? VynLibrary.label("EN LECTURE")
-                                                                          : VynLibrary.label("OK sur une station pour écouter")
+                        text: radio.playing ? qsTranslate("Vyn", "EN LECTURE")
+                                                                          : qsTranslate("Vyn", "OK sur une station pour écouter")
                         color: radio.playing ? VynColors.onAir : VynColors.textSubtle
                         font.pixelSize: 15
                         font.bold: radio.playing

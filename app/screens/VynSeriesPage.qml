@@ -5,9 +5,9 @@ import Vyn
 VynCategoryPage {
     id: root
     section: "series"
-    title: "SÉRIES"
-    emptyText: "Aucune série dans cette catégorie"
-    noPlaylistTitle: "Aucune série"
+    title: QT_TRANSLATE_NOOP("Vyn", "SÉRIES")
+    emptyText: QT_TRANSLATE_NOOP("Vyn", "Aucune série dans cette catégorie")
+    noPlaylistTitle: QT_TRANSLATE_NOOP("Vyn", "Aucune série")
     errorPrefix: "Séries : "
     pageState: series
     readonly property alias seriesState: series

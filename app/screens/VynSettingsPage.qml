@@ -60,7 +60,7 @@ VynSectionBackScope {
         VynSharedHeader {
             id: header
             anchors { left: rail.right; right: parent.right; top: parent.top; leftMargin: 18; rightMargin: 24; topMargin: 8 }
-            title: "PARAMÈTRES"
+            title: QT_TRANSLATE_NOOP("Vyn", "PARAMÈTRES")
         }
         Rectangle {
             id: divider
@@ -107,8 +107,7 @@ VynSectionBackScope {
                         anchors.verticalCenter: parent.verticalCenter
                         width: sectionTile.width - 50
                         elide: Text.ElideRight
-                        text: VynLibrary.settingsRevision,
-                              VynLibrary.translate(sectionTile.modelData.french, sectionTile.modelData.english)
+                        text: qsTranslate("Vyn", sectionTile.modelData.french)
                         color: sectionTile.selected || sectionTile.focused ? "white" : VynColors.textSoft
                         font.pixelSize: 16
                         font.bold: sectionTile.selected
@@ -135,8 +134,7 @@ VynSectionBackScope {
                     Text {
                         objectName: "settings-section-title"
                         anchors.verticalCenter: parent.verticalCenter
-                        text: VynLibrary.settingsRevision,
-                              VynLibrary.translate(panel.current.french, panel.current.english).toUpperCase()
+                        text: qsTranslate("Vyn", panel.current.french).toUpperCase()
                         color: "white"
                         font.pixelSize: 22
                         font.weight: Font.Black
@@ -163,7 +161,7 @@ VynSectionBackScope {
                     spacing: 10
                     Repeater {
                         id: themes
-                        model: [{ name: "eclipse", title: "CLASSIQUE VYN", description: "Noir et or · intégré" }]
+                        model: [{ name: "eclipse", title: QT_TRANSLATE_NOOP("Vyn", "CLASSIQUE VYN"), description: QT_TRANSLATE_NOOP("Vyn", "Noir et or · intégré") }]
                         delegate: VynFocusTile {
                             id: themeTile
                             required property var modelData
@@ -184,7 +182,7 @@ VynSectionBackScope {
                                 width: themeTile.width - 60
                                 spacing: 4
                                 Text {
-                                    text: themeTile.modelData.title
+                                    text: qsTranslate("Vyn", themeTile.modelData.title)
                                     color: "white"
                                     font.pixelSize: 17
                                     font.weight: Font.Black
@@ -192,7 +190,7 @@ VynSectionBackScope {
                                 Text {
                                     width: parent.width
                                     elide: Text.ElideRight
-                                    text: themeTile.modelData.description
+                                    text: qsTranslate("Vyn", themeTile.modelData.description)
                                     color: VynColors.textHint
                                     font.pixelSize: 13
                                 }
@@ -211,7 +209,7 @@ VynSectionBackScope {
                 // Language: the twelve interface languages, three per row.
                 Text {
                     visible: settings.section === 2
-                    text: VynLibrary.settingsRevision, VynLibrary.translate("Langue de l’interface", "Interface language")
+                    text: qsTranslate("Vyn", "Langue de l’interface")
                     color: VynColors.textSoft
                     font.pixelSize: 16
                     font.bold: true

@@ -5,7 +5,7 @@ import Vyn
 Item {
     id: root
     property string title
-    property string english // when the label table has no English form for the title
+    property bool translated: false // the title is already in the interface language
     default property alias trailing: trailingHolder.data
     height: 46
 
@@ -23,8 +23,7 @@ Item {
                 id: titleText
                 objectName: "header-title"
                 anchors.centerIn: parent
-                text: VynLibrary.settingsRevision, root.english ? VynLibrary.translate(root.title, root.english)
-                                                                : VynLibrary.label(root.title)
+                text: root.translated ? root.title : qsTranslate("Vyn", root.title)
                 color: VynColors.onAccent
                 font.pixelSize: 13
                 font.weight: Font.Black

@@ -57,7 +57,7 @@ FocusScope {
             VynLabel {
                 objectName: "home-welcome"
                 anchors.horizontalCenter: parent.horizontalCenter
-                french: "BIENVENUE"
+                french: QT_TRANSLATE_NOOP("Vyn", "BIENVENUE")
                 color: VynColors.accent
                 font.pixelSize: 15
                 font.bold: true
@@ -67,7 +67,7 @@ FocusScope {
             VynLabel {
                 objectName: "home-tagline"
                 anchors.horizontalCenter: parent.horizontalCenter
-                french: "Votre univers, simplement."
+                french: QT_TRANSLATE_NOOP("Vyn", "Votre univers, simplement.")
                 color: VynColors.textBright
                 font.pixelSize: 34
                 font.weight: Font.DemiBold
@@ -80,8 +80,8 @@ FocusScope {
                 Text {
                     objectName: "home-playlist"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: VynLibrary.settingsRevision, VynLibrary.label("PLAYLIST") + " : "
-                          + (home.playlistNamed ? home.playlistName : VynLibrary.label(home.playlistName))
+                    text: qsTranslate("Vyn", "PLAYLIST") + " : "
+                          + (home.playlistNamed ? home.playlistName : qsTranslate("Vyn", home.playlistName))
                     color: VynColors.textSoft
                     font.pixelSize: 14
                     font.letterSpacing: VynLibrary.isRtl ? 0 : 0.6
@@ -93,7 +93,7 @@ FocusScope {
                     Text {
                         objectName: "home-source"
                         anchors.verticalCenter: parent.verticalCenter
-                        text: VynLibrary.settingsRevision, VynLibrary.label(home.sourceLabel)
+                        text: qsTranslate("Vyn", home.sourceLabel)
                         color: VynColors.textMuted
                         font.pixelSize: 14
                     }
@@ -107,10 +107,10 @@ FocusScope {
                 Repeater {
                     id: cards
                     model: [
-                        { title: "TV", description: "Regarder les chaînes\nen direct", icon: "tv" },
-                        { title: "FILMS", description: "Parcourir vos films\net vidéos", icon: "films" },
-                        { title: "SÉRIES", description: "Saisons, épisodes\net reprise", icon: "series" },
-                        { title: "RADIO", description: "Écouter vos stations\net flux audio", icon: "radio" }
+                        { title: QT_TRANSLATE_NOOP("Vyn", "TV"), description: QT_TRANSLATE_NOOP("Vyn", "Regarder les chaînes\nen direct"), icon: "tv" },
+                        { title: QT_TRANSLATE_NOOP("Vyn", "FILMS"), description: QT_TRANSLATE_NOOP("Vyn", "Parcourir vos films\net vidéos"), icon: "films" },
+                        { title: QT_TRANSLATE_NOOP("Vyn", "SÉRIES"), description: QT_TRANSLATE_NOOP("Vyn", "Saisons, épisodes\net reprise"), icon: "series" },
+                        { title: QT_TRANSLATE_NOOP("Vyn", "RADIO"), description: QT_TRANSLATE_NOOP("Vyn", "Écouter vos stations\net flux audio"), icon: "radio" }
                     ]
                     delegate: VynHomeCard {
                         required property var modelData
@@ -137,35 +137,33 @@ FocusScope {
                 VynHomeButton {
                     objectName: "ACTUALISER"
                     icon: home.refreshing ? "hourglass" : "refresh"
-                    label: VynLibrary.settingsRevision,
-                           home.refreshing ? VynLibrary.translate("ACTUALISATION...", "REFRESHING...")
-                                           : VynLibrary.label("ACTUALISER")
+                    label: home.refreshing ? qsTranslate("Vyn", "ACTUALISATION...")
+                                           : qsTranslate("Vyn", "ACTUALISER")
                     action: () => home.refresh()
                 }
                 VynHomeButton {
                     objectName: "LANGUE"
                     icon: "language"
-                    label: VynLibrary.settingsRevision,
-                           VynLibrary.translate("LANGUE", "LANGUAGE") + " (" + home.languageName + ")"
+                    label: qsTranslate("Vyn", "LANGUE") + " (" + home.languageName + ")"
                     action: () => root.toggleLanguage()
                 }
                 VynHomeButton {
                     objectName: "PLAYLIST"
                     icon: "playlist"
-                    label: VynLibrary.settingsRevision, VynLibrary.label("PLAYLIST")
+                    label: qsTranslate("Vyn", "PLAYLIST")
                     action: () => root.openPlaylist()
                 }
                 VynHomeButton {
                     objectName: "PARAMÈTRES"
                     icon: "settings"
-                    label: VynLibrary.settingsRevision, VynLibrary.label("PARAMÈTRES")
+                    label: qsTranslate("Vyn", "PARAMÈTRES")
                     action: () => VynSections.pushSection("settings")
                 }
                 VynHomeButton {
                     objectName: "QUITTER"
                     icon: "quit"
                     danger: true
-                    label: VynLibrary.settingsRevision, VynLibrary.label("QUITTER")
+                    label: qsTranslate("Vyn", "QUITTER")
                     action: () => VynDialogs.confirmQuit(root)
                 }
             }
@@ -173,7 +171,7 @@ FocusScope {
             VynLabel {
                 objectName: "home-motto"
                 anchors.horizontalCenter: parent.horizontalCenter
-                french: "SIMPLE  •  PUISSANT  •  ÉLÉGANT"
+                french: QT_TRANSLATE_NOOP("Vyn", "SIMPLE  •  PUISSANT  •  ÉLÉGANT")
                 color: VynColors.textMuted
                 font.pixelSize: 12
                 font.letterSpacing: VynLibrary.isRtl ? 0 : 2

@@ -51,14 +51,14 @@ Item {
                 spacing: 4
                 Text {
                     objectName: "type-title"
-                    text: VynLibrary.settingsRevision, VynLibrary.label(root.title)
+                    text: qsTranslate("Vyn", root.title)
                     color: root.selected || root.focused ? VynColors.accent : VynColors.textBright
                     font.pixelSize: 16
                     font.weight: Font.Black
                     font.letterSpacing: VynLibrary.isRtl ? 0 : 1
                 }
                 Text {
-                    text: VynLibrary.settingsRevision, VynLibrary.label(root.subtitle)
+                    text: qsTranslate("Vyn", root.subtitle)
                     color: VynColors.textMuted
                     font.pixelSize: 13
                 }

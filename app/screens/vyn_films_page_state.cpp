@@ -38,7 +38,7 @@ QCoro::Task<> VynFilmsPageState::playFilm(int index)
         address = co_await vynStreamUrl(kind, item.id, extension);
     } catch (...) {
         if (guard) {
-            emit message(vynTranslate(QString::fromUtf8("Film indisponible"), QString::fromUtf8("Movie unavailable")));
+            emit message(vynTranslate(QT_TRANSLATE_NOOP("Vyn", "Film indisponible"), QStringLiteral("Movie unavailable")));
             setOpening(false);
         }
         co_return;
@@ -58,6 +58,6 @@ QCoro::Task<> VynFilmsPageState::playFilm(int index)
 void VynFilmsPageState::openFinished(bool ok)
 {
     if (!ok)
-        emit message(vynTranslate(QStringLiteral("Film indisponible"), QStringLiteral("Movie unavailable")));
+        emit message(vynTranslate(QT_TRANSLATE_NOOP("Vyn", "Film indisponible"), QStringLiteral("Movie unavailable")));
     setOpening(false);
 }

@@ -311,7 +311,7 @@ QCoro::Task<> VynLibraryPageState::confirmClearHistory()
     if (!m_view || !m_library)
         co_return;
     const bool confirmed = co_await vynConfirmAction(
-        m_view, vynTranslate(QString::fromUtf8("Effacer l’historique ?"), QStringLiteral("Clear history?")));
+        m_view, vynTranslate(QT_TRANSLATE_NOOP("Vyn", "Effacer l’historique ?"), QStringLiteral("Clear history?")));
     if (!confirmed || !guard || m_ended || !m_library)
         co_return;
     co_await m_library->clearHistory();

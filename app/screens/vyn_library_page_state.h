@@ -3,6 +3,7 @@
 // all-media index; the kind filter with its counts, the result list, the preview record, the typed
 // text applied 180 ms after the last key, and the confirmed clearing of the history.
 
+#include "vyn_translations.h"
 #include "vyn_library_result_model.h"
 #include "vyn_library_search.h"
 
@@ -40,6 +41,8 @@ class VynLibraryPageState : public QObject
     Q_PROPERTY(bool hasPreview READ hasPreview NOTIFY previewChanged)
     Q_PROPERTY(QString previewTitle READ previewTitle NOTIFY previewChanged)
     Q_PROPERTY(QString previewKind READ previewKind NOTIFY previewChanged)
+    // The French display word of the previewed record's kind, for the view to translate.
+    Q_PROPERTY(QString previewKindWord READ previewKindWord NOTIFY previewChanged)
     Q_PROPERTY(QString previewCategory READ previewCategory NOTIFY previewChanged)
     Q_PROPERTY(QString previewImage READ previewImage NOTIFY previewChanged)
     Q_PROPERTY(bool previewFavorite READ previewFavorite NOTIFY previewChanged)
@@ -71,6 +74,7 @@ public:
     bool hasPreview() const { return m_previewRow >= 0; }
     QString previewTitle() const;
     QString previewKind() const;
+    QString previewKindWord() const { return vynMediaKindWord(previewKind()); }
     QString previewCategory() const;
     QString previewImage() const;
     bool previewFavorite() const;

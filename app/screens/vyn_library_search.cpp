@@ -8,8 +8,11 @@
 
 const QStringList &vynLibraryKinds()
 {
-    static const QStringList kinds{QStringLiteral("TV"), QStringLiteral("FILMS"), QString::fromUtf8("SÉRIES"),
-                                   QStringLiteral("RADIO")};
+    // Also the kinds' French display words, translated where they are shown.
+    static const QStringList kinds{QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "TV")),
+                                   QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "FILMS")),
+                                   QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "SÉRIES")),
+                                   QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "RADIO"))};
     return kinds;
 }
 

@@ -85,7 +85,7 @@ VynLiveTvPageState::VynLiveTvPageState(VynLibrary *library, Refresh refresh, Now
         emit previewChanged();
     });
     connect(m_session, &VynLiveSession::changed, this, [this] { sourceChanged(); });
-    m_categories->reset({{QStringLiteral("Toutes les chaînes"), 0, kAll}, {favoritesTitle(), 0, kFavorites}});
+    m_categories->reset({{QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Toutes les chaînes")), 0, kAll}, {favoritesTitle(), 0, kFavorites}});
     m_visibleModel->reset(m_channels, {});
     connect(m_library, &VynLibrary::changed, this, &VynLiveTvPageState::libraryChanged);
 }
@@ -160,15 +160,15 @@ QString VynLiveTvPageState::currentChannelId() const
 QString VynLiveTvPageState::statusText() const
 {
     if (previewShown())
-        return previewPlaying() ? QStringLiteral("EN DIRECT") : QStringLiteral("EN PAUSE");
-    return m_hasLiveData ? QStringLiteral("OK sur une chaîne pour lancer la preview")
+        return previewPlaying() ? QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "EN DIRECT")) : QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "EN PAUSE"));
+    return m_hasLiveData ? QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "OK sur une chaîne pour lancer la preview"))
                          : QStringLiteral("Aucune playlist chargée");
 }
 
 QString VynLiveTvPageState::hintText() const
 {
-    return previewShown() ? QStringLiteral("Utilise le bouton plein écran pour ouvrir le lecteur VYN.")
-                          : QStringLiteral("Sélectionne une chaîne. Les informations restent juste sous la preview.");
+    return previewShown() ? QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Utilise le bouton plein écran pour ouvrir le lecteur VYN."))
+                          : QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Sélectionne une chaîne. Les informations restent juste sous la preview."));
 }
 
 QSize VynLiveTvPageState::previewVideoSize() const
@@ -347,7 +347,7 @@ void VynLiveTvPageState::showChannels(std::shared_ptr<const QList<VynMergedChann
     int favoriteCount = 0;
     for (const auto &c : std::as_const(*list))
         favoriteCount += m_favoriteIds.contains(c.id) ? 1 : 0;
-    QList<VynCategoryEntry> entries{{QStringLiteral("Toutes les chaînes"), int(list->size()), kAll},
+    QList<VynCategoryEntry> entries{{QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Toutes les chaînes")), int(list->size()), kAll},
                                     {favoritesTitle(), favoriteCount, kFavorites}};
     for (const auto &[id, name] : categories)
         entries.append({name.isNull() ? QStringLiteral("Sans catégorie") : name,

@@ -37,8 +37,8 @@ const QString kValidate = QStringLiteral("playlist-validate");
 const QString kXtream = QStringLiteral("xtream");
 const QString kM3uType = QStringLiteral("m3u");
 const QString kUntested = QStringLiteral("Non testé");
-const QString kPasswordUnreadable = QStringLiteral("Mot de passe introuvable dans le trousseau");
-const QString kPasswordNotSaved = QStringLiteral("Mot de passe non enregistré dans le trousseau");
+const QString kPasswordUnreadable = QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Mot de passe introuvable dans le trousseau"));
+const QString kPasswordNotSaved = QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Mot de passe non enregistré dans le trousseau"));
 
 // The six configuration keys and everything the deletion removes, in the order they are removed.
 const QStringList kErasedKeys = {
@@ -282,12 +282,12 @@ QCoro::Task<> VynPlaylistPageState::saveTask()
     setBusy(false);
     // A failed write must not read as a success.
     if (!stored) {
-        notify(QString::fromUtf8("Enregistrement impossible"));
+        notify(QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Enregistrement impossible")));
     } else if (!passwordKept) {
         setStatus(kPasswordNotSaved);
         notify(kPasswordNotSaved);
     } else {
-        notify(QString::fromUtf8("Playlist enregistrée"));
+        notify(QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Playlist enregistrée")));
     }
 }
 
@@ -321,7 +321,7 @@ QCoro::Task<> VynPlaylistPageState::validateAndLoadTask()
         co_return;
     QPointer guard(this);
     setBusy(true);
-    setStatus(QString::fromUtf8("Connexion en cours…"));
+    setStatus(QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Connexion en cours…")));
     const VynPlaylistForm form = snapshot();
     std::optional<Loaded> loaded;
     bool passwordKept = true;
@@ -346,7 +346,7 @@ QCoro::Task<> VynPlaylistPageState::validateAndLoadTask()
         if (!passwordKept) // it works for this session only
             setStatus(kPasswordNotSaved);
     } else {
-        setStatus(QString::fromUtf8("Échec de connexion"));
+        setStatus(QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Échec de connexion")));
         notify(QString::fromUtf8("Connexion impossible. Vérifie le serveur et les identifiants."));
     }
 }
@@ -487,7 +487,7 @@ QCoro::Task<> VynPlaylistPageState::clearTask(QQuickItem *context)
     properties.insert(QString::fromUtf8("title"), QString::fromUtf8("Supprimer la playlist ?"));
     properties.insert(QString::fromUtf8("text"),
                       QString::fromUtf8("Les identifiants et les chaînes enregistrés sur cet appareil seront effacés."));
-    properties.insert(QString::fromUtf8("cancelText"), QString::fromUtf8("ANNULER"));
+    properties.insert(QString::fromUtf8("cancelText"), QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "ANNULER")));
     properties.insert(QString::fromUtf8("confirmText"), QString::fromUtf8("SUPPRIMER"));
     properties.insert(QString::fromUtf8("icon"), QString::fromUtf8("playlist"));
     properties.insert(QString::fromUtf8("danger"), true);

@@ -11,10 +11,10 @@
 #include <QJsonArray>
 #include <QSet>
 
-const QString VynRadioPageState::noRadioText = QStringLiteral("Aucune catégorie Radio détectée sur ce serveur");
-const QString VynRadioPageState::failedText = QStringLiteral("Lecture radio impossible");
+const QString VynRadioPageState::noRadioText = QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Aucune catégorie Radio détectée sur ce serveur"));
+const QString VynRadioPageState::failedText = QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Lecture radio impossible"));
 const QString VynRadioPageState::noSoundText =
-    QStringLiteral("Aucune sortie audio sur cet ordinateur : la radio ne peut pas être écoutée");
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Aucune sortie audio sur cet ordinateur : la radio ne peut pas être écoutée"));
 
 namespace {
 const QString kNoPlaylist = QStringLiteral("charge d’abord la playlist Xtream");
@@ -99,7 +99,7 @@ VynRadioCatalog vynRadioCatalog(const std::optional<QJsonObject> &cache)
         ++counts[category];
     }
     out.catalog.items = VynVodItems(std::move(stations));
-    out.catalog.categories.append({QStringLiteral("Toutes les radios"), int(out.catalog.items.size()), QString()});
+    out.catalog.categories.append({QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Toutes les radios")), int(out.catalog.items.size()), QString()});
     for (auto &c : radio) {
         c.count = counts.value(c.id);
         out.catalog.categories.append(c);
@@ -110,7 +110,7 @@ VynRadioCatalog vynRadioCatalog(const std::optional<QJsonObject> &cache)
 VynRadioPageState::VynRadioPageState(QObject *parent) : VynRadioPageState(VynLibrary::instance(), parent) {}
 
 VynRadioPageState::VynRadioPageState(VynLibrary *library, QObject *parent)
-    : VynCategoryPageState(QStringLiteral("Toutes les radios"), {}, parent), m_library(library)
+    : VynCategoryPageState(QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Toutes les radios")), {}, parent), m_library(library)
 {
     setFetch([this] { return fetch(QPointer(this)); });
     connect(this, &VynCategoryPageState::loaded, this, &VynRadioPageState::loadEnded);
@@ -198,7 +198,7 @@ VynMedia VynRadioPageState::stationMedia(const VynVodItem &station) const
     VynMedia media;
     media.id = station.id;
     media.title = station.name;
-    media.kind = QStringLiteral("RADIO");
+    media.kind = QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "RADIO"));
     media.url = m_addresses.value(station.id);
     return media;
 }

@@ -116,9 +116,9 @@ QVariantList VynSettingsPageState::sections() const
         return QVariantMap{{u"french"_qs, QString::fromUtf8(french)}, {u"english"_qs, QString::fromUtf8(english)},
                            {u"icon"_qs, QString::fromUtf8(icon)}};
     };
-    return {entry("Playlist", "Playlist", "playlist"), entry("Apparence", "Appearance", "palette"),
-            entry("Langue", "Language", "language"), entry("Lecture", "Playback", "play-circle"),
-            entry("Système", "System", "tune"), entry("À propos", "About", "info")};
+    return {entry(QT_TRANSLATE_NOOP("Vyn", "Playlist"), "Playlist", "playlist"), entry(QT_TRANSLATE_NOOP("Vyn", "Apparence"), "Appearance", "palette"),
+            entry(QT_TRANSLATE_NOOP("Vyn", "Langue"), "Language", "language"), entry(QT_TRANSLATE_NOOP("Vyn", "Lecture"), "Playback", "play-circle"),
+            entry(QT_TRANSLATE_NOOP("Vyn", "Système"), "System", "tune"), entry(QT_TRANSLATE_NOOP("Vyn", "À propos"), "About", "info")};
 }
 
 QVariantList VynSettingsPageState::languages() const
@@ -156,6 +156,16 @@ QString VynSettingsPageState::nextAudioLanguage(const QString &code)
     return nextIn(kLanguageCodes, code);
 }
 
+// The stored subtitle mode in words: automatic, off, or the language subtitles are chosen in.
+QString VynSettingsPageState::subtitleModeText(const QString &mode) const
+{
+    if (mode == QLatin1String("auto"))
+        return say(QT_TRANSLATE_NOOP("Vyn", "Automatique"), "Automatic");
+    if (mode == QLatin1String("off"))
+        return say(QT_TRANSLATE_NOOP("Vyn", "Désactivés"), "Off");
+    return vynLanguageName(mode);
+}
+
 QString VynSettingsPageState::nextSubtitleMode(const QString &mode)
 {
     return nextIn(kSubtitleModes, mode);
@@ -168,79 +178,75 @@ QList<VynSettingsLine> VynSettingsPageState::linesOf(int section) const
     switch (section) {
     case 0: {
         const auto type = m_library->stringValue(u"vyn_playlist_type"_qs);
-        lines << action(u"playlist"_qs, say("Configurer la playlist", "Configure playlist"),
-                        type && !type->isEmpty() ? *type : u"Xtream / M3U"_qs, free)
-              << toggle(u"auto-refresh"_qs, say("Actualisation automatique", "Automatic refresh"),
-                        say("Tous les 4 jours ou sur demande", "Every 4 days or on demand"), m_library->autoRefresh(), free)
-              << action(u"refresh"_qs, say("Actualiser maintenant", "Refresh now"),
-                        QString::fromUtf8("TV • Films • Séries • Radio"), free);
+        lines << action(u"playlist"_qs, say(QT_TRANSLATE_NOOP("Vyn", "Configurer la playlist"), "Configure playlist"),
+                        type == QLatin1String("xtream") ? QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Xtream Codes"))
+                        : type == QLatin1String("m3u") ? u"M3U"_qs // a format's name in every language
+                        : type && !type->isEmpty() ? *type : u"Xtream / M3U"_qs, free)
+              << toggle(u"auto-refresh"_qs, say(QT_TRANSLATE_NOOP("Vyn", "Actualisation automatique"), "Automatic refresh"),
+                        say(QT_TRANSLATE_NOOP("Vyn", "Tous les 4 jours ou sur demande"), "Every 4 days or on demand"), m_library->autoRefresh(), free)
+              << action(u"refresh"_qs, say(QT_TRANSLATE_NOOP("Vyn", "Actualiser maintenant"), "Refresh now"),
+                        say(QT_TRANSLATE_NOOP("Vyn", "TV • Films • Séries • Radio"), "TV • Movies • Series • Radio"), free);
         break;
     }
     case 1:
-        lines << toggle(u"home-animations"_qs, say("Animations de l’accueil", "Home animations"), {},
+        lines << toggle(u"home-animations"_qs, say(QT_TRANSLATE_NOOP("Vyn", "Animations de l’accueil"), "Home animations"), {},
                         m_library->homeAnimations(), free)
-              << toggle(u"high-focus"_qs, say("Focus TV renforcé", "Stronger TV focus"), {}, m_library->highFocus(), free);
+              << toggle(u"high-focus"_qs, say(QT_TRANSLATE_NOOP("Vyn", "Focus TV renforcé"), "Stronger TV focus"), {}, m_library->highFocus(), free);
         break;
     case 2:
         break; // the language tiles only
     case 3: {
         QString quality;
         switch (m_library->tvQuality()) {
-        case VynTvQuality::Automatic: quality = say("Automatique", "Automatic"); break;
-        case VynTvQuality::Best: quality = say("Meilleure qualité", "Best quality"); break;
-        case VynTvQuality::Economy: quality = say("Économie de données", "Data saver"); break;
+        case VynTvQuality::Automatic: quality = say(QT_TRANSLATE_NOOP("Vyn", "Automatique"), "Automatic"); break;
+        case VynTvQuality::Best: quality = say(QT_TRANSLATE_NOOP("Vyn", "Meilleure qualité"), "Best quality"); break;
+        case VynTvQuality::Economy: quality = say(QT_TRANSLATE_NOOP("Vyn", "Économie de données"), "Data saver"); break;
         }
         // "…" while libmpv is being asked; its bare name when it could not answer.
         const QString engine = !m_engineAsked ? QString::fromUtf8("VYN • libmpv …")
                                : m_engineVersion.isEmpty() ? QString::fromUtf8("VYN • libmpv")
                                                            : QString::fromUtf8("VYN • libmpv ") + m_engineVersion;
-        lines << action(u"player"_qs, say("Lecteur", "Player"), engine, false)
-              << action(u"tv-quality"_qs, say("Qualité TV", "TV quality"), quality, free)
-              << action(u"audio-language"_qs, say("Langue audio préférée", "Preferred audio language"),
+        lines << action(u"player"_qs, say(QT_TRANSLATE_NOOP("Vyn", "Lecteur"), "Player"), engine, false)
+              << action(u"tv-quality"_qs, say(QT_TRANSLATE_NOOP("Vyn", "Qualité TV"), "TV quality"), quality, free)
+              << action(u"audio-language"_qs, say(QT_TRANSLATE_NOOP("Vyn", "Langue audio préférée"), "Preferred audio language"),
                         vynLanguageName(m_library->audioLanguageCode()), free, free ? u"audio"_qs : QString())
-              << action(u"subtitles"_qs, say("Sous-titres", "Subtitles"), m_library->subtitleMode(), free)
-              << action(u"speed"_qs, say("Vitesse des films", "Movie speed"), speedText(m_library->speed()), free)
-              << action(u"parental"_qs, say("Contrôle parental", "Parental control"),
-                        m_library->parental() ? say("Actif : PIN requis avant lecture", "On: PIN required before playback")
-                                              : say("Désactivé", "Off"),
+              << action(u"subtitles"_qs, say(QT_TRANSLATE_NOOP("Vyn", "Sous-titres"), "Subtitles"), subtitleModeText(m_library->subtitleMode()), free)
+              << action(u"speed"_qs, say(QT_TRANSLATE_NOOP("Vyn", "Vitesse des films"), "Movie speed"), speedText(m_library->speed()), free)
+              << action(u"parental"_qs, say(QT_TRANSLATE_NOOP("Vyn", "Contrôle parental"), "Parental control"),
+                        m_library->parental() ? say(QT_TRANSLATE_NOOP("Vyn", "Actif : PIN requis avant lecture"), "On: PIN required before playback")
+                                              : say(QT_TRANSLATE_NOOP("Vyn", "Désactivé"), "Off"),
                         free);
         if (m_library->parental())
-            lines << action(u"lock"_qs, say("Verrouiller maintenant", "Lock now"),
-                            say("Redemander le PIN à la prochaine lecture", "Require PIN on next playback"), free);
+            lines << action(u"lock"_qs, say(QT_TRANSLATE_NOOP("Vyn", "Verrouiller maintenant"), "Lock now"),
+                            say(QT_TRANSLATE_NOOP("Vyn", "Redemander le PIN à la prochaine lecture"), "Require PIN on next playback"), free);
         break;
     }
     case 4:
-        lines << action(u"clear-cache"_qs, say("Vider le cache", "Clear cache"),
-                        say("Conserver la playlist et les favoris", "Keep playlist and favorites"), free)
-              << action(u"factory-reset"_qs, say("Configuration d’usine", "Factory reset"),
-                        say("Supprimer réglages, playlist, favoris et historique",
+        lines << action(u"clear-cache"_qs, say(QT_TRANSLATE_NOOP("Vyn", "Vider le cache"), "Clear cache"),
+                        say(QT_TRANSLATE_NOOP("Vyn", "Conserver la playlist et les favoris"), "Keep playlist and favorites"), free)
+              << action(u"factory-reset"_qs, say(QT_TRANSLATE_NOOP("Vyn", "Configuration d’usine"), "Factory reset"),
+                        say(QT_TRANSLATE_NOOP("Vyn", "Supprimer réglages, playlist, favoris et historique"),
                             "Remove settings, playlist, favorites and history"),
                         free);
         break;
     case 5: {
-        VynSettingsLine logo = action(u"version"_qs, {}, m_version.isEmpty() ? QString::fromUtf8("Version …")
-                                                                              : u"Version "_qs + m_version, false);
+        VynSettingsLine logo = action(u"version"_qs, {}, m_version.isEmpty() ? say(QT_TRANSLATE_NOOP("Vyn", "Version …"), "Version …")
+                                                                              : say(QT_TRANSLATE_NOOP("Vyn", "Version"), "Version") + u' ' + m_version, false);
         logo.kind = u"logo"_qs;
         // The notes are French only in French; every other language reads them in English.
         VynSettingsLine notes;
         notes.id = u"local-data"_qs;
         notes.kind = u"text"_qs;
-        if (m_library->languageCode() == QLatin1String("fr")) {
-            notes.title = QString::fromUtf8("Données locales");
-            notes.value = QString::fromUtf8(
-                "Les playlists, favoris, réglages et historiques sont enregistrés sur cet ordinateur dans un espace "
-                "propre à Zora.\nLes serveurs de playlists, images et médias que vous configurez reçoivent les "
-                "requêtes nécessaires à la lecture. Aucun contenu n’est fourni.");
-        } else {
-            notes.title = u"Local data"_qs;
-            notes.value = QString::fromUtf8(
-                "Playlists, favourites, settings and history are saved on this computer in a separate Zora profile.\n"
-                "Your configured playlist, image and media servers receive requests needed for playback. No content "
-                "is supplied.");
-        }
+        notes.title = say(QT_TRANSLATE_NOOP("Vyn", "Données locales"), "Local data");
+        notes.value = say(QT_TRANSLATE_NOOP("Vyn", "Les playlists, favoris, réglages et historiques sont enregistrés sur cet ordinateur dans un espace "
+                                                   "propre à Zora.\nLes serveurs de playlists, images et médias que vous configurez reçoivent les "
+                                                   "requêtes nécessaires à la lecture. Aucun contenu n’est fourni."),
+                          "Playlists, favourites, settings and history are saved on this computer in a separate Zora profile.\n"
+                          "Your configured playlist, image and media servers receive requests needed for playback. No content "
+                          "is supplied.");
         lines << logo << notes
-              << action(u"content"_qs, say("Contenu", "Content"),
-                        say("VYN Player ne fournit aucune playlist ni contenu multimédia.",
+              << action(u"content"_qs, say(QT_TRANSLATE_NOOP("Vyn", "Contenu"), "Content"),
+                        say(QT_TRANSLATE_NOOP("Vyn", "VYN Player ne fournit aucune playlist ni contenu multimédia."),
                             "VYN Player does not supply playlists or media content."),
                         false);
         break;
@@ -270,7 +276,7 @@ QCoro::Task<> VynSettingsPageState::run(std::function<QCoro::Task<>()> step)
     if (!guard)
         co_return;
     if (failed)
-        emit message(say("Opération impossible. Vérifie la connexion et réessaie.",
+        emit message(say(QT_TRANSLATE_NOOP("Vyn", "Opération impossible. Vérifie la connexion et réessaie."),
                          "Operation failed. Check the connection and retry."));
     setBusy(false);
 }
@@ -308,7 +314,7 @@ void VynSettingsPageState::activate(QQuickItem *context, const QString &line)
         vynDetach(run([this, view] { return pin(view); }));
     } else if (line == QLatin1String("lock")) {
         library->setUnlocked(false);
-        emit message(say("Verrouillé", "Locked"));
+        emit message(say(QT_TRANSLATE_NOOP("Vyn", "Verrouillé"), "Locked"));
     } else if (line == QLatin1String("clear-cache")) {
         vynDetach(run([this, view] { return clearCache(view); }));
     } else if (line == QLatin1String("factory-reset")) {
@@ -345,9 +351,9 @@ QCoro::Task<> VynSettingsPageState::refreshNow()
     if (!guard)
         co_return;
     if (failed.isEmpty())
-        emit message(say("Catalogues actualisés", "Catalogues refreshed"));
+        emit message(say(QT_TRANSLATE_NOOP("Vyn", "Catalogues actualisés"), "Catalogues refreshed"));
     else
-        emit message(say("Échec partiel", "Partial failure") + u" : "_qs + failed.join(u", "_qs));
+        emit message(say(QT_TRANSLATE_NOOP("Vyn", "Échec partiel"), "Partial failure") + u" : "_qs + failed.join(u", "_qs));
 }
 
 QCoro::Task<> VynSettingsPageState::pin(QPointer<QQuickItem> context)
@@ -359,14 +365,14 @@ QCoro::Task<> VynSettingsPageState::pin(QPointer<QQuickItem> context)
             co_await m_library->removePin();
         co_return;
     }
-    const auto first = co_await vynAskPin(context, say("Créer un code parental", "Create parental PIN"));
+    const auto first = co_await vynAskPin(context, say(QT_TRANSLATE_NOOP("Vyn", "Créer un code parental"), "Create parental PIN"));
     if (!first || !guard || !context)
         co_return;
-    const auto second = co_await vynAskPin(context, say("Confirmer le code", "Confirm PIN"));
+    const auto second = co_await vynAskPin(context, say(QT_TRANSLATE_NOOP("Vyn", "Confirmer le code"), "Confirm PIN"));
     if (!second || !guard || !context)
         co_return;
     if (*first != *second) {
-        emit message(say("Les codes ne correspondent pas", "PINs do not match"));
+        emit message(say(QT_TRANSLATE_NOOP("Vyn", "Les codes ne correspondent pas"), "PINs do not match"));
         co_return;
     }
     co_await m_library->setPin(*first);
@@ -375,12 +381,12 @@ QCoro::Task<> VynSettingsPageState::pin(QPointer<QQuickItem> context)
 QCoro::Task<> VynSettingsPageState::clearCache(QPointer<QQuickItem> context)
 {
     QPointer guard(this);
-    const bool confirmed = co_await vynConfirmAction(context, say("Vider le cache ?", "Clear cache?"));
+    const bool confirmed = co_await vynConfirmAction(context, say(QT_TRANSLATE_NOOP("Vyn", "Vider le cache ?"), "Clear cache?"));
     if (!confirmed || !guard)
         co_return;
     co_await m_clearCache();
     if (guard)
-        emit message(say("Cache supprimé", "Cache cleared"));
+        emit message(say(QT_TRANSLATE_NOOP("Vyn", "Cache supprimé"), "Cache cleared"));
 }
 
 QCoro::Task<> VynSettingsPageState::factoryReset(QPointer<QQuickItem> context)
@@ -390,7 +396,7 @@ QCoro::Task<> VynSettingsPageState::factoryReset(QPointer<QQuickItem> context)
     if (!granted || !guard || !context)
         co_return;
     const bool confirmed = co_await vynConfirmAction(
-        context, say("Supprimer toutes les données VYN Player ?", "Delete all VYN Player data?"));
+        context, say(QT_TRANSLATE_NOOP("Vyn", "Supprimer toutes les données VYN Player ?"), "Delete all VYN Player data?"));
     if (!confirmed || !guard)
         co_return;
     co_await m_clearCache();

@@ -85,6 +85,7 @@ private:
     QList<VynSettingsLine> linesOf(int section) const;
     void setBusy(bool busy);
     // A text in the library's interface language.
+    QString subtitleModeText(const QString &mode) const;
     QString say(const char *french, const char *english) const;
 
     VynLibrary *m_library;

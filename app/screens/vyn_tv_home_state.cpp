@@ -37,13 +37,13 @@ void VynTvHomeState::loadSavedPlaylist()
     m_languageName = vynLanguageName(m_library->languageCode());
     const QString trimmed = name ? name->trimmed() : QString();
     m_playlistNamed = !trimmed.isEmpty();
-    m_playlistName = m_playlistNamed ? trimmed : QStringLiteral("Aucune playlist");
+    m_playlistName = m_playlistNamed ? trimmed : QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Aucune playlist"));
     if (!type)
-        m_sourceLabel = QStringLiteral("Aucune source configurée");
+        m_sourceLabel = QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Aucune source configurée"));
     else if (*type == QLatin1String("xtream") && m_library->passwordUnreadable())
-        m_sourceLabel = QStringLiteral("Mot de passe introuvable dans le trousseau"); // not an empty password
+        m_sourceLabel = QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Mot de passe introuvable dans le trousseau")); // not an empty password
     else if (*type == QLatin1String("xtream"))
-        m_sourceLabel = QStringLiteral("Xtream Codes");
+        m_sourceLabel = QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Xtream Codes"));
     else
         m_sourceLabel = QStringLiteral("M3U / URL");
     emit changed();
@@ -74,14 +74,14 @@ QCoro::Task<> VynTvHomeState::refreshHome()
         if (!guard)
             co_return;
         text = failed.isEmpty()
-                   ? vynTranslateFor(m_library->languageCode(), QString::fromUtf8("Catalogues actualisés"), QString::fromUtf8("Catalogues refreshed"))
-                   : vynTranslateFor(m_library->languageCode(), QString::fromUtf8("Échec partiel"), QString::fromUtf8("Partial failure"))
+                   ? vynTranslateFor(m_library->languageCode(), QT_TRANSLATE_NOOP("Vyn", "Catalogues actualisés"), QStringLiteral("Catalogues refreshed"))
+                   : vynTranslateFor(m_library->languageCode(), QT_TRANSLATE_NOOP("Vyn", "Échec partiel"), QStringLiteral("Partial failure"))
                          + QString::fromUtf8(" : ") + failed.join(QString::fromUtf8(", "));
     } catch (...) {
         if (!guard)
             co_return;
-        text = vynTranslateFor(m_library->languageCode(), QString::fromUtf8("Actualisation impossible : vérifie la playlist et la connexion"),
-                            QString::fromUtf8("Refresh failed: check playlist and connection"));
+        text = vynTranslateFor(m_library->languageCode(), QT_TRANSLATE_NOOP("Vyn", "Actualisation impossible : vérifie la playlist et la connexion"),
+                            QStringLiteral("Refresh failed: check playlist and connection"));
     }
     m_refreshing = false;
     emit changed();

@@ -56,7 +56,7 @@ private:
     int m_selectedCard = 0;
     bool m_refreshing = false;
     QString m_languageName = QStringLiteral("FRANÇAIS");
-    QString m_playlistName = QStringLiteral("Aucune playlist");
+    QString m_playlistName = QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Aucune playlist"));
     bool m_playlistNamed = false;
-    QString m_sourceLabel = QStringLiteral("Aucune source configurée");
+    QString m_sourceLabel = QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Aucune source configurée"));
 };

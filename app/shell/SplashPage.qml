@@ -99,7 +99,7 @@ Item {
 
             VynLabel {
                 anchors.horizontalCenter: parent.horizontalCenter
-                french: "Chargement…"
+                french: QT_TRANSLATE_NOOP("Vyn", "Chargement…")
                 color: VynColors.splashText
                 font.pixelSize: 16
             }
@@ -112,7 +112,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             maximumLineCount: 1
             elide: Text.ElideRight
-            french: "VYN Player ne fournit aucune liste de lecture ni aucun contenu multimédia."
+            french: QT_TRANSLATE_NOOP("Vyn", "VYN Player ne fournit aucune liste de lecture ni aucun contenu multimédia.")
             color: VynColors.textMuted
             font.pixelSize: 13
         }

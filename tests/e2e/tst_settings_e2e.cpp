@@ -216,7 +216,7 @@ private slots:
     {
         openSettings();
         enterSection(0, QStringLiteral("settings-line-playlist"));
-        QCOMPARE(text(QStringLiteral("settings-value-playlist")), QStringLiteral("xtream"));
+        QCOMPARE(text(QStringLiteral("settings-value-playlist")), QStringLiteral("Xtream Codes"));
         press({Qt::Key_Return});
         QTRY_COMPARE(topName(), QStringLiteral("playlist-page"));
         QTRY_VERIFY(settled());

@@ -4,6 +4,7 @@
 #include "vyn_translations.h"
 
 #include <QCoroTask>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -33,16 +34,17 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("fr") << "fr" << "Paramètres" << "Settings" << "Paramètres";
         QTest::newRow("en") << "en" << "Paramètres" << "Settings" << "Settings";
-        QTest::newRow("es settings map") << "es" << "Paramètres" << "Settings" << "Ajustes";
-        QTest::newRow("es label map") << "es" << "Quitter VYN Player ?" << "Quit VYN Player?" << "¿Salir de VYN Player?";
+        QTest::newRow("es settings") << "es" << "Vider le cache" << "Clear cache" << QString::fromUtf8("Vaciar la caché");
+        QTest::newRow("es label") << "es" << "Quitter VYN Player ?" << "Quit VYN Player?" << "¿Salir de VYN Player?";
         QTest::newRow("es missing shows French") << "es" << "Texte inconnu" << "Unknown text" << "Texte inconnu";
-        QTest::newRow("tr has only a label map") << "tr" << "Paramètres" << "Settings" << "Ayarlar";
-        QTest::newRow("it lacks Aucun film") << "it" << "Aucun film" << "No movies" << "Aucun film";
+        QTest::newRow("tr") << "tr" << "PARAMÈTRES" << "SETTINGS" << "AYARLAR";
+        QTest::newRow("it Aucun film") << "it" << "Aucun film" << "No movies" << "Nessun film";
+        QTest::newRow("en missing shows the English at the call") << "en" << "Texte inconnu" << "Unknown text" << "Unknown text";
         QTest::newRow("es has Aucun film") << "es" << "Aucun film" << "No movies" << "Ninguna película";
         QTest::newRow("EN is not English") << "EN" << "Paramètres" << "Settings" << "Paramètres";
         QTest::newRow("unknown code") << "nl" << "Paramètres" << "Settings" << "Paramètres";
         QTest::newRow("AR texts stay French") << "AR" << "Retour" << "Back" << "Retour";
-        QTest::newRow("ar") << "ar" << "Retour" << "Back" << QString::fromUtf8("رجوع");
+        QTest::newRow("ar") << "ar" << "Aucune chaîne" << "No channels" << QString::fromUtf8("لا توجد قنوات");
     }
     void translate()
     {
@@ -72,17 +74,26 @@ private slots:
         QCOMPARE(VynLibrary::instance()->isRtl(), rtl);
     }
 
-    void labelUsesTheEnglishTable()
+    // The views translate through Qt: the language's translator is installed in the application,
+    // replaced on a change, and none is left for French.
+    void installedTranslatorFollowsTheLanguage()
     {
-        setLanguage(QStringLiteral("en"));
         auto *library = VynLibrary::instance();
-        QCOMPARE(library->label(QStringLiteral("FILMS")), "MOVIES");
-        QCOMPARE(library->label(QStringLiteral("Regarder les chaînes\nen direct")), "Watch live\nTV channels");
-        QCOMPARE(library->label(QStringLiteral("Pas dans la table")), "Pas dans la table");
+        setLanguage(QStringLiteral("fr"));
+        QSignalSpy changed(library, &VynLibrary::languageChanged);
+        setLanguage(QStringLiteral("en"));
+        QCOMPARE(QCoreApplication::translate("Vyn", "FILMS"), QStringLiteral("MOVIES"));
+        QCOMPARE(QCoreApplication::translate("Vyn", "Regarder les chaînes\nen direct"), QStringLiteral("Watch live\nTV channels"));
+        QCOMPARE(library->label(QStringLiteral("Pas dans la table")), QStringLiteral("Pas dans la table"));
         const int before = library->settingsRevision();
         setLanguage(QStringLiteral("de"));
-        QCOMPARE(library->settingsRevision(), before + 1); // labels rebuild on this
-        QCOMPARE(library->label(QStringLiteral("BIENVENUE")), "WILLKOMMEN");
+        QCOMPARE(library->settingsRevision(), before + 1); // texts made in C++ rebuild on this
+        QCOMPARE(QCoreApplication::translate("Vyn", "BIENVENUE"), QStringLiteral("WILLKOMMEN"));
+        QCOMPARE(library->label(QStringLiteral("BIENVENUE")), QStringLiteral("WILLKOMMEN"));
+        setLanguage(QStringLiteral("de")); // the same language again: nothing to switch
+        setLanguage(QStringLiteral("fr"));
+        QCOMPARE(QCoreApplication::translate("Vyn", "BIENVENUE"), QStringLiteral("BIENVENUE"));
+        QCOMPARE(changed.size(), 3);
     }
 
     void languageName_data()

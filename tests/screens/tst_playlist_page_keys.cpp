@@ -245,7 +245,7 @@ private slots:
         QVERIFY(m_window.grabWindow().save(QStringLiteral(VYN_BINARY_DIR "/screenshots/playlist-page.png")));
     }
 
-    void englishTranslatesOnlyTheLabelledTexts()
+    void englishTranslatesEveryText()
     {
         startAt(QStringLiteral("xtream"));
         evaluate(page(), QStringLiteral("VynLibrary.set('vyn_app_language', 'en')"));
@@ -255,8 +255,8 @@ private slots:
         };
         QTRY_COMPARE(label("playlist-save"), QStringLiteral("SAVE"));
         QCOMPARE(label("playlist-validate"), QStringLiteral("VALIDATE AND LOAD"));
-        QCOMPARE(label("playlist-delete"), QStringLiteral("SUPPRIMER"));
-        QCOMPARE(item(QStringLiteral("playlist-title"))->property("text").toString(), QStringLiteral("CONFIGURATION DE LA PLAYLIST"));
+        QCOMPARE(label("playlist-delete"), QStringLiteral("DELETE"));
+        QCOMPARE(item(QStringLiteral("playlist-title"))->property("text").toString(), QStringLiteral("PLAYLIST SETUP"));
         QCOMPARE(item(QStringLiteral("header-title"))->property("text").toString(), QStringLiteral("PLAYLIST"));
         QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("vyn-toast-box")), 5000);
         QTest::qWait(250);

@@ -86,9 +86,9 @@ private slots:
                                         << "Français";
         QTest::newRow("audio not in the list") << "audio-language" << "vyn_audio_language" << QVariant("nl")
                                                << QVariant("fr") << "Français";
-        QTest::newRow("subtitles auto to off") << "subtitles" << "vyn_subtitle_mode" << QVariant() << QVariant("off") << "off";
-        QTest::newRow("subtitles en wraps") << "subtitles" << "vyn_subtitle_mode" << QVariant("en") << QVariant("auto") << "auto";
-        QTest::newRow("subtitles unknown") << "subtitles" << "vyn_subtitle_mode" << QVariant("xx") << QVariant("auto") << "auto";
+        QTest::newRow("subtitles auto to off") << "subtitles" << "vyn_subtitle_mode" << QVariant() << QVariant("off") << QString::fromUtf8("Désactivés");
+        QTest::newRow("subtitles en wraps") << "subtitles" << "vyn_subtitle_mode" << QVariant("en") << QVariant("auto") << "Automatique";
+        QTest::newRow("subtitles unknown") << "subtitles" << "vyn_subtitle_mode" << QVariant("xx") << QVariant("auto") << "Automatique";
     }
     void cycles()
     {
@@ -181,7 +181,7 @@ private slots:
         };
         QCOMPARE(notes(), QStringLiteral("Données locales"));
         vynWaitFor(m_library->setValue(QStringLiteral("vyn_app_language"), QStringLiteral("de")));
-        QCOMPARE(notes(), QStringLiteral("Local data")); // every language but French reads the notes in English
+        QCOMPARE(notes(), QStringLiteral("Lokale Daten"));
         state->setSection(3);
         QCOMPARE(model->data(model->index(state->lineIndex(QStringLiteral("parental")), 0),
                              VynSettingsLineModel::TitleRole).toString(),
