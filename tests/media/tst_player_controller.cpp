@@ -140,12 +140,14 @@ private slots:
     void openingFailuresBecomeErrorStatus_data()
     {
         QTest::addColumn<QString>("address");
-        QTest::newRow("missing file") << QStringLiteral("/nonexistent/vyn-missing.ts");
-        QTest::newRow("refused") << QStringLiteral("http://127.0.0.1:1/live/u/p/1.ts");
+        QTest::addColumn<QString>("cause"); // what the engine says, never a time-out
+        QTest::newRow("missing file") << QStringLiteral("/nonexistent/vyn-missing.ts") << QStringLiteral("No such file");
+        QTest::newRow("refused") << QStringLiteral("http://127.0.0.1:1/live/u/p/1.ts") << QStringLiteral("refused");
     }
     void openingFailuresBecomeErrorStatus()
     {
         QFETCH(QString, address);
+        QFETCH(QString, cause);
         PlayerController c(address.startsWith(u'/') ? VynDataSource::file(address) : VynDataSource::network(address));
         QElapsedTimer clock;
         clock.start();
@@ -156,13 +158,14 @@ private slots:
             thrown = e.message();
         }
         qInfo("%s failed after %lld ms: %s", qPrintable(QTest::currentDataTag()), clock.elapsed(), qPrintable(thrown));
-        QVERIFY(!thrown.isEmpty());
+        // The open fails on the engine's own answer, not on the network time-out: how long a loaded
+        // machine takes to get that answer is not what is checked.
+        QVERIFY2(thrown.contains(cause, Qt::CaseInsensitive), qPrintable(thrown));
         QVERIFY(c.status().hasError()); // the newest engine error text
         QVERIFY(!c.status().errorText().isEmpty());
         QVERIFY(!c.status().initialized);
         QCOMPARE(c.status().durationMs, 0);
         QCOMPARE(c.status().positionMs, 0);
-        QVERIFY(clock.elapsed() < 3000);
         vynWait(c.dispose());
     }
 
