@@ -59,8 +59,11 @@ public:
             }
             if (slot.tag == tag) {
                 const QStringView known = keys[slot.number];
+                // An empty view may have no storage at all, and memcmp must not be given a null
+                // pointer even for no bytes: two empty texts are equal without it.
                 if (known.size() == text.size()
-                    && std::memcmp(known.utf16(), text.utf16(), size_t(text.size()) * sizeof(char16_t)) == 0)
+                    && (text.isEmpty()
+                        || std::memcmp(known.utf16(), text.utf16(), size_t(text.size()) * sizeof(char16_t)) == 0))
                     return slot.number;
             }
         }

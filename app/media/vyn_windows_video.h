@@ -48,6 +48,9 @@ public:
     // Ids with a player (oldest first), and how many of the eight tables still mention an id.
     QList<qint64> playerIds() const;
     int tablesHolding(qint64 id) const;
+    // Whether the start of `id` waited the settle delay, as a stream that told neither a picture
+    // size nor a duration does. False for an id no longer held.
+    bool startWasSettled(qint64 id) const { return m_notifiers.value(id).settled; }
 
 private:
     struct InitialisedSignal

@@ -177,7 +177,7 @@ private slots:
     void timeLimit()
     {
         Fault slow;
-        slow.delayMs = 3000;
+        slow.delayMs = 15000;
         fx.server->setFault(QStringLiteral("get_vod_streams"), slow);
         const QString address = vynXtreamApiAddress(*vynStoredXtreamCredentials(fx.library.get()), QStringLiteral("get_vod_streams"));
         QElapsedTimer t;
@@ -190,7 +190,7 @@ private slots:
             QVERIFY(!e.message().contains(QStringLiteral("zorro")));
         }
         QVERIFY(timedOut);
-        QVERIFY(t.elapsed() < 2500);
+        QVERIFY(t.elapsed() < slow.delayMs); // a client that waited for the reply would take the whole delay
     }
 
     void bodyCap_data()

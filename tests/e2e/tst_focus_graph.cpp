@@ -422,7 +422,7 @@ private:
     bool parental() { return vynEvaluate(stack(), QStringLiteral("VynLibrary.parental")).toBool(); }
     void answerPin()
     {
-        QTRY_COMPARE_WITH_TIMEOUT(focused(), QStringLiteral("pin-field"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(focused(), QStringLiteral("pin-field"), kVynWindowWaitMs);
         for (QChar c : QStringLiteral("2580"))
             QTest::keyClick(&m_window, c.toLatin1());
         press(Qt::Key_Return, 200);
@@ -471,7 +471,7 @@ private:
              QString()},
             {QStringLiteral("playlist page"), [](TstFocusGraph *t) {
                  t->openFromHome(QStringLiteral("PLAYLIST"));
-                 QTRY_COMPARE_WITH_TIMEOUT(t->focused(), QStringLiteral("playlist-name"), 5000);
+                 QTRY_COMPARE_WITH_TIMEOUT(t->focused(), QStringLiteral("playlist-name"), kVynWindowWaitMs);
              },
              QStringLiteral("playlist-page"), QStringLiteral("playlist-name"),
              {"playlist-name", "playlist-type-xtream", "playlist-type-m3u", "playlist-password", "playlist-delete",
@@ -479,7 +479,7 @@ private:
              Qt::Key_Escape, QString(), QString()},
             {QStringLiteral("delete dialog"), [](TstFocusGraph *t) {
                  t->openFromHome(QStringLiteral("PLAYLIST"));
-                 QTRY_COMPARE_WITH_TIMEOUT(t->focused(), QStringLiteral("playlist-name"), 5000);
+                 QTRY_COMPARE_WITH_TIMEOUT(t->focused(), QStringLiteral("playlist-name"), kVynWindowWaitMs);
                  t->goTo(QStringLiteral("playlist-page"), QStringLiteral("playlist-delete"));
                  t->press(Qt::Key_Return);
                  QTRY_VERIFY(t->item(QStringLiteral("dialog-scope")));
@@ -688,7 +688,7 @@ private slots:
 
         // The source, entered with the keys on the playlist page.
         openFromHome(QStringLiteral("PLAYLIST"));
-        QTRY_COMPARE_WITH_TIMEOUT(focused(), QStringLiteral("playlist-name"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(focused(), QStringLiteral("playlist-name"), kVynWindowWaitMs);
         type(QStringLiteral("Maison"));
         press(Qt::Key_Return);
         press(Qt::Key_Return);

@@ -91,7 +91,7 @@ private:
         QVERIFY(walkTo(Qt::Key_Right, QStringLiteral("PLAYLIST")));
         press({Qt::Key_Return});
         QTRY_COMPARE(topName(), QStringLiteral("playlist-page"));
-        QTRY_COMPARE_WITH_TIMEOUT(focused(), QStringLiteral("playlist-name"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(focused(), QStringLiteral("playlist-name"), kVynWindowWaitMs);
     }
 
     // "VALIDER ET CHARGER" from the focused field, then waits for the outcome.
@@ -142,7 +142,7 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(litShare(video) > 0.2, 10000);
         QTRY_COMPARE(item(QStringLiteral("tv-preview-status"))->property("text").toString(), QStringLiteral("EN DIRECT"));
         // The playlist page's message has gone with its 1.5 s, though that page is closed.
-        QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("vyn-toast-box")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("vyn-toast-box")), kVynWindowWaitMs);
         shoot(QStringLiteral("live-tv-page-") + source);
 
         QObject *controller = liveState()->property("previewController").value<QObject *>();

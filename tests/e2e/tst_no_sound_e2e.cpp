@@ -71,7 +71,7 @@ class TstNoSoundE2e : public QObject
         QVERIFY(video);
         QTRY_VERIFY_WITH_TIMEOUT(video->property("hasFrame").toBool(), 10000);
         const qint64 p0 = previewPosition();
-        QTRY_VERIFY_WITH_TIMEOUT(previewPosition() >= p0 + 1500, 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(previewPosition() >= p0 + 1500, kVynWindowWaitMs);
         QVERIFY(liveState()->property("previewError").toString().isEmpty());
     }
 
@@ -104,7 +104,7 @@ private slots:
         m_window.requestActivate();
         QTRY_VERIFY_WITH_TIMEOUT(topPage() && topPage()->objectName() == QLatin1String("home-page"), 15000);
         QTRY_COMPARE_WITH_TIMEOUT(m_window.activeFocusItem() ? m_window.activeFocusItem()->objectName() : QString(),
-                                  QStringLiteral("TV"), 5000);
+                                  QStringLiteral("TV"), kVynWindowWaitMs);
     }
 
     void liveTvWithoutSound()
@@ -118,8 +118,8 @@ private slots:
         // The first channel plays without sound, and the user is told why once.
         play(0, QStringLiteral("Alpha TV"));
         verifyPictureAdvances();
-        QTRY_COMPARE_WITH_TIMEOUT(toastText(), QStringLiteral("Pas de sortie audio"), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("vyn-toast-box")), 6000);
+        QTRY_COMPARE_WITH_TIMEOUT(toastText(), QStringLiteral("Pas de sortie audio"), kVynWindowWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("vyn-toast-box")), kVynWindowWaitMs);
 
         // The next channel's player finds no sound either; the message does not come back.
         play(1, QStringLiteral("Beta TV"));

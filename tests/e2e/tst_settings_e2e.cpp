@@ -101,7 +101,7 @@ class TstSettingsE2e : public VynE2eCase
     }
     void answerPin(const QString &pin, const QString &shot = QString())
     {
-        QTRY_COMPARE_WITH_TIMEOUT(focused(), QStringLiteral("pin-field"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(focused(), QStringLiteral("pin-field"), kVynWindowWaitMs);
         typeDigits(pin);
         if (!shot.isEmpty())
             shoot(shot);
@@ -189,7 +189,7 @@ private slots:
             shoot(QStringLiteral("settings-%1-%2").arg(section).arg(language));
             if (section == 3) { // the PIN dialog, and the focus back on its line after it
                 activateLine(QStringLiteral("parental"));
-                QTRY_COMPARE_WITH_TIMEOUT(focused(), QStringLiteral("pin-field"), 5000);
+                QTRY_COMPARE_WITH_TIMEOUT(focused(), QStringLiteral("pin-field"), kVynWindowWaitMs);
                 shoot(QStringLiteral("settings-pin-dialog-%1").arg(language));
                 press({Qt::Key_Escape});
                 QTRY_COMPARE(focused(), QStringLiteral("settings-line-parental"));
@@ -220,7 +220,7 @@ private slots:
         press({Qt::Key_Return});
         QTRY_COMPARE(topName(), QStringLiteral("playlist-page"));
         QTRY_VERIFY(settled());
-        QTRY_COMPARE_WITH_TIMEOUT(focused(), QStringLiteral("playlist-name"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(focused(), QStringLiteral("playlist-name"), kVynWindowWaitMs);
         press({Qt::Key_Escape});
         QTRY_COMPARE(topName(), QStringLiteral("settings-page"));
         QTRY_VERIFY(settled());

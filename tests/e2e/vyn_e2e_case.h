@@ -117,7 +117,7 @@ protected:
         QVERIFY(walkTo(Qt::Key_Right, QStringLiteral("PLAYLIST")));
         press(Qt::Key_Return);
         QTRY_COMPARE(topName(), QStringLiteral("playlist-page"));
-        QTRY_COMPARE_WITH_TIMEOUT(focused(), QStringLiteral("playlist-name"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(focused(), QStringLiteral("playlist-name"), kVynWindowWaitMs);
         const auto type = [this](const QString &value) {
             replaceText(value);
             press(Qt::Key_Return);

@@ -406,7 +406,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("garbage") << QByteArray("this is not a database at all").repeated(200);
-        QTest::newRow("truncated header") << QByteArray("SQLite format 3\0\x10\0\x01\x01", 22);
+        QTest::newRow("truncated header") << QByteArray("SQLite format 3\0\x10\0\x01\x01\0\x40", 22);
     }
     void unreadableFileIsMovedAside()
     {

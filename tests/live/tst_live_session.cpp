@@ -154,11 +154,11 @@ private slots:
         // Early retries find nothing rested and try nothing; the wait left is what they schedule.
         clock.advance(50000);
         session.runRetryNow();
-        QTRY_COMPARE_WITH_TIMEOUT(retries.size(), 3, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(retries.size(), 3, kVynPlayerWaitMs);
         QCOMPARE(retries.last().at(0).toLongLong(), 10000);
         clock.advance(8000);
         session.runRetryNow();
-        QTRY_COMPARE_WITH_TIMEOUT(retries.size(), 4, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(retries.size(), 4, kVynPlayerWaitMs);
         QCOMPARE(retries.last().at(0).toLongLong(), 5000); // at least 5 s
         QCOMPARE(attempts.size(), 2);
         session.dispose();
@@ -226,7 +226,7 @@ private slots:
         QVERIFY(zapped);
         QTRY_VERIFY_WITH_TIMEOUT(session.source() && session.source()->url.endsWith("/two.ts"), 20000);
         QCOMPARE(made.size(), 2);
-        QTRY_VERIFY_WITH_TIMEOUT(!made.first() || made.first()->isDisposed(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!made.first() || made.first()->isDisposed(), kVynPlayerWaitMs);
         QCOMPARE(watcher.shown.size(), 1);
         QCOMPARE(watcher.shown.first(), made.last().data());
         QCOMPARE(session.channel()->id, QStringLiteral("tv:2"));
@@ -247,7 +247,7 @@ private slots:
         vynWait(session.play(channelOf("tv:2", {src(server.url("/live/two.ts"), "Deux")})));
         QVERIFY(session.source()->url.endsWith("/two.ts"));
         // Verified by its progress, then paused again as the user left the picture.
-        QTRY_VERIFY_WITH_TIMEOUT(!session.controller()->status().playing, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!session.controller()->status().playing, kVynPlayerWaitMs);
         QVERIFY(session.controller()->status().positionMs > 0);
         session.dispose();
     }
@@ -297,7 +297,7 @@ private slots:
         QVERIFY2(pictureAt - lastByteAt <= lastByteToPictureMs, qPrintable(QString::number(pictureAt - lastByteAt)));
         QVERIFY(session.errorText().isEmpty());
         QCOMPARE(session.policy().health(ends).state, VynSourceState::Failed);
-        QTRY_VERIFY_WITH_TIMEOUT(!first, 5000); // released once the other start was verified
+        QTRY_VERIFY_WITH_TIMEOUT(!first, kVynPlayerWaitMs); // released once the other start was verified
         session.dispose();
     }
 };

@@ -25,8 +25,8 @@ void verifyPictureAdvances(PlayerController *c)
 {
     const qint64 p0 = c->status().positionMs;
     const quint64 f0 = framesOf(c);
-    QTRY_VERIFY_WITH_TIMEOUT(c->status().positionMs >= p0 + 1500, 6000);
-    QTRY_VERIFY_WITH_TIMEOUT(framesOf(c) >= f0 + 10, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(c->status().positionMs >= p0 + 1500, kVynPlayerWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(framesOf(c) >= f0 + 10, kVynPlayerWaitMs);
     QVERIFY(c->status().playing);
     QVERIFY2(!c->status().hasError(), qPrintable(c->status().errorText()));
 }
@@ -74,7 +74,7 @@ private slots:
         QVERIFY(tv);
         // mpv chose its audio output itself (no null output forced), and none could be opened.
         QCOMPARE(engine(tv)->propertyString("ao"), QString());
-        QTRY_VERIFY_WITH_TIMEOUT(tv->status().audioOutputUnavailable, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(tv->status().audioOutputUnavailable, kVynPlayerWaitMs);
         QCOMPARE(tv->status().size, QSize(640, 360));
         verifyPictureAdvances(tv);
         // The watchdog sees a healthy stream: no fail-over for the missing sound.
@@ -89,9 +89,9 @@ private slots:
         vynWait(film.initialize());
         QVERIFY(film.status().initialized);
         vynWait(film.play());
-        QTRY_VERIFY_WITH_TIMEOUT(film.status().audioOutputUnavailable, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(film.status().audioOutputUnavailable, kVynPlayerWaitMs);
         verifyPictureAdvances(&film);
-        QTRY_VERIFY_WITH_TIMEOUT(film.status().completed, 6000);
+        QTRY_VERIFY_WITH_TIMEOUT(film.status().completed, kVynPlayerWaitMs);
         QVERIFY(!film.status().hasError());
         vynWait(film.dispose());
 

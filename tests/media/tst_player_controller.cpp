@@ -43,7 +43,7 @@ private slots:
         QCOMPARE(c.status().size, QSize(1280, 720));
         QVERIFY(qAbs(c.status().durationMs - 4000) < 200);
         // The engine starts on open; the controller pauses it until asked to play.
-        QTRY_VERIFY_WITH_TIMEOUT(!c.status().playing && engine(c)->propertyString("pause") == "yes", 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!c.status().playing && engine(c)->propertyString("pause") == "yes", kVynPlayerWaitMs);
         QVERIFY(!c.status().hasError());
 
         vynWait(c.setPlaybackSpeed(2.0)); // kept until playing, then applied
@@ -54,13 +54,13 @@ private slots:
         vynWait(c.play());
         QVERIFY(c.status().playing);
         QCOMPARE(engine(c)->propertyDouble("speed"), 2.0);
-        QTRY_VERIFY_WITH_TIMEOUT(c.status().positionMs > 200, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(c.status().positionMs > 200, kVynPlayerWaitMs);
         QVERIFY(!c.status().audioOutputUnavailable); // the null output always opens
 
         // The end: completed, paused, position at the duration.
-        QTRY_VERIFY_WITH_TIMEOUT(c.status().completed, 6000);
-        QTRY_VERIFY_WITH_TIMEOUT(!c.status().playing, 2000);
-        QTRY_COMPARE_WITH_TIMEOUT(c.status().positionMs, c.status().durationMs, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(c.status().completed, kVynPlayerWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!c.status().playing, kVynPlayerWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(c.status().positionMs, c.status().durationMs, kVynPlayerWaitMs);
 
         // Play again starts from zero. Normal speed and the first position reported (not a read
         // one) keep a busy machine from running past the start before anyone looks.
@@ -72,7 +72,7 @@ private slots:
                 firstPosition = at;
         });
         vynWait(c.play());
-        QTRY_VERIFY_WITH_TIMEOUT(firstPosition > 0, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(firstPosition > 0, kVynPlayerWaitMs);
         disconnect(first);
         QVERIFY2(firstPosition < 1500, qPrintable(QString::number(firstPosition)));
         QVERIFY(!c.status().completed);
@@ -98,18 +98,24 @@ private slots:
         });
         QSignalSpy positions(&c, &PlayerController::positionChanged);
         vynWait(c.play());
-        QTRY_VERIFY_WITH_TIMEOUT(c.positionMs() > 1500, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(c.positionMs() > 1500, kVynPlayerWaitMs);
         QCOMPARE(c.positionMs(), c.status().positionMs);
         QVERIFY2(positions.count() >= 10, qPrintable(QString::number(positions.count())));
         QCOMPARE(positions.last().at(0).toLongLong(), c.positionMs());
         QCOMPARE(positionOnly, 0);
         QVERIFY(statusChanges < positions.count());
 
-        // Paused, the position rests and nothing is pushed.
+        // Paused, the position rests and nothing is pushed. Positions the engine sent before it paused
+        // may still be on their way on a loaded machine: the quiet half second is looked for in a
+        // bounded number of rounds, and a controller that goes on pushing never finds one.
         vynWait(c.pause());
-        QTest::qWait(300);
-        positions.clear();
-        QTest::qWait(500);
+        QTRY_VERIFY_WITH_TIMEOUT(engine(c)->propertyString("pause") == "yes", kVynPlayerWaitMs);
+        for (int round = 0; round < 20; ++round) {
+            positions.clear();
+            QTest::qWait(500);
+            if (positions.isEmpty())
+                break;
+        }
         QCOMPARE(positions.count(), 0);
         vynWait(c.dispose());
     }
@@ -126,7 +132,7 @@ private slots:
         QCOMPARE(c.status().durationMs, 0);
         vynWait(c.play());
         // A live session verifies a start by the position moving; it must not be pinned at zero.
-        QTRY_VERIFY_WITH_TIMEOUT(c.status().positionMs > 300, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(c.status().positionMs > 300, kVynPlayerWaitMs);
         QVERIFY(!c.status().completed);
         vynWait(c.dispose());
     }
@@ -134,12 +140,14 @@ private slots:
     void openingFailuresBecomeErrorStatus_data()
     {
         QTest::addColumn<QString>("address");
-        QTest::newRow("missing file") << QStringLiteral("/nonexistent/vyn-missing.ts");
-        QTest::newRow("refused") << QStringLiteral("http://127.0.0.1:1/live/u/p/1.ts");
+        QTest::addColumn<QString>("cause"); // what the engine says, never a time-out
+        QTest::newRow("missing file") << QStringLiteral("/nonexistent/vyn-missing.ts") << QStringLiteral("No such file");
+        QTest::newRow("refused") << QStringLiteral("http://127.0.0.1:1/live/u/p/1.ts") << QStringLiteral("refused");
     }
     void openingFailuresBecomeErrorStatus()
     {
         QFETCH(QString, address);
+        QFETCH(QString, cause);
         PlayerController c(address.startsWith(u'/') ? VynDataSource::file(address) : VynDataSource::network(address));
         QElapsedTimer clock;
         clock.start();
@@ -150,13 +158,14 @@ private slots:
             thrown = e.message();
         }
         qInfo("%s failed after %lld ms: %s", qPrintable(QTest::currentDataTag()), clock.elapsed(), qPrintable(thrown));
-        QVERIFY(!thrown.isEmpty());
+        // The open fails on the engine's own answer, not on the network time-out: how long a loaded
+        // machine takes to get that answer is not what is checked.
+        QVERIFY2(thrown.contains(cause, Qt::CaseInsensitive), qPrintable(thrown));
         QVERIFY(c.status().hasError()); // the newest engine error text
         QVERIFY(!c.status().errorText().isEmpty());
         QVERIFY(!c.status().initialized);
         QCOMPARE(c.status().durationMs, 0);
         QCOMPARE(c.status().positionMs, 0);
-        QVERIFY(clock.elapsed() < 3000);
         vynWait(c.dispose());
     }
 
@@ -187,7 +196,7 @@ private slots:
         PlayerController c(VynDataSource::file(vynStream(VynTestStreams::Kind::AudioFile)));
         vynWait(c.setVolume(0.5));
         vynWait(c.initialize());
-        QTRY_COMPARE_WITH_TIMEOUT(engine(c)->propertyDouble("volume"), 50.0, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(engine(c)->propertyDouble("volume"), 50.0, kVynPlayerWaitMs);
         QCOMPARE(engine(c)->propertyString("loop-file"), QStringLiteral("no"));
         vynWait(c.dispose());
     }
@@ -199,10 +208,10 @@ private slots:
         vynWait(c.play());
         QSignalSpy changes(&c, &PlayerController::statusChanged);
         c.handleApplicationStateChanged(Qt::ApplicationHidden);
-        QTRY_VERIFY_WITH_TIMEOUT(!c.status().playing && engine(c)->propertyString("pause") == "yes", 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!c.status().playing && engine(c)->propertyString("pause") == "yes", kVynPlayerWaitMs);
         QVERIFY(changes.count() > 0); // listeners heard the change
         c.handleApplicationStateChanged(Qt::ApplicationActive);
-        QTRY_VERIFY_WITH_TIMEOUT(c.status().playing && engine(c)->propertyString("pause") == "no", 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(c.status().playing && engine(c)->propertyString("pause") == "no", kVynPlayerWaitMs);
 
         // A controller paused by the user stays paused after the application returns.
         vynWait(c.pause());

@@ -61,8 +61,8 @@ private slots:
         VynTracks tracks(&c, [&](const QString &text) { cues += text.isEmpty() ? 1 : 100; },
                          [&] { return VynTrackPreferences{audioLanguage, subtitleMode}; });
         vynWait(tracks.preferences());
-        QTRY_COMPARE_WITH_TIMEOUT(trackLanguage(engine->state().tracks.audio, engine->state().audioTrack), expectedAudio, 3000);
-        QTRY_COMPARE_WITH_TIMEOUT(trackLanguage(engine->state().tracks.subtitle, engine->state().subtitleTrack), expectedSubtitle, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(trackLanguage(engine->state().tracks.audio, engine->state().audioTrack), expectedAudio, kVynPlayerWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(trackLanguage(engine->state().tracks.subtitle, engine->state().subtitleTrack), expectedSubtitle, kVynPlayerWaitMs);
         QCOMPARE(cues, 1); // one selection, one clearing of the host line
 
         // The lists the dialogs get: no pseudo-tracks.
@@ -96,16 +96,16 @@ private slots:
         QCOMPARE(entries[1].value("label").toString(), QString("English"));
         vynWait(tracks.selectSubtitle(entries[1]));
         VynEnginePlayer *engine = VynWindowsVideo::current()->playerFor(c.playerId());
-        QTRY_COMPARE_WITH_TIMEOUT(engine->state().subtitleTrack, entries[1].value("id").toString(), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(engine->state().subtitleTrack, entries[1].value("id").toString(), kVynPlayerWaitMs);
         QCOMPARE(lastCue, QString());
         // The view gets the line of the chosen track.
         vynWait(c.play());
-        QTRY_COMPARE_WITH_TIMEOUT(engine->state().subtitleText, QString("Hello"), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(engine->state().subtitleText, QString("Hello"), kVynPlayerWaitMs);
 
         // A track that is not there fails; none turns subtitles off.
         QVERIFY_THROWS_EXCEPTION(VynStateError, vynWait(tracks.selectSubtitle(VynSubtitleEntry{{"id", "99"}})));
         vynWait(tracks.selectSubtitle(std::nullopt));
-        QTRY_COMPARE_WITH_TIMEOUT(engine->state().subtitleTrack, QString("no"), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(engine->state().subtitleTrack, QString("no"), kVynPlayerWaitMs);
 
         tracks.dispose();
         QVERIFY(!VynTracks::hostHandlerInstalled());

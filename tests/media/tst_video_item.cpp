@@ -98,8 +98,8 @@ private slots:
         item->setController(&c);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_VERIFY_WITH_TIMEOUT(item->hasFrame(), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(item->subtitleText(), QString("Hello"), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(item->hasFrame(), kVynPlayerWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(item->subtitleText(), QString("Hello"), kVynPlayerWaitMs);
         QTest::qWait(200);
 
         const QImage shot = window.grabWindow();
@@ -121,7 +121,7 @@ private slots:
         QVERIFY(colourfulPixels(filled, QRect(0, 0, 70, 200)) > 50); // no more bars
 
         vynWait(c.dispose());
-        QTRY_VERIFY_WITH_TIMEOUT(!item->output(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!item->output(), kVynPlayerWaitMs);
     }
 
     // A width whose rows are not 64-byte aligned: every row must land where it belongs (a stride mismatch
@@ -138,7 +138,7 @@ private slots:
         item->setController(&c);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_VERIFY_WITH_TIMEOUT(item->output() && item->output()->frameCount() > 10, 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(item->output() && item->output()->frameCount() > 10, kVynPlayerWaitMs);
 
         const QImage frame = item->output()->latestFrame();
         QCOMPARE(frame.size(), QSize(854, 480));

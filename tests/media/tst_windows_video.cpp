@@ -65,7 +65,7 @@ private slots:
         const qint64 id = vynWait(backend->create(VynDataSource::file(vynStream(VynTestStreams::Kind::Video720p))));
         Recorder rec;
         rec.listen(backend->videoEventsFor(id));
-        QTRY_VERIFY_WITH_TIMEOUT(rec.indexOf(Kind::Initialized) >= 0, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(rec.indexOf(Kind::Initialized) >= 0, kVynPlayerWaitMs);
         const VynPlayerEvent &init = rec.events[rec.indexOf(Kind::Initialized)];
         QCOMPARE(init.size, QSize(1280, 720));
         QVERIFY2(qAbs(init.durationMs - 4000) < 200, qPrintable(QString::number(init.durationMs)));
@@ -76,9 +76,9 @@ private slots:
         // The output receives real frames of the video's size.
         VynVideoOutput *output = backend->buildView(id).output;
         QVERIFY(output);
-        QTRY_VERIFY_WITH_TIMEOUT(output->frameCount() > 3, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(output->frameCount() > 3, kVynPlayerWaitMs);
         QVERIFY(backend->playerFor(id));
-        QTRY_VERIFY_WITH_TIMEOUT(vynWait(backend->getPosition(id)) > 300, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(vynWait(backend->getPosition(id)) > 300, kVynPlayerWaitMs);
 
         vynWait(backend->dispose(id));
         QCOMPARE(backend->tablesHolding(id), 0);
@@ -88,26 +88,17 @@ private slots:
 
     void audioFileWithDurationIsInitialisedWithoutSettling()
     {
-        // A settled start can never come sooner than the settle delay after the open, so one start
-        // that does proves the file was not settled; a busy machine may slow a few of them down.
-        QList<qint64> latencies;
-        for (int attempt = 0; attempt < 5; ++attempt) {
-            QElapsedTimer sinceOpen;
-            const qint64 id = vynWait(backend->create(VynDataSource::file(vynStream(VynTestStreams::Kind::AudioFile))));
-            sinceOpen.start();
-            Recorder rec;
-            rec.listen(backend->videoEventsFor(id));
-            QTRY_VERIFY_WITH_TIMEOUT(rec.indexOf(Kind::Initialized) >= 0, 5000);
-            latencies << sinceOpen.elapsed();
-            const VynPlayerEvent &init = rec.events[rec.indexOf(Kind::Initialized)];
-            QCOMPARE(init.size, QSize(0, 0));
-            QVERIFY2(qAbs(init.durationMs - 3000) < 200, qPrintable(QString::number(init.durationMs)));
-            vynWait(backend->dispose(id));
-            if (latencies.last() < VynWindowsVideo::settleMs)
-                return;
-        }
-        QFAIL(qPrintable(QStringLiteral("every start took the settle delay or more (ms): ")
-                         + QString::number(latencies.first()) + QStringLiteral(" ...")));
+        // The backend's own record of the start says whether it waited the settle delay; the time a
+        // loaded machine takes to open the file says nothing about it.
+        const qint64 id = vynWait(backend->create(VynDataSource::file(vynStream(VynTestStreams::Kind::AudioFile))));
+        Recorder rec;
+        rec.listen(backend->videoEventsFor(id));
+        QTRY_VERIFY_WITH_TIMEOUT(rec.indexOf(Kind::Initialized) >= 0, kVynPlayerWaitMs);
+        const VynPlayerEvent &init = rec.events[rec.indexOf(Kind::Initialized)];
+        QCOMPARE(init.size, QSize(0, 0));
+        QVERIFY2(qAbs(init.durationMs - 3000) < 200, qPrintable(QString::number(init.durationMs)));
+        QVERIFY(!backend->startWasSettled(id));
+        vynWait(backend->dispose(id));
     }
 
     void liveRadioIsInitialisedAfterSettling_data()
@@ -132,7 +123,7 @@ private slots:
         const qint64 id = vynWait(backend->create(VynDataSource::network(feed.url("/radio").toString())));
         Recorder rec;
         rec.listen(backend->videoEventsFor(id));
-        QTRY_VERIFY_WITH_TIMEOUT(rec.indexOf(Kind::Initialized) >= 0, 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(rec.indexOf(Kind::Initialized) >= 0, kVynPlayerWaitMs);
         const qint64 elapsed = sinceOpen.elapsed();
         const VynPlayerEvent &init = rec.events[rec.indexOf(Kind::Initialized)];
         QCOMPARE(init.durationMs, 0);
@@ -140,9 +131,10 @@ private slots:
         // Not before the settle delay that follows both the open and the track list (a coarse timer
         // may fire up to 5 % early).
         QVERIFY2(elapsed >= VynWindowsVideo::settleMs * 95 / 100 - 1, qPrintable(QString::number(elapsed)));
+        QVERIFY(backend->startWasSettled(id));
         QCOMPARE(rec.indexOf(Kind::Error), -1);
         // The stream really plays.
-        QTRY_VERIFY_WITH_TIMEOUT(vynWait(backend->getPosition(id)) > 300, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(vynWait(backend->getPosition(id)) > 300, kVynPlayerWaitMs);
         vynWait(backend->dispose(id));
     }
 
@@ -237,7 +229,7 @@ private slots:
         const qint64 id = vynWait(backend->create(VynDataSource::file(vynStream(VynTestStreams::Kind::FilmTwoLanguages))));
         Recorder rec;
         rec.listen(backend->videoEventsFor(id));
-        QTRY_VERIFY_WITH_TIMEOUT(rec.indexOf(Kind::Initialized) >= 0, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(rec.indexOf(Kind::Initialized) >= 0, kVynPlayerWaitMs);
         VynEnginePlayer *player = backend->playerFor(id);
 
         vynWait(backend->setVolume(id, 0.5));
@@ -257,7 +249,7 @@ private slots:
         QVERIFY(!tracks[1].selected);
 
         vynWait(backend->selectAudioTrack(id, tracks[1].id));
-        QTRY_VERIFY_WITH_TIMEOUT(vynWait(backend->getAudioTracks(id)).value(1).selected, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(vynWait(backend->getAudioTracks(id)).value(1).selected, kVynPlayerWaitMs);
         QVERIFY_THROWS_EXCEPTION(VynStateError, vynWait(backend->selectAudioTrack(id, "77")));
 
         vynWait(backend->dispose(id));
@@ -292,7 +284,7 @@ private slots:
                                                                            : VynDataSource::network(address)));
         Recorder rec;
         rec.listen(backend->videoEventsFor(id));
-        QTRY_VERIFY_WITH_TIMEOUT(rec.indexOf(Kind::Error) >= 0, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(rec.indexOf(Kind::Error) >= 0, kVynPlayerWaitMs);
         QTest::qWait(200);
         QCOMPARE(rec.indexOf(Kind::Initialized), -1);
         QStringList texts;

@@ -4,6 +4,7 @@
 #include "vyn_engine_player.h"
 #include "vyn_media_engine.h"
 #include "vyn_test_streams.h"
+#include "vyn_test_wait.h"
 #include "vyn_windows_video.h"
 
 #include <QCoroTask>

@@ -134,7 +134,7 @@ private slots:
         QVERIFY(VynTracks::attachedFor(id) != mine);
         QVERIFY(shown && !shown->isDisposed());
         QVERIFY(!session.isDisposed());
-        QTRY_VERIFY_WITH_TIMEOUT(shown->status().positionMs > 0 && shown->status().playing, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(shown->status().positionMs > 0 && shown->status().playing, kVynPlayerWaitMs);
         session.dispose();
     }
 
@@ -167,7 +167,7 @@ private slots:
         state.setSession(&session);
         state.setZapper(&zapper);
         state.start();
-        QTRY_COMPARE_WITH_TIMEOUT(preferenceRuns.load(), 2, 5000); // at once and 450 ms later
+        QTRY_COMPARE_WITH_TIMEOUT(preferenceRuns.load(), 2, kVynPlayerWaitMs); // at once and 450 ms later
 
         sendCue(first, QStringLiteral("Bonjour"));
         QCOMPARE(state.subtitleText(), QStringLiteral("Bonjour"));
@@ -192,7 +192,7 @@ private slots:
         QVERIFY(state.subtitleText().isEmpty());
         QCOMPARE(state.title(), QStringLiteral("Info"));
         QVERIFY(state.tracks() && state.tracks()->controller() == session.controller());
-        QTRY_COMPARE_WITH_TIMEOUT(preferenceRuns.load(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(preferenceRuns.load(), 2, kVynPlayerWaitMs);
         // Cues of the new player reach the page, also once the session has set up its own tracks.
         QTRY_VERIFY_WITH_TIMEOUT(!first, 10000);
         QTest::qWait(500);
@@ -235,11 +235,11 @@ private slots:
         }
         QSignalSpy playing(&state, &VynFullscreenPlayerState::playingChanged);
         QVERIFY(state.handleKey(Qt::Key_Return, QString(), false, VynFullscreenPlayerState::pageFocusName, false).handled);
-        QTRY_VERIFY_WITH_TIMEOUT(!controller->status().playing, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!controller->status().playing, kVynPlayerWaitMs);
         QTRY_VERIFY(!state.playing());
         QVERIFY(!playing.isEmpty());
         QVERIFY(state.handleKey(Qt::Key_Select, QString(), false, VynFullscreenPlayerState::pageFocusName, false).handled);
-        QTRY_VERIFY_WITH_TIMEOUT(controller->status().playing, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(controller->status().playing, kVynPlayerWaitMs);
         QTRY_VERIFY(state.playing());
         state.end();
         session.dispose();
@@ -348,7 +348,7 @@ private slots:
         state.setTopmost(true);
         state.setDialogOpen(false);
         state.seekBy(10);
-        QTRY_VERIFY_WITH_TIMEOUT(!state.controlsVisible(), 6000);
+        QTRY_VERIFY_WITH_TIMEOUT(!state.controlsVisible(), kVynPlayerWaitMs);
         QCOMPARE(pageFocus.size(), 1);
     }
 

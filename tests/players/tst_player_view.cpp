@@ -45,7 +45,7 @@ private slots:
         m_window.requestActivate();
         QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("home-page")) && !item(QStringLiteral("splash-page")), 15000);
         // The home settles its focus first; the player is opened over a home at rest.
-        QTRY_COMPARE_WITH_TIMEOUT(focused(), QStringLiteral("TV"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(focused(), QStringLiteral("TV"), kVynWindowWaitMs);
         QTest::qWait(500);
     }
 
@@ -109,7 +109,7 @@ private slots:
 
         // Left alone, the controls fade out and the page itself takes the keys again.
         QVERIFY(!evaluate(page, QStringLiteral("playerState.dialogOpen")).toBool());
-        QTRY_VERIFY_WITH_TIMEOUT(!evaluate(page, QStringLiteral("playerState.controlsVisible")).toBool(), 6000);
+        QTRY_VERIFY_WITH_TIMEOUT(!evaluate(page, QStringLiteral("playerState.controlsVisible")).toBool(), kVynWindowWaitMs);
         QCOMPARE(focused(), QStringLiteral("vyn-fullscreen-player"));
         QTRY_VERIFY(!item(QStringLiteral("player-controls")));
 

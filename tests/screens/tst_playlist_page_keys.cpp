@@ -240,7 +240,7 @@ private slots:
         press({Qt::Key_Down});
         QCOMPARE(focused(), QStringLiteral("playlist-type-xtream"));
         QDir().mkpath(QStringLiteral(VYN_BINARY_DIR "/screenshots"));
-        QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("vyn-toast-box")), 5000); // an earlier notice has gone
+        QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("vyn-toast-box")), kVynWindowWaitMs); // an earlier notice has gone
         QTest::qWait(250); // the 120 ms animations settle
         QVERIFY(m_window.grabWindow().save(QStringLiteral(VYN_BINARY_DIR "/screenshots/playlist-page.png")));
     }
@@ -258,7 +258,7 @@ private slots:
         QCOMPARE(label("playlist-delete"), QStringLiteral("DELETE"));
         QCOMPARE(item(QStringLiteral("playlist-title"))->property("text").toString(), QStringLiteral("PLAYLIST SETUP"));
         QCOMPARE(item(QStringLiteral("header-title"))->property("text").toString(), QStringLiteral("PLAYLIST"));
-        QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("vyn-toast-box")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!item(QStringLiteral("vyn-toast-box")), kVynWindowWaitMs);
         QTest::qWait(250);
         QVERIFY(m_window.grabWindow().save(QStringLiteral(VYN_BINARY_DIR "/screenshots/playlist-page-en.png")));
         evaluate(page(), QStringLiteral("VynLibrary.set('vyn_app_language', 'fr')"));

@@ -199,7 +199,7 @@ private slots:
         QVERIFY(state->playing());
         QCOMPARE(state->currentName(), QStringLiteral("Alpha FM"));
         const qint64 at = alpha->status().positionMs;
-        QTRY_VERIFY_WITH_TIMEOUT(alpha->status().positionMs >= at + 1000, 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(alpha->status().positionMs >= at + 1000, kVynPlayerWaitMs);
         QTRY_COMPARE(m_library->history().value(0).id, QStringLiteral("801"));
         QCOMPARE(m_library->history().value(0).kind, QStringLiteral("RADIO"));
 
@@ -260,7 +260,8 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         playAndWait(*state, 0);
-        QVERIFY2(clock.elapsed() < 15000, "the page waited for the start time-out");
+        // A page that waited for the start time-out would take all of it.
+        QVERIFY2(clock.elapsed() < VynRadioPageState::startLimitMs, "the page waited for the start time-out");
         QCOMPARE(state->statusText(), VynRadioPageState::noSoundText);
         QVERIFY(state->failed());
         QVERIFY(!state->starting());

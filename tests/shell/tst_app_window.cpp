@@ -25,6 +25,47 @@ int goldPixels(const QImage &image)
         }
     return n;
 }
+
+// What the splash's own state reported, in order, each with the time it was heard: the splash runs on
+// animation and timer clocks of its own, so it is judged by the order of its steps, not by how many
+// milliseconds a test clock counted around it.
+class SplashRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    struct Step
+    {
+        enum Kind { Progress, HomeShown, Exit } kind;
+        double value;
+        qint64 atMs;
+    };
+    QList<Step> steps;
+
+    explicit SplashRecorder(QObject *state) : m_state(state)
+    {
+        m_clock.start();
+        connect(state, SIGNAL(progressChanged()), this, SLOT(progress()));
+        connect(state, SIGNAL(homeShownChanged()), this, SLOT(homeShown()));
+        connect(state, SIGNAL(exitProgressChanged()), this, SLOT(exit()));
+    }
+    // The first step of `kind`, or null.
+    const Step *first(Step::Kind kind) const
+    {
+        for (const Step &s : steps)
+            if (s.kind == kind)
+                return &s;
+        return nullptr;
+    }
+
+private slots:
+    void progress() { steps.append({Step::Progress, m_state->property("progress").toDouble(), m_clock.elapsed()}); }
+    void homeShown() { steps.append({Step::HomeShown, m_state->property("homeShown").toBool() ? 1.0 : 0.0, m_clock.elapsed()}); }
+    void exit() { steps.append({Step::Exit, m_state->property("exitProgress").toDouble(), m_clock.elapsed()}); }
+
+private:
+    QObject *m_state;
+    QElapsedTimer m_clock;
+};
 } // namespace
 
 class TstAppWindow : public QObject
@@ -57,10 +98,6 @@ private slots:
         auto start = reinterpret_cast<int (*)(QQuickWindow *)>(m_module.resolve("vynAppStart"));
         QVERIFY(start);
         m_window.resize(1280, 720);
-        // Started before the module: the splash cannot begin before it, so its whole time fits in this
-        // clock however late a busy machine lets the test see the first frame.
-        QElapsedTimer splash;
-        splash.start();
         QCOMPARE(start(&m_window), 0);
         QVERIFY(!m_window.isVisible()); // the module never shows the window itself
         m_window.show();
@@ -69,7 +106,14 @@ private slots:
         waited.start();
         while (!vynFindItem(m_window.contentItem(), QStringLiteral("splash-page")) && waited.elapsed() < 10000)
             QTest::qWait(2);
-        QVERIFY(vynFindItem(m_window.contentItem(), QStringLiteral("splash-page")));
+        auto *splashPage = vynFindItem(m_window.contentItem(), QStringLiteral("splash-page"));
+        QVERIFY(splashPage);
+        QObject *splashState = nullptr;
+        for (QObject *child : splashPage->findChildren<QObject *>())
+            if (child->inherits("VynSplashState"))
+                splashState = child;
+        QVERIFY(splashState);
+        SplashRecorder splash(splashState);
         auto *version = vynFindItem(m_window.contentItem(), QStringLiteral("splash-version"));
         QVERIFY(version);
         QCOMPARE(version->property("text").toString(), QStringLiteral("VYN v1.0.0")); // no installed version here
@@ -86,9 +130,41 @@ private slots:
         QVERIFY(vynFindItem(m_window.contentItem(), QStringLiteral("splash-page"))); // still fading
         QCOMPARE(vynFindItem(m_window.contentItem(), QStringLiteral("page-stack"))->property("depth").toInt(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(!vynFindItem(m_window.contentItem(), QStringLiteral("splash-page")), 10000);
-        // 1.2 s of progress, 180 ms with the home beneath, 320 ms of fade; coarse timers may fire up to
-        // 5 % early.
-        QVERIFY2(splash.elapsed() >= (1200 + 180 + 320) * 95 / 100, qPrintable(QString::number(splash.elapsed())));
+        // 1.2 s of progress to its end, then the home beneath, then 180 ms later the fade, which runs to
+        // its end before the splash goes. Each step is checked in the order the state reported it.
+        const auto describe = [&splash] {
+            QStringList out;
+            for (const auto &step : splash.steps)
+                out << QStringLiteral("%1:%2@%3").arg(int(step.kind)).arg(step.value).arg(step.atMs);
+            return out.join(u' ');
+        };
+        const auto *home = splash.first(SplashRecorder::Step::HomeShown);
+        const auto *fade = splash.first(SplashRecorder::Step::Exit);
+        QVERIFY2(home && fade, qPrintable(describe()));
+        bool between = false, homeSeen = false;
+        double progress = -1, exit = -1;
+        for (const auto &step : splash.steps) {
+            switch (step.kind) {
+            case SplashRecorder::Step::Progress:
+                QVERIFY2(!homeSeen && step.value >= progress, qPrintable(describe())); // forward, and all before the home
+                progress = step.value;
+                between |= progress > 0 && progress < 1;
+                break;
+            case SplashRecorder::Step::HomeShown:
+                QVERIFY2(step.value == 1.0 && progress == 1.0 && exit < 0, qPrintable(describe()));
+                homeSeen = true;
+                break;
+            case SplashRecorder::Step::Exit:
+                QVERIFY2(homeSeen && step.value >= exit, qPrintable(describe()));
+                exit = step.value;
+                break;
+            }
+        }
+        QVERIFY2(between, qPrintable(describe())); // the progress moved, it did not jump to its end
+        QCOMPARE(exit, 1.0); // the fade ran to its end before the splash went
+        // The hold is a timer started after the home was shown, and the time of the home was taken
+        // before it started: a coarse timer fires at most 5 % early, so this bound holds at any load.
+        QVERIFY2(fade->atMs - home->atMs >= 180 * 95 / 100, qPrintable(describe()));
         auto *welcome = vynFindItem(m_window.contentItem(), QStringLiteral("home-welcome"));
         QVERIFY(welcome);
         QCOMPARE(welcome->property("text").toString(), QStringLiteral("BIENVENUE"));

@@ -11,6 +11,8 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include "vyn_test_wait.h"
+
 // How long a live start may take in a window test: one verified start, with room for a loaded
 // machine. A start that needs the session's retry after a source's 30 s cool-down is a failure here.
 constexpr int kVynLiveStartMs = 30000;
