@@ -155,6 +155,8 @@ bool cacheReachedEnd(const mpv_node *state)
 
 // A seek this close to a cached range's edge still lands in it (timestamps of the edges are frames).
 constexpr qint64 cacheEdgeSlackMs = 100;
+// How far a live stream's running end may stand ahead of its cache's end when both are read.
+constexpr qint64 runningEndSlackMs = 1000;
 
 // One observed value as mpv hands it over; an absent value (or one of another format) reads as
 // false, zero, empty.
@@ -484,17 +486,22 @@ void VynEnginePlayer::readDeclaredLength(quint32 &changed)
     // duration here is the container's, not the running end of a live stream (which has none yet).
     // A live source that sends a file with a length in its header (an MP3 with its frame count) has
     // no size and never reaches its end, so the length stays unused.
+    // Should this event be read late (a busy machine), a live stream's running end may be there by
+    // now: a duration no further than what is cached, with the stream still arriving, is that.
     double duration = 0;
     m_lengthDeclared = mpv_get_property(m_mpv.get(), "duration", MPV_FORMAT_DOUBLE, &duration) >= 0 && duration > 0;
-    qint64 size = 0;
-    m_finite = mpv_get_property(m_mpv.get(), "file-size", MPV_FORMAT_INT64, &size) >= 0 && size > 0;
-    if (!m_finite) {
-        mpv_node state;
-        if (mpv_get_property(m_mpv.get(), "demuxer-cache-state", MPV_FORMAT_NODE, &state) >= 0) {
-            m_finite = cacheReachedEnd(&state);
-            mpv_free_node_contents(&state);
-        }
+    bool reachedEnd = false;
+    mpv_node state;
+    if (mpv_get_property(m_mpv.get(), "demuxer-cache-state", MPV_FORMAT_NODE, &state) >= 0) {
+        reachedEnd = cacheReachedEnd(&state);
+        const mpv_node *end = mapValue(&state, "cache-end");
+        if (!reachedEnd && end && end->format == MPV_FORMAT_DOUBLE
+            && secondsToMs(duration) <= secondsToMs(end->u.double_) + runningEndSlackMs)
+            m_lengthDeclared = false;
+        mpv_free_node_contents(&state);
     }
+    qint64 size = 0;
+    m_finite = reachedEnd || (mpv_get_property(m_mpv.get(), "file-size", MPV_FORMAT_INT64, &size) >= 0 && size > 0);
     if (m_lengthDeclared)
         m_rawDurationMs = secondsToMs(duration);
     updateDuration(changed);
