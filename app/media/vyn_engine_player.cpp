@@ -3,6 +3,7 @@
 #include "vyn_media_log.h"
 
 #include <QUrl>
+#include <algorithm>
 #include <QVariant>
 #include <mpv/client.h>
 
@@ -31,6 +32,7 @@ enum class Observed : quint64 {
     Seekable,
     PausedForCache,
     DemuxerCacheTime,
+    DemuxerCacheState,
     EofReached,
     VideoParams,
     TrackList,
@@ -49,6 +51,7 @@ const ObservedProperty observedProperties[] = {
     {Observed::Seekable, "seekable", MPV_FORMAT_FLAG},
     {Observed::PausedForCache, "paused-for-cache", MPV_FORMAT_FLAG},
     {Observed::DemuxerCacheTime, "demuxer-cache-time", MPV_FORMAT_DOUBLE},
+    {Observed::DemuxerCacheState, "demuxer-cache-state", MPV_FORMAT_NODE},
     {Observed::EofReached, "eof-reached", MPV_FORMAT_FLAG},
     {Observed::VideoParams, "video-params", MPV_FORMAT_NODE},
     {Observed::TrackList, "track-list", MPV_FORMAT_NODE},
@@ -131,6 +134,29 @@ QList<QPair<QByteArray, QByteArray>> &extraOptions()
 }
 
 qint64 secondsToMs(double s) { return s > 0 ? qint64(s * 1000.0 + 0.5) : 0; }
+
+// The value of `key` in an mpv map node, or null.
+const mpv_node *mapValue(const mpv_node *map, const char *key)
+{
+    if (!map || map->format != MPV_FORMAT_NODE_MAP)
+        return nullptr;
+    for (int i = 0; i < map->u.list->num; ++i)
+        if (qstrcmp(map->u.list->keys[i], key) == 0)
+            return &map->u.list->values[i];
+    return nullptr;
+}
+
+// Whether "demuxer-cache-state" says the demuxer has read the stream to its end.
+bool cacheReachedEnd(const mpv_node *state)
+{
+    const mpv_node *eof = mapValue(state, "eof");
+    return eof && eof->format == MPV_FORMAT_FLAG && eof->u.flag;
+}
+
+// A seek this close to a cached range's edge still lands in it (timestamps of the edges are frames).
+constexpr qint64 cacheEdgeSlackMs = 100;
+// How far a live stream's running end may stand ahead of its cache's end when both are read.
+constexpr qint64 runningEndSlackMs = 1000;
 
 // One observed value as mpv hands it over; an absent value (or one of another format) reads as
 // false, zero, empty.
@@ -249,7 +275,7 @@ struct VynEnginePlayer::DrainBatch
     QStringList errors;
     bool noAudioOutput = false;
     QList<QPair<int, int>> ends; // mpv's end-file reason and error code
-    QList<quint64> finished;     // tokens of commands mpv answered
+    QList<QPair<quint64, int>> finished; // tokens of commands mpv answered, with mpv's error (< 0) or 0
 };
 
 void VynEnginePlayer::drain()
@@ -284,7 +310,10 @@ void VynEnginePlayer::readEvents(DrainBatch &batch)
         case MPV_EVENT_COMMAND_REPLY:
         case MPV_EVENT_SET_PROPERTY_REPLY:
             if (event->reply_userdata)
-                batch.finished.append(event->reply_userdata);
+                batch.finished.append({event->reply_userdata, event->error});
+            break;
+        case MPV_EVENT_FILE_LOADED:
+            readDeclaredLength(batch.changed);
             break;
         case MPV_EVENT_END_FILE: {
             const auto *end = static_cast<mpv_event_end_file *>(event->data);
@@ -373,13 +402,13 @@ void VynEnginePlayer::reportEnds(const QList<QPair<int, int>> &ends)
     }
 }
 
-void VynEnginePlayer::finishCommands(const QList<quint64> &tokens)
+void VynEnginePlayer::finishCommands(const QList<QPair<quint64, int>> &replies)
 {
     QPointer guard(this);
-    for (quint64 token : tokens) {
+    for (const auto &[token, error] : replies) {
         if (!guard)
             return;
-        finish(token);
+        finish(token, error);
     }
 }
 
@@ -407,6 +436,12 @@ void VynEnginePlayer::handleProperty(quint64 id, const mpv_event_property *prop,
     case Observed::DemuxerCacheTime:
         assign(m_state.bufferMs, secondsToMs(value.number()), ChBuffer, changed);
         break;
+    case Observed::DemuxerCacheState:
+        if (!m_finite && cacheReachedEnd(value.node())) {
+            m_finite = true;
+            updateDuration(changed);
+        }
+        break;
     case Observed::EofReached:
         assign(m_state.completed, value.flag(), ChCompleted, changed);
         break;
@@ -433,13 +468,62 @@ void VynEnginePlayer::setExtraOptions(const QList<QPair<QByteArray, QByteArray>>
 
 void VynEnginePlayer::updateDuration(quint32 &changed)
 {
-    // A stream that cannot seek (live TV, radio) has no length: mpv's "duration" for it is only the
-    // end of what has arrived so far, and it grows while playing.
-    const qint64 d = m_seekable ? m_rawDurationMs : 0;
+    // A stream that cannot seek is either live (TV, radio) or a film from a server without byte
+    // ranges. Live has no length: mpv's "duration" for it is only the end of what has arrived so far,
+    // and it grows while playing. A film's container declares its length before anything plays, and
+    // the film ends: it has a size, or the cache reaches its end. Only then is the length kept.
+    const bool hasLength = m_seekable || (m_lengthDeclared && m_finite);
+    const qint64 d = hasLength ? m_rawDurationMs : 0;
     if (d != m_state.durationMs) {
         m_state.durationMs = d;
         changed |= ChDuration;
     }
+}
+
+void VynEnginePlayer::readDeclaredLength(quint32 &changed)
+{
+    // Read at once, not observed: when the file has just opened nothing has been demuxed yet, so a
+    // duration here is the container's, not the running end of a live stream (which has none yet).
+    // A live source that sends a file with a length in its header (an MP3 with its frame count) has
+    // no size and never reaches its end, so the length stays unused.
+    // Should this event be read late (a busy machine), a live stream's running end may be there by
+    // now: a duration no further than what is cached, with the stream still arriving, is that.
+    double duration = 0;
+    m_lengthDeclared = mpv_get_property(m_mpv.get(), "duration", MPV_FORMAT_DOUBLE, &duration) >= 0 && duration > 0;
+    bool reachedEnd = false;
+    mpv_node state;
+    if (mpv_get_property(m_mpv.get(), "demuxer-cache-state", MPV_FORMAT_NODE, &state) >= 0) {
+        reachedEnd = cacheReachedEnd(&state);
+        const mpv_node *end = mapValue(&state, "cache-end");
+        if (!reachedEnd && end && end->format == MPV_FORMAT_DOUBLE
+            && secondsToMs(duration) <= secondsToMs(end->u.double_) + runningEndSlackMs)
+            m_lengthDeclared = false;
+        mpv_free_node_contents(&state);
+    }
+    qint64 size = 0;
+    m_finite = reachedEnd || (mpv_get_property(m_mpv.get(), "file-size", MPV_FORMAT_INT64, &size) >= 0 && size > 0);
+    if (m_lengthDeclared)
+        m_rawDurationMs = secondsToMs(duration);
+    updateDuration(changed);
+}
+
+bool VynEnginePlayer::cachedAt(qint64 positionMs) const
+{
+    mpv_node state;
+    if (!m_mpv || mpv_get_property(m_mpv.get(), "demuxer-cache-state", MPV_FORMAT_NODE, &state) < 0)
+        return false;
+    bool inside = false;
+    const mpv_node *ranges = mapValue(&state, "seekable-ranges");
+    for (int i = 0; ranges && ranges->format == MPV_FORMAT_NODE_ARRAY && i < ranges->u.list->num && !inside; ++i) {
+        const mpv_node *start = mapValue(&ranges->u.list->values[i], "start");
+        const mpv_node *end = mapValue(&ranges->u.list->values[i], "end");
+        if (!start || !end || start->format != MPV_FORMAT_DOUBLE || end->format != MPV_FORMAT_DOUBLE)
+            continue;
+        inside = positionMs >= qint64(start->u.double_ * 1000.0) - cacheEdgeSlackMs
+                 && positionMs <= qint64(end->u.double_ * 1000.0) + cacheEdgeSlackMs;
+    }
+    mpv_free_node_contents(&state);
+    return inside;
 }
 
 QString VynEnginePlayer::errorTextFor(const QString &prefix, const QString &text)
@@ -448,6 +532,15 @@ QString VynEnginePlayer::errorTextFor(const QString &prefix, const QString &text
                                         QString::fromUtf8("cplayer"), QString::fromUtf8("stream")};
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty() || isAudioOutputFailure(prefix, trimmed))
+        return {};
+    // What mpv says of a request it refused is told to the request's caller through mpv's reply, and
+    // playback goes on: a seek it could not make ("Cannot seek in this stream." and its hint about
+    // forcing it), a value it did not take ("Invalid value for option aid: x"). Not stream errors.
+    static const QStringList refusals = {QString::fromUtf8("Cannot seek"), QString::fromUtf8("force-seekable"),
+                                         QString::fromUtf8("Invalid value for"), QString::fromUtf8("Invalid parameter for")};
+    if (prefix == QLatin1String("cplayer")
+        && std::any_of(refusals.begin(), refusals.end(),
+                       [&](const QString &r) { return trimmed.contains(r, Qt::CaseInsensitive); }))
         return {};
     if (modules.contains(prefix) || (prefix == QLatin1String("ffmpeg") && trimmed.startsWith(QLatin1String("tcp:"))))
         return vynRedact(trimmed);
@@ -463,15 +556,28 @@ bool VynEnginePlayer::isAudioOutputFailure(const QString &prefix, const QString 
             || text.contains(QLatin1String("audio output"), Qt::CaseInsensitive));
 }
 
-QCoro::Task<> VynEnginePlayer::awaitToken(quint64 token)
+VynEngineError::VynEngineError(const QString &what, int code)
+    : VynError(what + QString::fromUtf8(": ") + QString::fromUtf8(mpv_error_string(code))), m_code(code)
 {
-    co_await TokenAwaiter{this, token};
 }
 
-void VynEnginePlayer::finish(quint64 token)
+QCoro::Task<> VynEnginePlayer::awaitReply(quint64 token, QString what)
+{
+    co_await TokenAwaiter{this, token};
+    // Resumed by mpv's reply or by dispose(); the player is still there either way (its destructor
+    // drops what waits instead of resuming it).
+    const int error = m_replyErrors.take(token);
+    if (error < 0 && !m_disposed)
+        throw VynEngineError(what, error);
+}
+
+void VynEnginePlayer::finish(quint64 token, int error)
 {
     // Resumed directly: the waiting step checks isDisposed() before it touches mpv again.
-    m_pending.remove(token);
+    if (!m_pending.remove(token))
+        return; // an answer nobody waits for (the stop sent by dispose)
+    if (error < 0)
+        m_replyErrors.insert(token, error);
     if (auto handle = m_waiting.take(token))
         handle.resume();
 }
@@ -488,12 +594,14 @@ QCoro::Task<> VynEnginePlayer::command(const QStringList &args)
         argv.append(a.constData());
     argv.append(nullptr);
     const quint64 token = m_nextToken++;
-    if (mpv_command_async(m_mpv.get(), token, argv.data()) < 0) {
-        qCWarning(vynMediaLog) << "command refused" << args.value(0);
-        co_return;
+    // Only the command's name is ever told: its arguments may hold the address.
+    const QString name = args.value(0);
+    if (const int refused = mpv_command_async(m_mpv.get(), token, argv.data()); refused < 0) {
+        qCWarning(vynMediaLog) << "command refused" << name << mpv_error_string(refused);
+        throw VynEngineError(name, refused);
     }
     m_pending.insert(token);
-    co_await awaitToken(token);
+    co_await awaitReply(token, name);
 }
 
 QCoro::Task<> VynEnginePlayer::setMpvProperty(const char *name, const QString &value)
@@ -503,10 +611,11 @@ QCoro::Task<> VynEnginePlayer::setMpvProperty(const char *name, const QString &v
     QByteArray utf8 = value.toUtf8();
     char *data = utf8.data();
     const quint64 token = m_nextToken++;
-    if (mpv_set_property_async(m_mpv.get(), token, name, MPV_FORMAT_STRING, &data) < 0)
-        co_return;
+    // Named by the property only: a value (header fields) may carry credentials.
+    if (const int refused = mpv_set_property_async(m_mpv.get(), token, name, MPV_FORMAT_STRING, &data); refused < 0)
+        throw VynEngineError(QString::fromUtf8(name), refused);
     m_pending.insert(token);
-    co_await awaitToken(token);
+    co_await awaitReply(token, QString::fromUtf8(name));
 }
 
 QCoro::Task<> VynEnginePlayer::setMpvPropertyDouble(const char *name, double value)
@@ -514,10 +623,10 @@ QCoro::Task<> VynEnginePlayer::setMpvPropertyDouble(const char *name, double val
     if (!m_mpv || m_disposed)
         co_return;
     const quint64 token = m_nextToken++;
-    if (mpv_set_property_async(m_mpv.get(), token, name, MPV_FORMAT_DOUBLE, &value) < 0)
-        co_return;
+    if (const int refused = mpv_set_property_async(m_mpv.get(), token, name, MPV_FORMAT_DOUBLE, &value); refused < 0)
+        throw VynEngineError(QString::fromUtf8(name), refused);
     m_pending.insert(token);
-    co_await awaitToken(token);
+    co_await awaitReply(token, QString::fromUtf8(name));
 }
 
 QCoro::Task<> VynEnginePlayer::open(const QString &uri, const QMap<QString, QString> &headers)
@@ -538,6 +647,11 @@ QCoro::Task<> VynEnginePlayer::pause() { co_await setMpvProperty("pause", QStrin
 
 QCoro::Task<> VynEnginePlayer::seek(qint64 positionMs)
 {
+    // mpv answers a seek it cannot make with success and two error lines, and plays on where it was:
+    // the caller would believe it moved. Beyond the cache of a stream without byte ranges it is
+    // refused here instead.
+    if (m_mpv && !m_disposed && !m_seekable && !cachedAt(positionMs))
+        throw VynError(QString::fromUtf8("Position hors de la partie reçue du flux"));
     const QStringList args{QString::fromUtf8("seek"), QString::number(double(positionMs) / 1000.0, 'f', 3),
                            QString::fromUtf8("absolute")};
     co_await command(args);
@@ -568,6 +682,7 @@ QCoro::Task<> VynEnginePlayer::dispose()
         m_mpv.reset(); // the output may still hold the instance; the last owner destroys it
     }
     failPending();
+    m_replyErrors.clear();
     co_return;
 }
 

@@ -2,6 +2,8 @@
 // One playback engine instance: an mpv instance with the player's options, its observed state as
 // signals, and asynchronous commands issued from the UI thread.
 
+#include "vyn_error.h"
+
 #include <QCoroTask>
 #include <QHash>
 #include <QSet>
@@ -16,6 +18,18 @@
 
 struct mpv_handle;
 struct mpv_event;
+
+// mpv refused a command or a property: the name of what was asked (never its arguments, which may
+// hold an address with credentials) and mpv's own text for its error code.
+class VynEngineError : public VynError
+{
+public:
+    VynEngineError(const QString &what, int code);
+    int code() const noexcept { return m_code; }
+
+private:
+    int m_code;
+};
 
 struct VynEngineTrack
 {
@@ -62,10 +76,15 @@ public:
     std::shared_ptr<mpv_handle> sharedHandle() const { return m_mpv; }
     const VynEngineState &state() const { return m_state; }
 
+    // Every command below completes on mpv's reply and fails with a VynEngineError when mpv refuses
+    // it; once the player is disposed, what still waits completes without error.
+
     // Loads the address and starts playing; completes when mpv has accepted the file.
     QCoro::Task<> open(const QString &uri, const QMap<QString, QString> &headers = {});
     QCoro::Task<> play();
     QCoro::Task<> pause();
+    // On a stream that cannot seek (a server without byte ranges) only what mpv holds in its cache
+    // can be reached; another position fails with a VynError, and playback goes on where it was.
     QCoro::Task<> seek(qint64 positionMs);
     QCoro::Task<> setVolume(double volume); // 0-100
     QCoro::Task<> setRate(double rate);
@@ -119,15 +138,19 @@ private:
     bool announceState(quint32 changed);
     bool reportErrors(const DrainBatch &batch);
     void reportEnds(const QList<QPair<int, int>> &ends);
-    void finishCommands(const QList<quint64> &tokens);
-    QCoro::Task<> awaitToken(quint64 token);
+    void finishCommands(const QList<QPair<quint64, int>> &replies);
+    // Waits for mpv's reply to `token` and throws its error, named after `what`.
+    QCoro::Task<> awaitReply(quint64 token, QString what);
     QCoro::Task<> command(const QStringList &args);
     // Sets one of mpv's runtime properties and completes on mpv's reply.
     QCoro::Task<> setMpvProperty(const char *name, const QString &value);
     QCoro::Task<> setMpvPropertyDouble(const char *name, double value);
     void failPending();
     void updateDuration(quint32 &changed);
-    void finish(quint64 token);
+    // Reads, once the file is open, whether its length was declared before any of it played.
+    void readDeclaredLength(quint32 &changed);
+    bool cachedAt(qint64 positionMs) const;
+    void finish(quint64 token, int error = 0);
     struct TokenAwaiter
     {
         VynEnginePlayer *player;
@@ -141,10 +164,13 @@ private:
     VynEngineState m_state;
     bool m_disposed = false;
     bool m_seekable = false;
+    bool m_lengthDeclared = false; // the container gave a length when the file opened
+    bool m_finite = false;         // the stream has a size, or the cache has read it to its end
     bool m_errorReported = false; // an error of this file was already told
     qint64 m_rawDurationMs = 0;
     std::atomic<bool> m_drainQueued{false};
     quint64 m_nextToken = 1;
     QHash<quint64, std::coroutine_handle<>> m_waiting; // commands awaiting mpv's reply, by token
     QSet<quint64> m_pending;
+    QHash<quint64, int> m_replyErrors; // mpv's error of an answered command, until its caller reads it
 };

@@ -130,6 +130,9 @@ void PlayerController::onEvent(const VynPlayerEvent &event)
         s.completed = true;
         break;
     }
+    case VynPlayerEvent::Kind::Duration:
+        s.durationMs = event.durationMs;
+        break;
     case VynPlayerEvent::Kind::BufferedRange:
         s.bufferedMs = {{0, event.bufferedEndMs}};
         break;

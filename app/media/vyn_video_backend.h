@@ -43,9 +43,10 @@ struct VynPlayerEvent
         Error,
         AudioOutputUnavailable, // no sound can be played; the picture goes on
         Position,               // the playback position moved (pushed by the engine, not polled)
+        Duration,               // the length became known or changed after initialisation
     };
     Kind kind = Kind::Initialized;
-    qint64 durationMs = 0;    // Initialized
+    qint64 durationMs = 0;    // Initialized, Duration
     QSize size;               // Initialized (0 x 0 for audio-only media)
     qint64 bufferedEndMs = 0; // BufferedRange: the one range [0, bufferedEndMs]
     bool playing = false;     // PlayingState

@@ -92,9 +92,25 @@ QCoro::Task<qint64> VynWindowsVideo::create(VynDataSource source)
     // Addresses are kept with placeholders for the user name and password; this is the one place
     // the real values go back in, on the way into the engine.
     const QString opened = source.kind == VynDataSource::Kind::File ? uri : vynResolveAddress(uri);
-    co_await player->open(opened, source.httpHeaders);
+    QString refused;
+    try {
+        co_await player->open(opened, source.httpHeaders);
+    } catch (const VynError &e) {
+        refused = e.message(); // names what mpv refused, never the address
+    }
     if (!guard || !opening || m_players.value(id) != player)
         co_return id; // disposed while opening: nothing more to do
+    if (!refused.isEmpty()) {
+        // Told like any failure of the stream: the controller's initialise fails with it, and its
+        // dispose takes the player down.
+        qCWarning(vynMediaLog).noquote() << "open refused:" << refused;
+        if (auto *channel = m_channels.value(id); channel && !channel->isClosed()) {
+            auto e = VynPlayerEvent::of(VynPlayerEvent::Kind::Error);
+            e.message = refused;
+            channel->send(e);
+        }
+        co_return id;
+    }
     m_opened.insert(id);
     if (m_notifiers.contains(id))
         runCheck(id); // the check may have been waiting for the open
@@ -112,6 +128,16 @@ void VynWindowsVideo::startObservation(qint64 id)
     auto &subs = m_subscriptions[id];
 
     subs << connect(player, &VynEnginePlayer::durationChanged, this, [this, id](qint64 durationMs) {
+        // A film from a server without byte ranges may learn its length only once its cache holds
+        // the whole file, after initialisation: the controller hears of it then.
+        const auto signal = m_initialised.value(id);
+        auto *channel = m_channels.value(id);
+        if (signal && signal->completed && channel && !channel->isClosed()) {
+            auto e = VynPlayerEvent::of(VynPlayerEvent::Kind::Duration);
+            e.durationMs = durationMs;
+            channel->send(e);
+            return;
+        }
         if (durationMs > 0 && m_notifiers.contains(id)) {
             m_notifiers[id].durationMs = durationMs;
             runCheck(id);

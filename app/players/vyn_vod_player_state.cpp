@@ -208,8 +208,14 @@ QCoro::Task<> VynVodPlayerState::initialize()
             if (!guard || m_ended)
                 co_return;
             const auto before = lib ? lib->previous(m_media) : std::nullopt;
-            if (before && resumes(before->position, controller->status().durationMs))
-                co_await controller->seekTo(before->position);
+            if (before && resumes(before->position, controller->status().durationMs)) {
+                // A film from a server without byte ranges cannot jump ahead of what has arrived:
+                // it then starts from the beginning rather than not at all.
+                try {
+                    co_await controller->seekTo(before->position);
+                } catch (const VynError &) {
+                }
+            }
         }
         if (!guard || m_ended)
             co_return;
@@ -387,7 +393,22 @@ void VynVodPlayerState::seekTo(qint64 positionMs)
     m_position = target;
     m_shownPosition = target;
     emit positionChanged();
-    vynDetach(m_controller->seekTo(target));
+    vynDetach(seekOrStay(target));
+}
+
+QCoro::Task<> VynVodPlayerState::seekOrStay(qint64 positionMs)
+{
+    QPointer guard(this);
+    QPointer<PlayerController> controller = m_controller;
+    try {
+        co_await controller->seekTo(positionMs);
+    } catch (const VynError &) {
+        if (!guard || !controller || controller != m_controller || m_ended)
+            co_return;
+        m_position = controller->status().positionMs;
+        m_shownPosition = m_position;
+        emit positionChanged();
+    }
 }
 
 void VynVodPlayerState::openTrackDialog(bool audio)

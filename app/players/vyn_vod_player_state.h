@@ -112,6 +112,8 @@ public:
     Q_INVOKABLE void seekTo(qint64 positionMs);
     Q_INVOKABLE void openTrackDialog(bool audio);
     QCoro::Task<> trackDialog(bool audio);
+    // The controller's seek; when the engine refuses it, the bar goes back to where playback is.
+    QCoro::Task<> seekOrStay(qint64 positionMs);
     // Called by the view once the first frame after `ready` is shown.
     Q_INVOKABLE void afterReady();
     // Records the progress in the history (not awaited); nothing before playback started.

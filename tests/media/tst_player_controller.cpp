@@ -2,6 +2,7 @@
 #include "vyn_media_test_setup.h"
 #include "vyn_media_engine.h"
 #include "vyn_player_controller.h"
+#include "vyn_test_film_server.h"
 #include "vyn_test_live_feed.h"
 
 #include "vyn_error.h"
@@ -134,6 +135,129 @@ private slots:
         // A live session verifies a start by the position moving; it must not be pinned at zero.
         QTRY_VERIFY_WITH_TIMEOUT(c.status().positionMs > 300, kVynPlayerWaitMs);
         QVERIFY(!c.status().completed);
+        vynWait(c.dispose());
+    }
+
+    // A film from a server without byte ranges cannot seek in mpv's eyes, yet it has a length: the
+    // clock, the seek bar, the end and the saved progress all need it.
+    void filmWithoutByteRangesKeepsItsLength_data()
+    {
+        QTest::addColumn<int>("ranges");
+        QTest::newRow("no Accept-Ranges") << int(VynTestFilmServer::Ranges::NotAdvertised);
+        QTest::newRow("200 to a Range request") << int(VynTestFilmServer::Ranges::AdvertisedIgnored);
+        QTest::newRow("no Content-Length") << int(VynTestFilmServer::Ranges::NoLength);
+    }
+    void filmWithoutByteRangesKeepsItsLength()
+    {
+        QFETCH(int, ranges);
+        const int length = VynTestStreams::durationMs(VynTestStreams::Kind::FilmTwoLanguages);
+        VynTestFilmServer server(vynStream(VynTestStreams::Kind::FilmTwoLanguages), VynTestFilmServer::Ranges(ranges));
+        QVERIFY(server.listen());
+        PlayerController c(server.url().toString());
+        vynWait(c.initialize());
+        QVERIFY(server.requests() >= 1);
+        // Known at initialisation, or as soon as the cache holds the whole film.
+        QTRY_VERIFY2_WITH_TIMEOUT(qAbs(c.status().durationMs - length) < 200,
+                                  qPrintable(QString::number(c.status().durationMs)), 10000);
+        QVERIFY(!c.status().hasError());
+
+        vynWait(c.play());
+        QTRY_VERIFY_WITH_TIMEOUT(c.status().positionMs > 300, 10000);
+        QVERIFY(!c.status().completed);
+        // Where a saved position sends it (the film is in the cache): the position follows.
+        vynWait(c.pause());
+        vynWait(c.seekTo(length / 2));
+        QCOMPARE(c.status().positionMs, length / 2);
+        QTRY_VERIFY2_WITH_TIMEOUT(qAbs(engine(c)->state().positionMs - length / 2) < 500,
+                                  qPrintable(QString::number(engine(c)->state().positionMs)), 10000);
+        // Its end, like a file's: completed, paused at the length.
+        vynWait(c.play());
+        QTRY_VERIFY_WITH_TIMEOUT(c.status().completed, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!c.status().playing, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(c.status().positionMs, c.status().durationMs, 5000);
+        QVERIFY(!c.status().hasError());
+        vynWait(c.dispose());
+    }
+
+    // A live stream has nothing ahead to seek to: the seek fails for its caller, and playback goes on
+    // where it was, without an error of the stream.
+    void seekBeyondWhatArrivedIsRefused()
+    {
+        VynTestLiveFeed feed;
+        feed.addStream("/live/1.ts", vynStream(VynTestStreams::Kind::LiveLong),
+                       VynTestStreams::durationMs(VynTestStreams::Kind::LiveLong), "video/mp2t");
+        QVERIFY(feed.listen());
+        PlayerController c(feed.url("/live/1.ts").toString());
+        vynWait(c.initialize());
+        vynWait(c.play());
+        QTRY_VERIFY_WITH_TIMEOUT(c.status().positionMs > 300, 10000);
+        QVERIFY_THROWS_EXCEPTION(VynError, vynWait(c.seekTo(60000)));
+        QVERIFY2(c.status().positionMs < 30000, qPrintable(QString::number(c.status().positionMs)));
+        const qint64 before = c.status().positionMs;
+        QTRY_VERIFY_WITH_TIMEOUT(c.status().positionMs > before + 300, 10000); // still playing
+        QVERIFY(!c.status().hasError());
+        QVERIFY(c.status().playing);
+        vynWait(c.dispose());
+    }
+
+    // What mpv refuses fails its caller with mpv's text, named by what was asked; what it accepts
+    // completes as before.
+    void engineRepliesReachTheCaller_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("refusal"); // empty: accepted
+        QTest::newRow("audio track id") << "aid" << "2" << "";
+        QTest::newRow("audio track not an id") << "aid" << "abc" << "aid";
+        QTest::newRow("subtitle track not an id") << "sid" << "first" << "sid";
+        QTest::newRow("speed") << "speed" << "1.5" << "";
+        QTest::newRow("negative speed") << "speed" << "-1" << "speed";
+        QTest::newRow("speed out of range") << "speed" << "1000" << "speed";
+        QTest::newRow("seek") << "seek" << "1000" << "";
+    }
+    void engineRepliesReachTheCaller()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, value);
+        QFETCH(QString, refusal);
+        PlayerController c(VynDataSource::file(vynStream(VynTestStreams::Kind::FilmTwoLanguages)));
+        vynWait(c.initialize());
+        VynEnginePlayer *player = engine(c);
+        QVERIFY(player);
+        QCoro::Task<> task = call == "aid"     ? player->setAudioTrack(value)
+                             : call == "sid"   ? player->setSubtitleTrack(value)
+                             : call == "speed" ? player->setRate(value.toDouble())
+                                               : player->seek(value.toLongLong());
+        QString error;
+        try {
+            vynWait(std::move(task));
+        } catch (const VynEngineError &e) {
+            error = e.message();
+            QVERIFY(e.code() < 0);
+        }
+        if (refusal.isEmpty()) {
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+        } else {
+            QVERIFY2(error.startsWith(refusal + ": "), qPrintable(error));
+            QVERIFY(error.size() > refusal.size() + 2); // mpv's own text follows the name
+        }
+        // A refusal is the caller's alone: the stream plays on.
+        QVERIFY2(!c.status().hasError(), qPrintable(c.status().errorText()));
+        vynWait(c.play());
+        const qint64 before = c.status().positionMs;
+        QTRY_VERIFY_WITH_TIMEOUT(c.status().positionMs > before + 100 || c.status().completed, 10000);
+        vynWait(c.dispose());
+    }
+
+    // The controller's own callers see a refusal too: a speed mpv cannot play fails setPlaybackSpeed.
+    void refusedSpeedFailsTheController()
+    {
+        PlayerController c(VynDataSource::file(vynStream(VynTestStreams::Kind::Video720p)));
+        vynWait(c.initialize());
+        vynWait(c.play());
+        QVERIFY_THROWS_EXCEPTION(VynEngineError, vynWait(c.setPlaybackSpeed(1000)));
+        vynWait(c.setPlaybackSpeed(1.0));
+        QCOMPARE(engine(c)->propertyDouble("speed"), 1.0);
         vynWait(c.dispose());
     }
 
