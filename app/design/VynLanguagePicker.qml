@@ -19,6 +19,7 @@ VynDialogFrame {
         { code: "ko", flag: "🇰🇷", name: "한국어" }, { code: "tr", flag: "🇹🇷", name: "Türkçe" }
     ]
 
+    // A fixed word in every language: the languages below are each written in their own name.
     VynDialogHeader { width: parent.width; icon: "language"; title: "LANGUE" }
     Grid {
         id: grid

@@ -4,6 +4,7 @@
 // same as in French without being content of the catalog or a word the translations keep as it is,
 // is a text no translator can reach.
 #include "vyn_e2e_case.h"
+#include "vyn_test_streams.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -18,7 +19,7 @@ const QStringList kLanguages{"en", "es", "it", "de", "pt", "ru", "ar", "zh", "ja
 // playlist's name, account and server), each language's own name in the language list, and the
 // player engine's name and version.
 const QStringList kContent{"Infos Monde", "Alpha Info", "Beta Sport", "Cinéma Essai", "Le Grand Essai", "Radio Essai",
-                           "Maison", "Série Essai", "Essais", "lea", "s3cret pass", "http://127.0.0.1:", "libmpv",
+                           "Maison", "Série Essai", "Essais", "Premier Essai", "Une histoire d’essai.", "lea", "s3cret pass", "http://127.0.0.1:", "libmpv",
                            "Français", "English", "Español", "Italiano", "Deutsch", "Português", "Русский", "العربية",
                            "中文", "日本語", "한국어", "Türkçe"};
 
@@ -104,11 +105,40 @@ class TstTranslationWalk : public VynE2eCase
         QTRY_VERIFY(settled());
         QTest::qWait(500); // lists fill and texts settle
     }
-    QHash<QString, QHash<QString, QString>> walk()
+    // OK on a view of the page on top, given the focus first (the arrows' paths are the focus
+    // graph's test; this one reads texts).
+    void activate(const QString &name)
     {
-        QHash<QString, QHash<QString, QString>> pages;
+        QQuickItem *view = nullptr;
+        QTRY_VERIFY2((view = item(name)), qPrintable(name));
+        view->forceActiveFocus();
+        press(Qt::Key_Return);
+    }
+    void openFrom(const QString &name, const QString &page)
+    {
+        activate(name);
+        QTRY_COMPARE_WITH_TIMEOUT(topName(), page, 10000);
+        QTRY_VERIFY(settled());
+        QTest::qWait(500);
+    }
+    // A dialog opened from the home, read, then closed with Back.
+    void readDialog(const QString &button, QHash<QString, QString> &out)
+    {
+        goHome();
+        activate(button);
+        QTRY_VERIFY2(focused() != button, qPrintable(button)); // the dialog holds the focus
+        QTest::qWait(300);
+        collect(m_window.contentItem(), {}, out);
+        press(Qt::Key_Escape, 300);
+        QTRY_COMPARE(focused(), button); // and gives it back
+    }
+    // Fills `pages` with what every page shows: page → place → text.
+    void walk(QHash<QString, QHash<QString, QString>> &pages)
+    {
         goHome();
         collect(m_window.contentItem(), {}, pages[QStringLiteral("home")]);
+        readDialog(QStringLiteral("QUITTER"), pages[QStringLiteral("quit-dialog")]);
+        readDialog(QStringLiteral("LANGUE"), pages[QStringLiteral("language-dialog")]);
         const QList<std::tuple<QString, QString, bool>> targets{
             {"TV", "live-tv-page", false}, {"FILMS", "films-page", false}, {"SÉRIES", "series-page", false},
             {"RADIO", "radio-page", false}, {"PLAYLIST", "playlist-page", true}};
@@ -116,6 +146,22 @@ class TstTranslationWalk : public VynE2eCase
             open(name, page, button);
             collect(m_window.contentItem(), {}, pages[page]);
         }
+        // The film player with its controls shown, the episodes of a series, the library's three modes.
+        open(QStringLiteral("FILMS"), QStringLiteral("films-page"), false);
+        openFrom(QStringLiteral("films-poster-0"), QStringLiteral("vod-player"));
+        QTRY_VERIFY_WITH_TIMEOUT(vynEvaluate(topPage(), QStringLiteral("playerState.ready")).toBool(), kVynLiveStartMs);
+        press(Qt::Key_Down, 300);
+        collect(m_window.contentItem(), {}, pages[QStringLiteral("vod-player")]);
+        press(Qt::Key_Escape, 500);
+        for (const QString mode : {QStringLiteral("favorites"), QStringLiteral("history"), QStringLiteral("search")}) {
+            openFrom(QStringLiteral("rail-") + mode, QStringLiteral("library-page"));
+            QTRY_VERIFY_WITH_TIMEOUT(!vynEvaluate(topPage(), QStringLiteral("pageState.loading")).toBool(), 30000);
+            collect(m_window.contentItem(), {}, pages[QStringLiteral("library-") + mode]);
+        }
+        open(QStringLiteral("SÉRIES"), QStringLiteral("series-page"), false);
+        openFrom(QStringLiteral("series-poster-0"), QStringLiteral("episodes-page"));
+        QTRY_VERIFY_WITH_TIMEOUT(topPage()->property("loadFocused").toBool(), 30000);
+        collect(m_window.contentItem(), {}, pages[QStringLiteral("episodes-page")]);
         open(QStringLiteral("PARAMÈTRES"), QStringLiteral("settings-page"), true);
         auto *settings = topPage();
         const int sections = vynEvaluate(settings, QStringLiteral("pageState.sections.length")).toInt();
@@ -125,7 +171,6 @@ class TstTranslationWalk : public VynE2eCase
             collect(m_window.contentItem(), {}, pages[QStringLiteral("settings-%1").arg(i)]);
         }
         goHome();
-        return pages;
     }
     void setLanguage(const QString &code)
     {
@@ -153,6 +198,14 @@ private slots:
                             QJsonArray{QJsonObject{{"category_id", "3"}, {"category_name", "Essais"}}});
         m_server.setCatalog(QStringLiteral("get_series"),
                             QJsonArray{QJsonObject{{"series_id", 9}, {"name", "Série Essai"}, {"category_id", "3"}}});
+        const QJsonObject episode{{"id", "91"}, {"episode_num", 1}, {"season", 1}, {"title", "Premier Essai"},
+                                  {"container_extension", "mp4"}};
+        m_server.setSeriesInfo(QStringLiteral("9"), QJsonObject{{"info", QJsonObject{{"plot", "Une histoire d’essai."}}},
+                                                                {"episodes", QJsonObject{{"1", QJsonArray{episode}}}}});
+        const QString film = VynTestStreams::path(VynTestStreams::Kind::Video720p);
+        QVERIFY(!film.isEmpty());
+        m_server.addStreamFile(QStringLiteral("movie"), QStringLiteral("7.mp4"), film);
+        m_server.addStreamFile(QStringLiteral("series"), QStringLiteral("91.mp4"), film);
         QVERIFY(m_server.start());
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
         for (qint64 t = now - 86'400'000; t <= now + 86'400'000; t += 60'000)
@@ -160,7 +213,7 @@ private slots:
                 m_guideTitles.insert(VynTestXtreamServer::generatedTitle(id, t));
         startOnHome();
         enterXtreamPlaylist(QStringLiteral("lea"), QStringLiteral("s3cret pass"));
-        m_french = walk();
+        walk(m_french);
         QVERIFY(m_french.value(QStringLiteral("home")).size() > 5);
     }
 
@@ -176,13 +229,24 @@ private slots:
         const QHash<QString, QString> translations = readTranslations(code);
         QVERIFY2(!translations.isEmpty(), "no translations file");
         const QRegularExpression word(QStringLiteral("\\p{L}{3,}"));
+        const QRegularExpression edges(QStringLiteral("^[\\s•]+|[\\s•]+$"));
+        // A fixed word: the language picker's heading stays "LANGUE" in every language; each
+        // language under it is written in its own name, which is what a user lost in a language reads.
+        const QStringList fixedOnPurpose{QStringLiteral("language-dialog:LANGUE")};
         setLanguage(code);
-        const auto pages = walk();
+        QHash<QString, QHash<QString, QString>> pages;
+        walk(pages);
+        if (QTest::currentTestFailed())
+            setLanguage(QStringLiteral("fr"));
+        QVERIFY(!QTest::currentTestFailed());
         QStringList faults;
         for (auto page = pages.cbegin(); page != pages.cend(); ++page) {
             const QHash<QString, QString> french = m_french.value(page.key());
             for (auto it = page->cbegin(); it != page->cend(); ++it) {
-                const QString &shown = it.value();
+                // A word between separators ("  •  FILM") is looked up as the word.
+                const QString shown = QString(it.value()).remove(edges);
+                if (fixedOnPurpose.contains(page.key() + u':' + shown))
+                    continue;
                 const auto translated = translations.constFind(shown);
                 if (translated != translations.cend() && *translated != shown) {
                     faults << page.key() + QStringLiteral(": shown in French: ") + shown;
@@ -192,7 +256,7 @@ private slots:
                 // The guide's programme titles come from the server's guide.
                 const bool content = m_guideTitles.contains(shown)
                     || std::any_of(kContent.cbegin(), kContent.cend(), [&](const QString &c) { return shown.contains(c); });
-                if (!keptAsItIs && !content && french.value(it.key()) == shown && shown.contains(word))
+                if (!keptAsItIs && !content && QString(french.value(it.key())).remove(edges) == shown && shown.contains(word))
                     faults << page.key() + QStringLiteral(": not translated: ") + shown;
             }
         }
