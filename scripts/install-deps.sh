@@ -16,6 +16,8 @@ packages=(
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
   # headless runs: X server, session bus, keyring
   xvfb xauth dbus gnome-keyring libsecret-tools
+  # the format check of changed lines
+  clang-format
   # benchmarks, asset drawing
   libbenchmark-dev imagemagick
   # SIMD JSON reader of the content caches

@@ -7,6 +7,7 @@ scripts/install-deps.sh
 scripts/build.sh
 scripts/check-portable.sh
 scripts/update-translations.sh --check
+scripts/check-qml.sh
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$scratch/home" "$scratch/runtime"

@@ -537,10 +537,11 @@ QString VynEnginePlayer::errorTextFor(const QString &prefix, const QString &text
     // playback goes on: a seek it could not make ("Cannot seek in this stream." and its hint about
     // forcing it), a value it did not take ("Invalid value for option aid: x"). Not stream errors.
     static const QStringList refusals = {QString::fromUtf8("Cannot seek"), QString::fromUtf8("force-seekable"),
-                                         QString::fromUtf8("Invalid value for"), QString::fromUtf8("Invalid parameter for")};
-    if (prefix == QLatin1String("cplayer")
-        && std::any_of(refusals.begin(), refusals.end(),
-                       [&](const QString &r) { return trimmed.contains(r, Qt::CaseInsensitive); }))
+                                         QString::fromUtf8("Invalid value for"),
+                                         QString::fromUtf8("Invalid parameter for")};
+    if (prefix == QLatin1String("cplayer") && std::any_of(refusals.begin(), refusals.end(), [&](const QString &r) {
+            return trimmed.contains(r, Qt::CaseInsensitive);
+        }))
         return {};
     if (modules.contains(prefix) || (prefix == QLatin1String("ffmpeg") && trimmed.startsWith(QLatin1String("tcp:"))))
         return vynRedact(trimmed);

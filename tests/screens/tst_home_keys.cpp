@@ -368,7 +368,7 @@ private slots:
         backToCleanHome();
         QQuickItem *parent = home();
         // A poster without a picture address, and one whose picture fails, both show the film icon.
-        for (const QString image : {QString(), QStringLiteral("file:///nonexistent/poster.png")}) {
+        for (const QString &image : {QString(), QStringLiteral("file:///nonexistent/poster.png")}) {
             auto *poster = qobject_cast<QQuickItem *>(evaluate(parent, QStringLiteral(
                 "Qt.createQmlObject('import Vyn; VynNetworkPoster { title: \"Dune\"; image: \"%1\" }', this)").arg(image))
                 .value<QObject *>());

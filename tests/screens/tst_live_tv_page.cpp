@@ -173,7 +173,8 @@ private slots:
         QTest::addColumn<int>("shown");
         QTest::addColumn<bool>("keysRemoved");
         QTest::newRow("a list moves into the cache")
-            << "[{\"name\":\"Alpha TV\",\"stream_id\":\"1\",\"category_id\":\"1\",\"url\":\"http:\/\/127.0.0.1:9\/a.ts\"},7]"
+            << "[{\"name\":\"Alpha "
+               "TV\",\"stream_id\":\"1\",\"category_id\":\"1\",\"url\":\"http:\\/\\/127.0.0.1:9\\/a.ts\"},7]"
             << 1 << true;
         QTest::newRow("not JSON stays where it is") << "[{oops" << 0 << false;
         QTest::newRow("not a list stays where it is") << "{\"name\":\"Alpha TV\"}" << 0 << false;

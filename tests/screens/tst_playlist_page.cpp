@@ -386,7 +386,7 @@ private slots:
         QFETCH(QString, outcome);
         m_server->setPlaylist(playlist);
         if (status)
-            m_server->setFault(QStringLiteral("get.php"), {status});
+            m_server->setFault(QStringLiteral("get.php"), VynTestXtreamServer::Fault{.status = status});
         // Without a type parameter the link stays an M3U source.
         const QString link = m_server->base() + QStringLiteral("/get.php?username=jean+dupont&password=s3cr%26t+pw");
         m_page->setName(QStringLiteral("Liste"));
@@ -411,7 +411,7 @@ private slots:
 
     void aSecondPressWhileBusyStartsNothing()
     {
-        m_server->setFault(QStringLiteral("login"), {0, 400});
+        m_server->setFault(QStringLiteral("login"), VynTestXtreamServer::Fault{.delayMs = 400});
         fillXtream(m_server->base());
         m_page->validateAndLoad();
         QVERIFY(m_page->busy());
@@ -427,7 +427,7 @@ private slots:
 
     void closingDuringATestLeavesThePageAlone()
     {
-        m_server->setFault(QStringLiteral("login"), {0, 300});
+        m_server->setFault(QStringLiteral("login"), VynTestXtreamServer::Fault{.delayMs = 300});
         fillXtream(m_server->base());
         m_page->validateAndLoad();
         QTRY_COMPARE_WITH_TIMEOUT(m_server->count(QStringLiteral("login")), 1, 10000);

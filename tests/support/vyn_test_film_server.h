@@ -16,9 +16,9 @@ class VynTestFilmServer : public QObject
 {
 public:
     enum class Ranges {
-        NotAdvertised,    // 200 with Content-Length, no Accept-Ranges; a Range header is ignored
+        NotAdvertised,     // 200 with Content-Length, no Accept-Ranges; a Range header is ignored
         AdvertisedIgnored, // "Accept-Ranges: bytes", yet every answer is 200 from the first byte
-        NoLength,         // 200 without Content-Length or Accept-Ranges; the connection ends the body
+        NoLength,          // 200 without Content-Length or Accept-Ranges; the connection ends the body
     };
 
     explicit VynTestFilmServer(const QString &file, Ranges ranges, QObject *parent = nullptr);

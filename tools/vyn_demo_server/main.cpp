@@ -64,10 +64,11 @@ int main(int argc, char **argv)
     const QString streamBase = base + QStringLiteral("/live/") + QString::fromUtf8(QUrl::toPercentEncoding(parser.value(userOption))) + u'/'
         + QString::fromUtf8(QUrl::toPercentEncoding(parser.value(passwordOption))) + u'/';
     for (const VynDemo::FaultChannel &c : VynDemo::faultChannels())
+        // One substitution for all: the base may hold percent-encoded characters ("%2B" for a "+" in
+        // the password) that a later arg() would take for its own place markers.
         faultLines += QStringLiteral("    %1 (%2): %3%4.ts %3%5.ts\n")
-                          .arg(QString::fromUtf8(c.name), QString::fromUtf8(c.fault), streamBase)
-                          .arg(c.faultyId)
-                          .arg(c.goodId);
+                          .arg(QString::fromUtf8(c.name), QString::fromUtf8(c.fault), streamBase,
+                               QString::number(c.faultyId), QString::number(c.goodId));
     std::printf("VYN demo server ready.\n"
                 "  Serveur / server:           %s\n"
                 "  Utilisateur / user name:    %s\n"
