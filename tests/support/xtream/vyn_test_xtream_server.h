@@ -28,8 +28,8 @@ public:
         int status = 0;     // 0 keeps the route's own status
         int delayMs = 0;    // wait before answering
         Body body = Body::Normal;
-        QByteArray contentType; // replaces the route's Content-Type; "-" sends none
-        QByteArray custom;      // the body for Body::Custom
+        QByteArray contentType = {}; // replaces the route's Content-Type; "-" sends none
+        QByteArray custom = {};      // the body for Body::Custom
         bool hangUp = false;    // close the connection without any answer
         bool held = false;      // wait, however long it takes, until release() of the route
         qint64 claimedLength = -1; // the Content-Length sent instead of the body's own (-1: the real one)
