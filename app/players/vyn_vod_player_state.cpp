@@ -27,24 +27,6 @@ bool isArrow(int key)
 {
     return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
 }
-
-// Paused first so no sound runs on while the engine closes; the controller goes with its last step.
-QCoro::Task<> release(QPointer<PlayerController> controller)
-{
-    if (!controller)
-        co_return;
-    try {
-        if (!controller->isDisposed())
-            co_await controller->pause();
-    } catch (...) {
-        // a failed stream has nothing to pause
-    }
-    if (controller) {
-        co_await controller->dispose();
-        if (controller)
-            controller->deleteLater();
-    }
-}
 } // namespace
 
 VynVodPlayerState::VynVodPlayerState(QObject *parent)
@@ -191,9 +173,7 @@ QCoro::Task<> VynVodPlayerState::initialize()
         connect(controller, &PlayerController::positionChanged, this, &VynVodPlayerState::onPositionChanged);
     QPointer<VynTracks> tracks = m_tracks;
     try {
-        const auto done = co_await vynWithin(vynInitialized(controller), startLimitMs);
-        if (!done)
-            throw VynTimeoutError(QString::fromUtf8("Initialisation timed out"));
+        co_await vynWithin(vynInitialized(controller), startLimitMs, QStringLiteral("Initialisation timed out"));
         if (!guard || m_ended)
             co_return;
         co_await controller->setLooping(false);
@@ -492,5 +472,14 @@ void VynVodPlayerState::end()
     // No signal here: this also runs while the view is being torn down.
     QPointer<PlayerController> controller = m_controller;
     m_controller = nullptr;
-    vynDetach(release(controller));
+    vynDetach([](QPointer<PlayerController> c) -> QCoro::Task<> {
+        // Paused first so no sound runs on while the engine closes.
+        try {
+            if (c && !c->isDisposed())
+                co_await c->pause();
+        } catch (...) {
+            // a failed stream has nothing to pause
+        }
+        co_await vynReleaseController(c);
+    }(controller));
 }
