@@ -2,6 +2,7 @@
 
 #include "vyn_async.h"
 #include "vyn_error.h"
+#include "vyn_keys.h"
 #include "vyn_library.h"
 #include "vyn_live_preferences.h"
 #include "vyn_media_async.h"
@@ -18,11 +19,6 @@ const QString VynVodPlayerState::returnName = QStringLiteral("VYN VOD Return");
 const QString VynVodPlayerState::playName = QStringLiteral("VYN VOD Play");
 
 namespace {
-bool isSelectKey(int key)
-{
-    return key == Qt::Key_Select || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
-}
-
 bool isArrow(int key)
 {
     return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
@@ -425,7 +421,7 @@ VynVodPlayerState::KeyResult VynVodPlayerState::handleKey(int key, bool isAutoRe
         return {true, playName};
     }
     if (onPage) {
-        if (isArrow(key) || isSelectKey(key)) {
+        if (isArrow(key) || vynIsActivateKey(key)) {
             showControls();
             return {true, playName};
         }
