@@ -80,8 +80,8 @@ const QString *countryCodeIgnoringCase(QStringView key)
     return nullptr;
 }
 
-// _prefix: ^(france|fr|...|pt)\s*[|:]\s* with the i flag. Returns the match end (or -1) and the
-// table's code for the word.
+// The country prefix of a name: a country word of the table (letter case ignored), blanks, "|" or
+// ":", blanks, as in "FR | TF1". Returns the match end (or -1) and the table's code for the word.
 qsizetype matchPrefix(QStringView s, const QString **code = nullptr)
 {
     qsizetype i = 0;
@@ -117,8 +117,9 @@ void appendView(Buffer &out, QStringView v)
     out.append(v.utf16(), v.size());
 }
 
-// Step 2 of vynChannelName: every `_quality` match becomes a blank. False when nothing matched
-// (out is then left empty).
+// vynChannelName, after the country prefix: every picture-quality or codec word (HD, FHD, Full HD,
+// 4K, 1080p, HEVC, H264 ...) becomes a blank, so one channel in several qualities keeps one name.
+// False when nothing matched (out is then left empty).
 bool removeQualityWords(QStringView s, Buffer &out)
 {
     qsizetype copied = 0;
@@ -129,7 +130,7 @@ bool removeQualityWords(QStringView s, Buffer &out)
         case words::FullHd: case words::Fhd: case words::Uhd: case words::Hd: case words::Sd:
         case words::K4: case words::K8: case words::P2160: case words::P1080: case words::P720:
         case words::P576: case words::P480: case words::Hevc: case words::H265: case words::H264:
-            matchEnd = e; // ("4320" is not a `_quality` word)
+            matchEnd = e; // ("4320" is not a quality word)
             break;
         case words::Full:
             matchEnd = words::fullHdTail(s, e);
@@ -150,7 +151,9 @@ bool removeQualityWords(QStringView s, Buffer &out)
     return changed;
 }
 
-// Step 3: \s*[\[(](?:source|server|serveur)\s+[^\])]+[\])] -> blank, letter case ignored.
+// vynChannelName, after the quality words: a source marker such as "[Source 2]" or "(serveur B)",
+// with the blanks before it, becomes a blank, letter case ignored:
+// \s*[\[(](?:source|server|serveur)\s+[^\])]+[\])]. The same channel from two servers keeps one name.
 bool removeSourceMarkers(QStringView s, Buffer &out)
 {
     qsizetype copied = 0, pos = 0;
@@ -196,7 +199,7 @@ bool removeSourceMarkers(QStringView s, Buffer &out)
     return changed;
 }
 
-// Steps 4 and 5: every run of [ ] ( ) | -> blank; `\s+` -> blank; trim.
+// vynChannelName, last: every run of [ ] ( ) | and blanks becomes one blank, then the ends are trimmed.
 void bracketsAndBlanks(QStringView s, Buffer &out)
 {
     auto isBracket = [](char16_t c) { return c == u'[' || c == u']' || c == u'(' || c == u')' || c == u'|'; };
@@ -230,7 +233,7 @@ void bracketsAndBlanks(QStringView s, Buffer &out)
 }
 
 // vynChannelName into a buffer; prefixCode (optional) receives the country code of a leading
-// `_prefix` match, or nullptr.
+// country prefix, or nullptr.
 void channelNameInto(QStringView name, Buffer &out, const QString **prefixCode = nullptr)
 {
     QStringView s = name;
@@ -264,7 +267,7 @@ bool epgCounts(QStringView t)
 struct GroupInfo
 {
     QString key;        // g = norm(vynChannelName(groupTitle))
-    QString prefixCode; // country from the group (step 4, second and third tests)
+    QString prefixCode; // the group's country: its prefix, else the whole group name when it is a country word
 };
 
 GroupInfo groupInfo(const QString &groupTitle)
@@ -332,7 +335,8 @@ void keyInto(const VynChannelSource &s, const GroupInfo &group, Buffer &key, Buf
 
 QString doubleText(double d)
 {
-    // The reference number text: integral values keep ".0"; exponents outside [-7, 21) use e-notation.
+    // A number that is not a whole 64-bit integer: integral values keep ".0"; exponents outside
+    // [-7, 21) use e-notation without leading zeros; NaN and the infinities by name.
     if (std::isnan(d))
         return QStringLiteral("NaN");
     if (std::isinf(d))

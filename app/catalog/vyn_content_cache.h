@@ -19,25 +19,25 @@ inline const QString kVynVodStreamsCache = QStringLiteral("vyn_vod_streams_cache
 inline const QString kVynSeriesCategoriesCache = QStringLiteral("vyn_series_categories_cache.json");
 inline const QString kVynSeriesCache = QStringLiteral("vyn_series_cache.json");
 
-// `_vynContentCacheFile`: data directory + "/" + name.
+// The path of a cache file: data directory + "/" + name.
 QString vynContentCacheFile(const QString &file);
 
-// `_vynReadFreshContentCache`: the cached data of the current source (memory first, then disk),
+// The cached data of the current source (memory first, then disk),
 // or nothing. Never fails; the age of the content plays no part.
 QCoro::Task<std::optional<QJsonValue>> vynReadFreshContentCache(QString file);
 
-// `_vynWriteContentCache`: stores one catalog through a temporary file and a rename, unless the
+// Stores one catalog through a temporary file and a rename, unless the
 // source changes meanwhile. dataUtf8, when given, is the JSON text of data and is written as it is.
 QCoro::Task<> vynWriteContentCache(QString file, QJsonValue data, QByteArray dataUtf8 = {});
 
-// `_vynFetchAndSaveCatalog`: downloads, checks ("Playlist modifiée", "Catalogue invalide") and stores.
+// Downloads, checks ("Playlist modifiée", "Catalogue invalide") and stores.
 QCoro::Task<QJsonValue> vynFetchAndSaveCatalog(QString action, QString file);
 
-// `_vynXtreamActionCached`: the cache first (renewing a stale entry in the background), else one
+// The data of an Xtream action: the cache first (renewing a stale entry in the background), else one
 // download shared by every caller asking for the same action of the same source.
 QCoro::Task<QJsonValue> vynXtreamActionCached(QString action, QString file, bool forceRefresh = false);
 
-// `_vynXtreamActionCached` for the film list (file kVynVodStreamsCache) or the series list
+// vynXtreamActionCached for the film list (file kVynVodStreamsCache) or the series list
 // (kVynSeriesCache), in the compact form the pages read: the same data, read from the file with the
 // SIMD parser. Fails as vynXtreamActionCached does.
 QCoro::Task<VynContentListPtr> vynXtreamListCached(QString action, QString file);

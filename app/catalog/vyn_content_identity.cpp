@@ -38,7 +38,7 @@ char16_t canonicalize(char16_t c)
     return u < 0x80 ? c : u;
 }
 
-// vynIsFrench over an already lower-cased text: the words of _normalize's result, read on the fly
+// vynIsFrench over an already lower-cased text: the words of normalizeLanguageText's result, read on the fly
 // (ç -> c, é è ê ë -> e, _ -> -; trimming changes no word).
 bool isFrenchLowered(QStringView s, bool subtitles)
 {
@@ -185,7 +185,7 @@ void vynContentIdentityInto(QStringView title, QVarLengthArray<char16_t, 256> &o
     using Buffer = QVarLengthArray<char16_t, 256>;
     auto view = [](const Buffer &b) { return QStringView(b.constData(), b.size()); };
 
-    // 1. lower-case (full Unicode), fold accents.
+    // Lower-case (full Unicode), accents folded.
     Buffer s1;
     lowerInto(title, s1);
     for (char16_t &c : s1)
@@ -194,7 +194,7 @@ void vynContentIdentityInto(QStringView title, QVarLengthArray<char16_t, 256> &o
     const QStringView v1 = view(s1);
     const qsizetype n = v1.size();
 
-    // 2. \[[^\]]*\] | \([^\)]*(?:4k|uhd|fhd|full\s*hd|hd|sd|vf|vff|vfi|multi|fr|en|ar)[^\)]*\) -> blank.
+    // Bracketed tags: \[[^\]]*\] | \([^\)]*(?:4k|uhd|fhd|full\s*hd|hd|sd|vf|vff|vfi|multi|fr|en|ar)[^\)]*\) -> blank.
     //    Any of those groups inside the brackets is one of 4k, hd, sd, vf, multi, fr, en, ar; the
     //    text is lower-case, so a plain search is the `i` flag.
     Buffer s2;
@@ -259,7 +259,7 @@ void vynContentIdentityInto(QStringView title, QVarLengthArray<char16_t, 256> &o
         v2 = view(s2);
     }
 
-    // 3. \b(?:4k|uhd|2160p?|fhd|1080p?|720p?|hd|sd|vf|vff|vfi|multi|multilang|multi-lang)\b -> blank.
+    // Quality and version words: \b(?:4k|uhd|2160p?|fhd|1080p?|720p?|hd|sd|vf|vff|vfi|multi|multilang|multi-lang)\b -> blank.
     Buffer s3;
     {
         qsizetype copied = 0;
@@ -280,7 +280,7 @@ void vynContentIdentityInto(QStringView title, QVarLengthArray<char16_t, 256> &o
         s3.append(v2.utf16() + copied, v2.size() - copied);
     }
 
-    // 4. \s+[a-z]{2,3}\s*$ -> blank (the blank is dropped by step 5 anyway).
+    // A trailing language code: \s+[a-z]{2,3}\s*$ -> blank (the blank goes when the words are joined below).
     QStringView s4 = view(s3);
     {
         qsizetype e = s4.size();
@@ -298,7 +298,8 @@ void vynContentIdentityInto(QStringView title, QVarLengthArray<char16_t, 256> &o
         }
     }
 
-    // 5.-8. words of [a-z0-9], plural of the last word, joined by single blanks.
+    // The words of [a-z0-9] joined by single blanks; a last word of five letters or more loses a
+    // final "s", so a singular and a plural title fold together.
     out.clear();
     qsizetype i = 0, lastStart = -1;
     const qsizetype m = s4.size();

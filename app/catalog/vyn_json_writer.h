@@ -1,6 +1,7 @@
 #pragma once
 // Compact JSON text written member by member, so objects keep the member order the cache files
-// have always had (QJsonObject sorts its keys). UTF-8 output; strings escaped as the reference JSON encoder does.
+// have always had (QJsonObject sorts its keys). UTF-8 output; strings
+// escaped as vyn::text::appendJsonString does (only what JSON requires, lone surrogates as \uxxxx).
 
 #include <QByteArray>
 #include <QJsonValue>

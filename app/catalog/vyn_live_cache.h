@@ -13,10 +13,10 @@
 
 inline const QString kVynLiveCacheFile = QStringLiteral("vyn_live_cache.json");
 
-// `_vynLiveCacheFile`: data directory + "/vyn_live_cache.json".
+// The path of the live cache: data directory + "/vyn_live_cache.json".
 QString vynLiveCacheFile();
 
-// `_writeVynLiveCache`: writes the file with the current source key and time (temporary file, then rename).
+// Writes the live cache with the current source key and time (temporary file, then rename).
 QCoro::Task<> vynWriteLiveCache(QJsonArray categories, QJsonArray channels);
 // The same from ready JSON texts of the two arrays (UTF-8), as the refresh produces them.
 QCoro::Task<> vynWriteLiveCacheText(QByteArray categoriesJson, QByteArray channelsJson);
@@ -33,10 +33,10 @@ struct VynM3uLiveLists
 };
 VynM3uLiveLists vynM3uLiveLists(const QByteArray &body, const QByteArray &contentType);
 
-// `_decodeVynLiveCache`: the object when the text is a JSON object, else nothing.
+// The live cache's object when the text is a JSON object, else nothing.
 std::optional<QJsonObject> vynDecodeLiveCache(const QByteArray &text);
 
-// `_readVynLiveCache`: the live cache of the current source (an object without "source" is
+// The live cache of the current source (an object without "source" is
 // accepted), or nothing. Never fails.
 QCoro::Task<std::optional<QJsonObject>> vynReadLiveCache();
 
@@ -50,7 +50,7 @@ bool vynIsRadioCategory(QStringView name);
 // The category name table of a live cache: text form of "id" -> text form of "name".
 QHash<QString, QString> vynLiveCategoryNames(const QJsonObject &cache);
 
-// `_mergedTv`: the merged channels of a live cache, radio categories left out unless asked.
+// The merged channels of a live cache, radio categories left out unless asked.
 QList<VynMergedChannel> vynMergedTv(const QJsonObject &cache, bool includeRadio = false);
 QList<VynMergedChannel> vynMergedTv(const VynLiveSources &cache, bool includeRadio = false);
 // The same, moving the sources into the channels.

@@ -85,7 +85,7 @@ private:
     QList<Category> m_categories;
 };
 
-// vynParseM3u / _parseM3u over decoded text. The playlist shares the text.
+// The playlist of decoded text; the playlist shares the text.
 // Every parser throws VynFormatError for a text of 4 GiB or more.
 VynM3uPlaylist vynParseM3u(const QString &text);
 VynM3uPlaylist vynParseM3u(QStringView text); // parses a copy

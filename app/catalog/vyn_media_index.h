@@ -9,10 +9,10 @@
 #include <QList>
 #include <QString>
 
-// `_channelMedia`: the "TV" record of a merged channel (first source's url, icon and group title;
-// every source's id and JSON form).
+// The "TV" record of a merged channel: the first source's url, icon and group title, with every
+// source's id and JSON form so that the record can be turned back into the whole channel.
 VynMedia vynChannelMedia(const VynMergedChannel &channel);
-// `_mediaChannel`: the merged channel of a record (its stored sources, or one made from the record).
+// The merged channel of a record: its stored sources, or one source made from the record itself.
 VynMergedChannel vynMediaChannel(const VynMedia &media);
 
 // One kind's records for the search index. A channel's sources stay as sources beside its record
@@ -33,13 +33,15 @@ struct VynKindRecords
 // into records on workers at the same time. The same records as vynAllMedia of each kind.
 QCoro::Task<QList<VynKindRecords>> vynIndexMedia();
 
-// `_allMedia`: every live channel, radio station, film and series of the source as records, for
-// kind "TOUT", "TV", "RADIO", "FILMS" or "SÉRIES".
+// Every live channel, radio station, film and series of the source as records, for kind "TOUT",
+// "TV", "RADIO", "FILMS" or "SÉRIES".
 QCoro::Task<QList<VynMedia>> vynAllMedia(QString kind);
 
-// `_streamUrl`: base + "/" + kind + "/" + E(user) + "/" + E(pass) + "/" + E(id) + "." + extension
-// (extension reduced to A-Z, a-z, 0-9). Fails with "Aucune playlist Xtream configurée".
+// The playable address of a film or an episode: base + "/" + kind + "/" + user placeholder + "/" +
+// password placeholder + "/" + the path-encoded id + "." + the extension reduced to A-Z, a-z, 0-9.
+// The placeholders keep the credentials out of the stored records; the engine puts them back when it
+// opens the address. Fails with "Aucune playlist Xtream configurée".
 QCoro::Task<QString> vynStreamUrl(QString kind, QString id, QString extension);
 
-// `_migrateTvLibrary`: re-points the library's TV records at the merged channels of the live cache.
+// Re-points the library's TV records at the merged channels of the live cache.
 QCoro::Task<> vynMigrateTvLibrary();

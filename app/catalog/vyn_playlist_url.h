@@ -16,7 +16,9 @@ struct VynXtreamCredentials
     QVariantMap toMap() const;
 };
 
-// `_vynXtreamCredentials` over the stored values (a null QString stands for an absent key).
+// The Xtream credentials of a configuration: nothing unless the type is "xtream" and the server
+// (trimmed, without trailing "/"), the user name (trimmed) and the password (as typed) are all
+// present; a null QString stands for an absent key.
 std::optional<VynXtreamCredentials> vynXtreamCredentials(const QString &playlistType, const QString &server,
                                                          const QString &username, const QString &password);
 
@@ -25,7 +27,7 @@ std::optional<VynXtreamCredentials> vynXtreamCredentials(const QString &playlist
 // `converted` (optional) tells which of the two happened.
 QVariantMap vynNormalizePlaylist(const QVariantMap &description, bool *converted = nullptr);
 
-// The playlist page's fields, as `_valid` reads and may change them.
+// The playlist page's fields, as vynValidatePlaylist reads and may change them.
 struct VynPlaylistForm
 {
     QString type; // "xtream" or "m3u"
@@ -36,7 +38,7 @@ struct VynPlaylistForm
     QString m3uUrl;
 };
 
-// Result of `_valid`: ok, or the (untranslated French) message and the field to focus.
+// Result of vynValidatePlaylist: ok, or the (untranslated French) message and the field to focus.
 struct VynPlaylistValidation
 {
     enum class Field { None, Name, Server, Username, Password, M3uUrl };
@@ -45,7 +47,7 @@ struct VynPlaylistValidation
     Field focus = Field::None;
 };
 
-// `_valid` of the playlist page: may switch form.type to "xtream" and fill server, username and password
+// The check of the playlist page before it saves: may switch form.type to "xtream" and fill server, username and password
 // (conversion of a get.php link); then checks the fields top to bottom, so the message and the
 // focus go to the first field on screen that is wrong.
 VynPlaylistValidation vynValidatePlaylist(VynPlaylistForm &form);

@@ -8,7 +8,7 @@
 
 inline constexpr std::chrono::milliseconds kVynM3uTimeout{30000};
 
-// `_refreshCatalogs`: the failure labels ("TV / Radio", "Films", "Séries"), each once, in order of
+// Returns the failure labels ("TV / Radio", "Films", "Séries"), each once, in order of
 // first occurrence; empty on complete success. Joins a refresh already running. Fails as a whole
 // without a configured playlist and for any failure of an M3U source.
 QCoro::Task<QStringList> vynCatalogRefresh();

@@ -14,7 +14,7 @@
 
 class VynLibrary;
 
-// `_vynXtreamCredentials` over the library's stored values; nothing for an incomplete or non-Xtream source.
+// vynXtreamCredentials over the library's stored values; nothing for an incomplete or non-Xtream source.
 std::optional<VynXtreamCredentials> vynStoredXtreamCredentials(const VynLibrary *library);
 
 // URL query component: unreserved characters stay, a space becomes "+", the rest %XX (UTF-8, upper case).
@@ -34,7 +34,7 @@ QString vynXtreamLiveAddress(const VynXtreamCredentials &credentials, const QStr
 // Request time limit of the player API.
 inline constexpr std::chrono::milliseconds kVynXtreamTimeout{25000};
 
-// `_vynXtreamAction`: one API request, decoded on a background worker. Fails with
+// One player API request, decoded on a background worker. Fails with
 // "Aucune playlist Xtream configurée", "serveur " + status, a time-out, a network or a format error.
 QCoro::Task<QJsonValue> vynXtreamAction(QString action, VynXtreamParams extra = {});
 // The same, keeping the answer's UTF-8 text for a cache write.

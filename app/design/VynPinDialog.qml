@@ -40,8 +40,12 @@ VynDialogFrame {
             border.width: 2
             border.color: field.activeFocus ? VynColors.accent : VynColors.color(0xFF202A30)
         }
-        Keys.onReturnPressed: root.confirm()
-        Keys.onEnterPressed: root.confirm()
+        Keys.onPressed: (event) => {
+            if (VynKeys.isSubmit(event.key)) {
+                event.accepted = true
+                root.confirm()
+            }
+        }
     }
     Row {
         anchors.right: parent.right

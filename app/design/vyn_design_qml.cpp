@@ -4,11 +4,12 @@
 #include "vyn_colors.h"
 #include "vyn_dialogs.h"
 #include "vyn_focus_navigator.h"
+#include "vyn_keys.h"
 
 #include <QQmlEngine>
 
 void vynRegisterDesignQmlTypes()
 {
-    qmlRegisterTypesAndRevisions<VynColors, VynFocusNavigator, VynPremiumBackground, VynCinemaBeams, VynDialogs,
-                                 VynDialogAnswer>("Vyn", 1);
+    qmlRegisterTypesAndRevisions<VynColors, VynFocusNavigator, VynKeys, VynPremiumBackground, VynCinemaBeams,
+                                 VynDialogs, VynDialogAnswer>("Vyn", 1);
 }

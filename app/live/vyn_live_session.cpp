@@ -15,40 +15,10 @@
 Q_LOGGING_CATEGORY(lcLive, "vyn.live", QtWarningMsg)
 
 namespace {
-// A step raced against a timer: whichever ends first decides; the step itself runs on regardless.
-struct Race
-{
-    bool done = false;
-    std::exception_ptr error;
-    std::shared_ptr<QTimer> timer;
-};
-
-QCoro::Task<> runInto(QCoro::Task<> task, std::shared_ptr<Race> race)
-{
-    try {
-        co_await std::move(task);
-    } catch (...) {
-        race->error = std::current_exception();
-    }
-    race->done = true;
-    race->timer->start(0); // wakes the waiting side at once
-}
-
+// The session's steps race their time limits through the shared vynWithin.
 QCoro::Task<> within(QCoro::Task<> task, int ms, QString timeoutText)
 {
-    auto race = std::make_shared<Race>();
-    // Deleted later: the last reference may go inside the timer's own timeout signal.
-    race->timer = std::shared_ptr<QTimer>(new QTimer, [](QTimer *t) { t->deleteLater(); });
-    race->timer->setSingleShot(true);
-    vynDetach(runInto(std::move(task), race));
-    if (!race->done) {
-        race->timer->start(ms);
-        co_await *race->timer;
-    }
-    if (!race->done)
-        throw VynTimeoutError(timeoutText);
-    if (race->error)
-        std::rethrow_exception(race->error);
+    return vynWithin(std::move(task), ms, std::move(timeoutText));
 }
 
 int heightOf(const VynSourceHealth &health, const VynChannelSource &source)

@@ -2,9 +2,8 @@
 
 #include "vyn_player_controller.h"
 
-QCoro::Task<bool> vynInitialized(QPointer<PlayerController> controller)
+QCoro::Task<> vynInitialized(QPointer<PlayerController> controller)
 {
     if (controller)
         co_await controller->initialize();
-    co_return true;
 }

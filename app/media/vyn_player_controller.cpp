@@ -361,3 +361,16 @@ void PlayerController::handleApplicationStateChanged(Qt::ApplicationState state)
 void PlayerController::playLater() { vynDetach(play()); }
 void PlayerController::pauseLater() { vynDetach(pause()); }
 void PlayerController::seekLater(qint64 positionMs) { vynDetach(seekTo(positionMs)); }
+
+QCoro::Task<> vynReleaseController(QPointer<PlayerController> controller)
+{
+    if (!controller)
+        co_return;
+    try {
+        co_await controller->dispose();
+    } catch (...) {
+        // the engine may already have lost the player; the controller goes all the same
+    }
+    if (controller)
+        controller->deleteLater();
+}

@@ -92,3 +92,8 @@ private:
     bool m_looping = false;
     QPointer<VynPlayerEventChannel> m_channel;
 };
+
+// Disposes a controller its owner is done with and deletes it later, as its own signal may be what
+// led here. A null or already deleted controller is nothing to do; one whose dispose fails is deleted
+// all the same, since nothing more can be done with it.
+QCoro::Task<> vynReleaseController(QPointer<PlayerController> controller);

@@ -2,10 +2,10 @@
 #include "vyn_engine_player.h"
 #include "vyn_host_channel.h"
 #include "vyn_languages.h"
-#include "vyn_media_async.h"
 #include "vyn_player_controller.h"
 #include "vyn_windows_video.h"
 
+#include "vyn_async.h"
 #include "vyn_error.h"
 
 #include <QHash>
@@ -24,6 +24,9 @@ VynEnginePlayer *enginePlayerFor(qint64 playerId)
 }
 
 bool isPseudoTrack(const QString &id) { return id == QLatin1String("auto") || id == QLatin1String("no"); }
+
+// A track list that is late is given up on: the preferences are optional and nobody sees this text.
+const QString listTimeoutText = QStringLiteral("Track list timed out");
 } // namespace
 
 VynTracks::VynTracks(PlayerController *controller, std::function<void(const QString &)> onCue,
@@ -105,22 +108,20 @@ QCoro::Task<> VynTracks::preferences()
     try {
         if (!m_controller)
             throw VynStateError(QString::fromUtf8("Lecteur fermé"));
-        const auto tracks = co_await vynWithin(m_controller->getAudioTracks(), listWaitMs);
+        const auto tracks = co_await vynWithin(m_controller->getAudioTracks(), listWaitMs, listTimeoutText);
         if (!guard || !m_active)
             co_return;
-        if (tracks) {
-            for (const QString &code : order) {
-                const auto track = findAudioFor(*tracks, code);
-                if (!track)
-                    continue;
-                if (!m_controller)
-                    throw VynStateError(QString::fromUtf8("Lecteur fermé"));
-                co_await m_controller->selectAudioTrack(track->id);
-                if (!guard)
-                    co_return;
-                audioLanguage = code;
-                break;
-            }
+        for (const QString &code : order) {
+            const auto track = findAudioFor(tracks, code);
+            if (!track)
+                continue;
+            if (!m_controller)
+                throw VynStateError(QString::fromUtf8("Lecteur fermé"));
+            co_await m_controller->selectAudioTrack(track->id);
+            if (!guard)
+                co_return;
+            audioLanguage = code;
+            break;
         }
     } catch (...) {
         audioLanguage.reset(); // optional: a failed audio choice still lets subtitles be chosen
@@ -133,18 +134,18 @@ QCoro::Task<> VynTracks::preferences()
             co_await selectSubtitle(std::nullopt);
             co_return;
         }
-        const auto entries = co_await vynWithin(subtitles(), listWaitMs);
-        if (!guard || !m_active || !entries)
+        const auto entries = co_await vynWithin(subtitles(), listWaitMs, listTimeoutText);
+        if (!guard || !m_active)
             co_return;
         if (mode != QLatin1String("auto")) {
-            co_await selectSubtitle(findSubtitleFor(*entries, mode));
+            co_await selectSubtitle(findSubtitleFor(entries, mode));
             co_return;
         }
         // Subtitles only in a language preferred to the audio language that was found.
         for (const QString &code : order) {
             if (audioLanguage && code == *audioLanguage)
                 break;
-            if (const auto entry = findSubtitleFor(*entries, code)) {
+            if (const auto entry = findSubtitleFor(entries, code)) {
                 co_await selectSubtitle(entry);
                 co_return;
             }

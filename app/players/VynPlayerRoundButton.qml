@@ -37,8 +37,7 @@ Item {
         onClicked: { root.forceActiveFocus(); root.activated() }
     }
     Keys.onPressed: (event) => {
-        if (event.key === Qt.Key_Select || event.key === Qt.Key_Return || event.key === Qt.Key_Enter
-                || event.key === Qt.Key_Space) {
+        if (VynKeys.isActivate(event.key)) {
             event.accepted = true
             root.activated()
         }

@@ -3,6 +3,7 @@
 #include "vyn_async.h"
 #include "vyn_live_preferences.h"
 #include "vyn_dialogs.h"
+#include "vyn_keys.h"
 #include "vyn_track_dialogs.h"
 #include "vyn_translations.h"
 
@@ -12,10 +13,6 @@ const QString VynFullscreenPlayerState::pageFocusName = QStringLiteral("vyn-full
 const QString VynFullscreenPlayerState::backButtonName = QStringLiteral("player-back");
 
 namespace {
-bool isSelectKey(int key)
-{
-    return key == Qt::Key_Select || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
-}
 
 // Remotes that send no channel key code still name the key.
 bool labelSays(int key, const QString &text, const char *a, const char *b)
@@ -419,7 +416,7 @@ QCoro::Task<> VynFullscreenPlayerState::trackDialog(bool audio)
 VynFullscreenPlayerState::KeyResult VynFullscreenPlayerState::handleKey(int key, const QString &text, bool isAutoRepeat,
                                                                        const QString &focused, bool rtl)
 {
-    if (isAutoRepeat && isSelectKey(key))
+    if (isAutoRepeat && vynIsActivateKey(key))
         return {true, {}};
 
     const bool onControl = !focused.isEmpty() && focused != pageFocusName;
@@ -435,11 +432,11 @@ VynFullscreenPlayerState::KeyResult VynFullscreenPlayerState::handleKey(int key,
             return {true, order.at(next)};
         }
         // The focused button acts on OK itself; Up and Down belong to the ordinary focus moves.
-        if (isSelectKey(key) || key == Qt::Key_Up || key == Qt::Key_Down)
+        if (vynIsActivateKey(key) || key == Qt::Key_Up || key == Qt::Key_Down)
             return {false, {}};
     }
 
-    if (isSelectKey(key)) {
+    if (vynIsActivateKey(key)) {
         togglePlayPause();
         return {true, {}};
     }

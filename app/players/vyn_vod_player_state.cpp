@@ -2,6 +2,7 @@
 
 #include "vyn_async.h"
 #include "vyn_error.h"
+#include "vyn_keys.h"
 #include "vyn_library.h"
 #include "vyn_live_preferences.h"
 #include "vyn_media_async.h"
@@ -18,32 +19,9 @@ const QString VynVodPlayerState::returnName = QStringLiteral("VYN VOD Return");
 const QString VynVodPlayerState::playName = QStringLiteral("VYN VOD Play");
 
 namespace {
-bool isSelectKey(int key)
-{
-    return key == Qt::Key_Select || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
-}
-
 bool isArrow(int key)
 {
     return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
-}
-
-// Paused first so no sound runs on while the engine closes; the controller goes with its last step.
-QCoro::Task<> release(QPointer<PlayerController> controller)
-{
-    if (!controller)
-        co_return;
-    try {
-        if (!controller->isDisposed())
-            co_await controller->pause();
-    } catch (...) {
-        // a failed stream has nothing to pause
-    }
-    if (controller) {
-        co_await controller->dispose();
-        if (controller)
-            controller->deleteLater();
-    }
 }
 } // namespace
 
@@ -191,9 +169,7 @@ QCoro::Task<> VynVodPlayerState::initialize()
         connect(controller, &PlayerController::positionChanged, this, &VynVodPlayerState::onPositionChanged);
     QPointer<VynTracks> tracks = m_tracks;
     try {
-        const auto done = co_await vynWithin(vynInitialized(controller), startLimitMs);
-        if (!done)
-            throw VynTimeoutError(QString::fromUtf8("Initialisation timed out"));
+        co_await vynWithin(vynInitialized(controller), startLimitMs, QStringLiteral("Initialisation timed out"));
         if (!guard || m_ended)
             co_return;
         co_await controller->setLooping(false);
@@ -445,7 +421,7 @@ VynVodPlayerState::KeyResult VynVodPlayerState::handleKey(int key, bool isAutoRe
         return {true, playName};
     }
     if (onPage) {
-        if (isArrow(key) || isSelectKey(key)) {
+        if (isArrow(key) || vynIsActivateKey(key)) {
             showControls();
             return {true, playName};
         }
@@ -492,5 +468,14 @@ void VynVodPlayerState::end()
     // No signal here: this also runs while the view is being torn down.
     QPointer<PlayerController> controller = m_controller;
     m_controller = nullptr;
-    vynDetach(release(controller));
+    vynDetach([](QPointer<PlayerController> c) -> QCoro::Task<> {
+        // Paused first so no sound runs on while the engine closes.
+        try {
+            if (c && !c->isDisposed())
+                co_await c->pause();
+        } catch (...) {
+            // a failed stream has nothing to pause
+        }
+        co_await vynReleaseController(c);
+    }(controller));
 }

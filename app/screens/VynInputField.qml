@@ -83,7 +83,7 @@ Column {
                 color: eye.activeFocus ? VynColors.accent : VynColors.textMuted
             }
             Keys.onPressed: (event) => {
-                if (!event.isAutoRepeat && [Qt.Key_Return, Qt.Key_Enter, Qt.Key_Select, Qt.Key_Space].includes(event.key)) {
+                if (!event.isAutoRepeat && VynKeys.isActivate(event.key)) {
                     event.accepted = true
                     root.toggleHidden()
                 }

@@ -58,7 +58,7 @@ VynSectionBackScope {
             root.focusTarget(to)
             return
         }
-        if (activate && !event.isAutoRepeat && form.isSelectKey(event.key)) {
+        if (activate && !event.isAutoRepeat && VynKeys.isActivate(event.key)) {
             event.accepted = true
             activate()
         }

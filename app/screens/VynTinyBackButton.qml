@@ -28,7 +28,7 @@ Item {
         }
     }
     Keys.onPressed: (event) => {
-        if (!event.isAutoRepeat && [Qt.Key_Return, Qt.Key_Enter, Qt.Key_Select, Qt.Key_Space].includes(event.key)) {
+        if (!event.isAutoRepeat && VynKeys.isActivate(event.key)) {
             event.accepted = true
             root.trigger()
         }

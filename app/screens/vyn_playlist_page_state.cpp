@@ -7,6 +7,7 @@
 #include "vyn_dialogs.h"
 #include "vyn_error.h"
 #include "vyn_http.h"
+#include "vyn_keys.h"
 #include "vyn_library.h"
 #include "vyn_live_cache.h"
 #include "vyn_playlist_url.h"
@@ -46,12 +47,6 @@ const QStringList kErasedKeys = {
     QStringLiteral("vyn_xtream_username"), QString::fromLatin1(VynLibrary::kPasswordKey), QStringLiteral("vyn_m3u_url"),
     QStringLiteral("vyn_live_categories"), QStringLiteral("vyn_live_channels"), QStringLiteral("vyn_playlist_last_test"),
 };
-
-bool isSubmitKey(int key)
-{
-    // Space types a space in a text field; it is no submit there.
-    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Select;
-}
 
 QString fieldFor(VynPlaylistValidation::Field field)
 {
@@ -164,18 +159,13 @@ void VynPlaylistPageState::load()
     emit focusRequested(kName);
 }
 
-bool VynPlaylistPageState::isSelectKey(int key)
-{
-    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Select || key == Qt::Key_Space;
-}
-
 QString VynPlaylistPageState::move(const QString &target, int key, bool autoRepeat)
 {
     const bool xtream = m_type == kXtream;
     const QString field = xtream ? kPassword : kM3u;
     const QString tile = xtream ? kTileXtream : kTileM3u;
     if (target == kName) {
-        if (key == Qt::Key_Down || isSubmitKey(key))
+        if (key == Qt::Key_Down || vynIsSubmitKey(key))
             return tile;
     } else if (target == kTileXtream || target == kTileM3u) {
         const bool isXtreamTile = target == kTileXtream;
@@ -186,29 +176,29 @@ QString VynPlaylistPageState::move(const QString &target, int key, bool autoRepe
         if (key == Qt::Key_Left && !isXtreamTile)
             return kTileXtream;
         // Down changes the type on a repeat too; OK only on the first press.
-        if (key == Qt::Key_Down || (isSelectKey(key) && !autoRepeat)) {
+        if (key == Qt::Key_Down || (vynIsActivateKey(key) && !autoRepeat)) {
             setType(isXtreamTile ? kXtream : kM3uType);
             return isXtreamTile ? kServer : kM3u;
         }
     } else if (target == kServer) {
         if (key == Qt::Key_Up)
             return kTileXtream;
-        if (key == Qt::Key_Down || isSubmitKey(key))
+        if (key == Qt::Key_Down || vynIsSubmitKey(key))
             return kUsername;
     } else if (target == kUsername) {
         if (key == Qt::Key_Up)
             return kServer;
-        if (key == Qt::Key_Down || isSubmitKey(key))
+        if (key == Qt::Key_Down || vynIsSubmitKey(key))
             return kPassword;
     } else if (target == kPassword) {
         if (key == Qt::Key_Up)
             return kUsername;
-        if (key == Qt::Key_Down || isSubmitKey(key))
+        if (key == Qt::Key_Down || vynIsSubmitKey(key))
             return kSave;
     } else if (target == kM3u) {
         if (key == Qt::Key_Up)
             return kTileM3u;
-        if (key == Qt::Key_Down || isSubmitKey(key))
+        if (key == Qt::Key_Down || vynIsSubmitKey(key))
             return kSave;
     } else if (target == kDelete) {
         if (key == Qt::Key_Up)

@@ -56,8 +56,6 @@ public:
     // The fixed moves: the focus target for `key` pressed on `target` (may change the type first),
     // or "" when the key is not handled there. Key-up events never reach this.
     Q_INVOKABLE QString move(const QString &target, int key, bool autoRepeat);
-    // Enter, keypad Enter, Select and Space.
-    Q_INVOKABLE static bool isSelectKey(int key);
     // Checks the fields (may convert a get.php link); on failure shows the message and asks for the
     // focus on the offending field.
     Q_INVOKABLE bool valid();

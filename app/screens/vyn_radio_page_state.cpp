@@ -26,21 +26,17 @@ bool cannotBeHeard(const PlayerStatus &status)
     return status.audioOutputUnavailable && status.size.isEmpty();
 }
 
-// Paused first so that no sound runs on while the engine closes; the controller goes with it.
-QCoro::Task<> release(QPointer<PlayerController> controller)
+// Paused first so that no sound runs on while the engine closes (a station that never started has
+// nothing to pause), then released.
+QCoro::Task<> pauseAndRelease(QPointer<PlayerController> controller)
 {
-    if (!controller)
-        co_return;
     try {
-        if (!controller->isDisposed() && controller->status().initialized)
+        if (controller && !controller->isDisposed() && controller->status().initialized)
             co_await controller->pause();
     } catch (...) {
         // a stream that failed has nothing to pause
     }
-    if (controller)
-        co_await controller->dispose();
-    if (controller)
-        controller->deleteLater();
+    co_await vynReleaseController(controller);
 }
 } // namespace
 
@@ -125,7 +121,7 @@ VynRadioPageState::~VynRadioPageState()
     ++m_playGeneration; // plays still starting give up and release what they made
     disconnect(m_library, nullptr, this, nullptr);
     QObject::disconnect(m_controllerConnection);
-    vynDetach(release(m_controller));
+    vynDetach(pauseAndRelease(m_controller));
 }
 
 QCoro::Task<VynVodCatalog> VynRadioPageState::fetch(QPointer<VynRadioPageState> page)
@@ -226,11 +222,9 @@ QCoro::Task<> VynRadioPageState::play(int index)
     QPointer<PlayerController> created = new PlayerController(media.url);
     QString failure = failedText;
     try {
-        const auto done = co_await vynWithin(vynInitialized(created), startLimitMs);
-        if (!done)
-            throw VynTimeoutError(QStringLiteral("Initialisation timed out"));
+        co_await vynWithin(vynInitialized(created), startLimitMs, QStringLiteral("Initialisation timed out"));
         if (!guard || generation != m_playGeneration) {
-            vynDetach(release(created));
+            vynDetach(pauseAndRelease(created));
             co_return;
         }
         if (!created || cannotBeHeard(created->status())) {
@@ -241,13 +235,13 @@ QCoro::Task<> VynRadioPageState::play(int index)
         if (old)
             co_await old->pause();
         if (!guard) {
-            vynDetach(release(created));
+            vynDetach(pauseAndRelease(created));
             co_return;
         }
         if (created)
             co_await created->play();
         if (!guard || generation != m_playGeneration) {
-            vynDetach(release(created));
+            vynDetach(pauseAndRelease(created));
             co_return;
         }
         if (!created)
@@ -258,7 +252,7 @@ QCoro::Task<> VynRadioPageState::play(int index)
         m_statusText.clear();
         watchController();
         if (old)
-            vynDetach(release(old));
+            vynDetach(pauseAndRelease(old));
         // The station that plays is the one drawn selected, in the category it was started from.
         const int row = std::clamp(index, 0, std::max(0, visibleCount() - 1));
         if (row < visibleCount() && visibleItem(row).id == station.id)
@@ -268,7 +262,7 @@ QCoro::Task<> VynRadioPageState::play(int index)
         // The engine also fails the stream it cannot play without sound output: say why.
         if (created && cannotBeHeard(created->status()))
             failure = noSoundText;
-        vynDetach(release(created));
+        vynDetach(pauseAndRelease(created));
         if (guard && generation == m_playGeneration) {
             m_starting = false;
             m_statusText = failure;
@@ -292,7 +286,7 @@ void VynRadioPageState::watchController()
         if (cannotBeHeard(s)) {
             // The sound output went away under a station that played: say so, and keep nothing running.
             QObject::disconnect(m_controllerConnection);
-            vynDetach(release(m_controller));
+            vynDetach(pauseAndRelease(m_controller));
             m_controller = nullptr;
             m_statusText = noSoundText;
             emit playbackChanged();

@@ -41,7 +41,9 @@ public:
     QJSValue pusher() const { return m_pusher; }
     void setPusher(const QJSValue &pusher);
 
-    // `_openMedia`. Completes when the opened page has closed, at once when nothing opened. Errors
+    // Opens a record in its page once the PIN allows it: a channel in the live player (re-pointed at
+    // the live cache's merged channel when it is there), a series in its episodes page, anything else
+    // in the film player, or says "Flux indisponible" when it has no address. Completes when the opened page has closed, at once when nothing opened. Errors
     // of the page push are passed on.
     QCoro::Task<> openMedia(QQuickItem *context, VynMedia media);
     // For QML: `done(ok)` runs once the opening completed (ok false when it failed).

@@ -7,7 +7,10 @@
 
 #include "vyn_error.h"
 
+#include <QCoreApplication>
 #include <QCoroTask>
+#include <QPointer>
+#include <optional>
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -319,6 +322,39 @@ private slots:
         QVERIFY(VynWindowsVideo::current()->playerIds().isEmpty());
         QVERIFY_THROWS_EXCEPTION(VynStateError, c->view());
         vynWait(c->dispose()); // idempotent
+    }
+
+    // Releasing: the controller is disposed, its engine player closed, and the object deleted once
+    // the event loop runs; nothing happens for none at all.
+    void releaseDisposesAndDeletes_data()
+    {
+        QTest::addColumn<QString>("before"); // what was done with the controller before its release
+        QTest::newRow("initialised") << "initialised";
+        QTest::newRow("still initialising") << "initialising";
+        QTest::newRow("already disposed") << "disposed";
+        QTest::newRow("none at all") << "none";
+    }
+    void releaseDisposesAndDeletes()
+    {
+        QFETCH(QString, before);
+        QPointer<PlayerController> c;
+        std::optional<QCoro::Task<>> init;
+        if (before != QLatin1String("none"))
+            c = new PlayerController(VynDataSource::file(vynStream(VynTestStreams::Kind::AudioFile)));
+        if (before == QLatin1String("initialised"))
+            vynWait(c->initialize());
+        else if (before == QLatin1String("initialising"))
+            init = c->initialize();
+        else if (before == QLatin1String("disposed"))
+            vynWait(c->dispose());
+        vynWait(vynReleaseController(c));
+        if (c)
+            QVERIFY(c->isDisposed());
+        QVERIFY(VynWindowsVideo::current()->playerIds().isEmpty());
+        if (init)
+            QVERIFY_THROWS_EXCEPTION(VynStateError, vynWait(std::move(*init)));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!c);
     }
 
     void notYetInitialised()

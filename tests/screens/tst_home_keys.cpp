@@ -408,6 +408,42 @@ private slots:
         delete brand;
     }
 
+    // One OK key everywhere: Return, Enter, Select and Space run a button-like item; in the PIN's text
+    // field Space is no OK (the field takes digits only, so it types nothing either).
+    void okKeysOnButtonLikeItems_data()
+    {
+        QTest::addColumn<QString>("qml");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("runs");
+        const QString tile = QStringLiteral("VynFocusTile { property int runs: 0; onActivated: runs++ }");
+        const QString action = QStringLiteral("VynTvAction { property int runs: 0; width: 10; height: 10; action: () => runs++ }");
+        const QString poster = QStringLiteral("VynNetworkPoster { property int runs: 0; title: \"Dune\"; onActivated: runs++ }");
+        const QList<QPair<QByteArray, QString>> items = {{"tile", tile}, {"action", action}, {"poster", poster}};
+        const QList<QPair<QByteArray, int>> keys = {
+            {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}, {"Select", Qt::Key_Select}, {"Space", Qt::Key_Space}};
+        for (const auto &[name, qml] : items) {
+            for (const auto &[keyName, key] : keys)
+                QTest::newRow(name + " runs on " + keyName) << qml << key << 1;
+            QTest::newRow(name + " ignores a letter") << qml << int(Qt::Key_A) << 0;
+        }
+    }
+    void okKeysOnButtonLikeItems()
+    {
+        QFETCH(QString, qml);
+        QFETCH(int, key);
+        QFETCH(int, runs);
+        backToCleanHome();
+        auto *target = qobject_cast<QQuickItem *>(evaluate(home(), QStringLiteral(
+            "Qt.createQmlObject('import Vyn; %1', this)").arg(qml)).value<QObject *>());
+        QVERIFY(target);
+        target->forceActiveFocus();
+        QVERIFY(target->hasActiveFocus());
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&m_window, &press);
+        QCOMPARE(target->property("runs").toInt(), runs);
+        delete target;
+    }
+
     void listsMoveWithinThemselvesThenHandOver()
     {
         backToCleanHome();
@@ -448,6 +484,8 @@ private slots:
         evaluate(home(), QStringLiteral("VynDialogs.unlock(this, false, function(ok) { VynSections.lastOpenedMedia = {unlocked: ok} })"));
         QTRY_COMPARE(focused(), QStringLiteral("pin-field"));
         type(QStringLiteral("12a3"));
+        QCOMPARE(item(QStringLiteral("pin-field"))->property("text").toString(), QStringLiteral("123"));
+        press({Qt::Key_Space}); // no OK in a text field
         QCOMPARE(item(QStringLiteral("pin-field"))->property("text").toString(), QStringLiteral("123"));
         press({Qt::Key_Return}); // three digits: nothing
         QTest::qWait(100);

@@ -1,0 +1,25 @@
+#pragma once
+// The OK key, one rule for every view and page state. Return, Enter and a remote's Select run what has
+// the focus. Space does so too on buttons, tiles, list rows and player pages, as a keyboard user
+// expects of a button, but never in a text field, where it types a space.
+
+#include <QObject>
+#include <qqmlintegration.h>
+
+// OK on a button-like item or a page without a text field: Return, Enter, Select or Space.
+bool vynIsActivateKey(int key);
+// OK in a text field: Return, Enter or Select.
+bool vynIsSubmitKey(int key);
+
+// The same rule for the views: VynKeys.isActivate(event.key), VynKeys.isSubmit(event.key).
+class VynKeys : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+    Q_INVOKABLE static bool isActivate(int key) { return vynIsActivateKey(key); }
+    Q_INVOKABLE static bool isSubmit(int key) { return vynIsSubmitKey(key); }
+};
