@@ -1,11 +1,5 @@
 #include "vyn_keys.h"
 
-bool vynIsSubmitKey(int key)
-{
-    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Select;
-}
+bool vynIsSubmitKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Select; }
 
-bool vynIsActivateKey(int key)
-{
-    return vynIsSubmitKey(key) || key == Qt::Key_Space;
-}
+bool vynIsActivateKey(int key) { return vynIsSubmitKey(key) || key == Qt::Key_Space; }

@@ -18,33 +18,10 @@ const QStringList kLanguages{"en", "es", "it", "de", "pt", "ru", "ar", "zh", "ja
 // Shown as they are in every language: the names the test catalog gives, what the user typed (the
 // playlist's name, account and server), each language's own name in the language list, and the
 // player engine's name and version.
-const QStringList kContent{"Infos Monde",
-                           "Alpha Info",
-                           "Beta Sport",
-                           "Cinéma Essai",
-                           "Le Grand Essai",
-                           "Radio Essai",
-                           "Maison",
-                           "Série Essai",
-                           "Essais",
-                           "Premier Essai",
-                           "Une histoire d’essai.",
-                           "lea",
-                           "s3cret pass",
-                           "http://127.0.0.1:",
-                           "libmpv",
-                           "Français",
-                           "English",
-                           "Español",
-                           "Italiano",
-                           "Deutsch",
-                           "Português",
-                           "Русский",
-                           "العربية",
-                           "中文",
-                           "日本語",
-                           "한국어",
-                           "Türkçe"};
+const QStringList kContent{"Infos Monde", "Alpha Info", "Beta Sport", "Cinéma Essai", "Le Grand Essai", "Radio Essai",
+                           "Maison", "Série Essai", "Essais", "Premier Essai", "Une histoire d’essai.", "lea", "s3cret pass", "http://127.0.0.1:", "libmpv",
+                           "Français", "English", "Español", "Italiano", "Deutsch", "Português", "Русский", "العربية",
+                           "中文", "日本語", "한국어", "Türkçe"};
 
 // French source → translation of one language's file, finished translations only.
 QHash<QString, QString> readTranslations(const QString &code)
@@ -176,7 +153,7 @@ class TstTranslationWalk : public VynE2eCase
         press(Qt::Key_Down, 300);
         collect(m_window.contentItem(), {}, pages[QStringLiteral("vod-player")]);
         press(Qt::Key_Escape, 500);
-        for (const QString &mode : {QStringLiteral("favorites"), QStringLiteral("history"), QStringLiteral("search")}) {
+        for (const QString mode : {QStringLiteral("favorites"), QStringLiteral("history"), QStringLiteral("search")}) {
             openFrom(QStringLiteral("rail-") + mode, QStringLiteral("library-page"));
             QTRY_VERIFY_WITH_TIMEOUT(!vynEvaluate(topPage(), QStringLiteral("pageState.loading")).toBool(), 30000);
             collect(m_window.contentItem(), {}, pages[QStringLiteral("library-") + mode]);
@@ -221,14 +198,10 @@ private slots:
                             QJsonArray{QJsonObject{{"category_id", "3"}, {"category_name", "Essais"}}});
         m_server.setCatalog(QStringLiteral("get_series"),
                             QJsonArray{QJsonObject{{"series_id", 9}, {"name", "Série Essai"}, {"category_id", "3"}}});
-        const QJsonObject episode{{"id", "91"},
-                                  {"episode_num", 1},
-                                  {"season", 1},
-                                  {"title", "Premier Essai"},
+        const QJsonObject episode{{"id", "91"}, {"episode_num", 1}, {"season", 1}, {"title", "Premier Essai"},
                                   {"container_extension", "mp4"}};
-        m_server.setSeriesInfo(QStringLiteral("9"),
-                               QJsonObject{{"info", QJsonObject{{"plot", "Une histoire d’essai."}}},
-                                           {"episodes", QJsonObject{{"1", QJsonArray{episode}}}}});
+        m_server.setSeriesInfo(QStringLiteral("9"), QJsonObject{{"info", QJsonObject{{"plot", "Une histoire d’essai."}}},
+                                                                {"episodes", QJsonObject{{"1", QJsonArray{episode}}}}});
         const QString film = VynTestStreams::path(VynTestStreams::Kind::Video720p);
         QVERIFY(!film.isEmpty());
         m_server.addStreamFile(QStringLiteral("movie"), QStringLiteral("7.mp4"), film);
@@ -236,7 +209,7 @@ private slots:
         QVERIFY(m_server.start());
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
         for (qint64 t = now - 86'400'000; t <= now + 86'400'000; t += 60'000)
-            for (const QString &id : {QStringLiteral("101"), QStringLiteral("102")})
+            for (const QString id : {QStringLiteral("101"), QStringLiteral("102")})
                 m_guideTitles.insert(VynTestXtreamServer::generatedTitle(id, t));
         startOnHome();
         enterXtreamPlaylist(QStringLiteral("lea"), QStringLiteral("s3cret pass"));
@@ -283,8 +256,7 @@ private slots:
                 // The guide's programme titles come from the server's guide.
                 const bool content = m_guideTitles.contains(shown)
                     || std::any_of(kContent.cbegin(), kContent.cend(), [&](const QString &c) { return shown.contains(c); });
-                if (!keptAsItIs && !content && QString(french.value(it.key())).remove(edges) == shown
-                    && shown.contains(word))
+                if (!keptAsItIs && !content && QString(french.value(it.key())).remove(edges) == shown && shown.contains(word))
                     faults << page.key() + QStringLiteral(": not translated: ") + shown;
             }
         }

@@ -210,27 +210,13 @@ private slots:
         QTest::addColumn<QString>("call");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("refusal"); // empty: accepted
-        QTest::newRow("audio track id") << "aid"
-                                        << "2"
-                                        << "";
-        QTest::newRow("audio track not an id") << "aid"
-                                               << "abc"
-                                               << "aid";
-        QTest::newRow("subtitle track not an id") << "sid"
-                                                  << "first"
-                                                  << "sid";
-        QTest::newRow("speed") << "speed"
-                               << "1.5"
-                               << "";
-        QTest::newRow("negative speed") << "speed"
-                                        << "-1"
-                                        << "speed";
-        QTest::newRow("speed out of range") << "speed"
-                                            << "1000"
-                                            << "speed";
-        QTest::newRow("seek") << "seek"
-                              << "1000"
-                              << "";
+        QTest::newRow("audio track id") << "aid" << "2" << "";
+        QTest::newRow("audio track not an id") << "aid" << "abc" << "aid";
+        QTest::newRow("subtitle track not an id") << "sid" << "first" << "sid";
+        QTest::newRow("speed") << "speed" << "1.5" << "";
+        QTest::newRow("negative speed") << "speed" << "-1" << "speed";
+        QTest::newRow("speed out of range") << "speed" << "1000" << "speed";
+        QTest::newRow("seek") << "seek" << "1000" << "";
     }
     void engineRepliesReachTheCaller()
     {
@@ -283,8 +269,7 @@ private slots:
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("cause"); // what the engine says (a pattern)
         QTest::newRow("missing file") << QStringLiteral("/nonexistent/vyn-missing.ts") << QStringLiteral("No such file");
-        QTest::newRow("refused") << QStringLiteral("http://127.0.0.1:1/live/u/p/1.ts")
-                                 << QStringLiteral("refused|Failed to open");
+        QTest::newRow("refused") << QStringLiteral("http://127.0.0.1:1/live/u/p/1.ts") << QStringLiteral("refused|Failed to open");
     }
     void openingFailuresBecomeErrorStatus()
     {
@@ -303,8 +288,7 @@ private slots:
         // The open fails on the engine's own answer. A refused port may be told by the network
         // layer's line or by the open's, whichever comes first on a busy machine; nothing listens on
         // port 1, so neither can be a time-out.
-        QVERIFY2(thrown.contains(QRegularExpression(cause, QRegularExpression::CaseInsensitiveOption)),
-                 qPrintable(thrown));
+        QVERIFY2(thrown.contains(QRegularExpression(cause, QRegularExpression::CaseInsensitiveOption)), qPrintable(thrown));
         QVERIFY(c.status().hasError()); // the newest engine error text
         QVERIFY(!c.status().errorText().isEmpty());
         QVERIFY(!c.status().initialized);
