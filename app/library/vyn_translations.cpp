@@ -8,6 +8,8 @@
 #include <QMutex>
 #include <QTranslator>
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -18,25 +20,23 @@ namespace {
 const QTranslator *translatorFor(const QString &code)
 {
     static QMutex mutex; // texts are also made on worker threads
-    static QHash<QString, QTranslator *> loaded;
+    // Kept for the process, the application may hold one installed; freed at exit.
+    static std::map<QString, std::unique_ptr<QTranslator>> loaded;
     QMutexLocker lock(&mutex);
-    const auto it = loaded.constFind(code);
-    if (it != loaded.cend())
-        return *it;
-    QTranslator *translator = nullptr;
+    const auto it = loaded.find(code);
+    if (it != loaded.end())
+        return it->second.get();
+    std::unique_ptr<QTranslator> translator;
     const bool known = std::any_of(vynLanguages().cbegin(), vynLanguages().cend(),
                                    [&](const VynLanguage &l) { return l.code == code; });
     if (known && code != QLatin1String("fr")) {
-        translator = new QTranslator; // kept for the process: the application may hold it installed
+        translator = std::make_unique<QTranslator>();
         if (QCoreApplication::instance())
             translator->moveToThread(QCoreApplication::instance()->thread());
-        if (!translator->load(QStringLiteral(":/i18n/vyn_") + code + QStringLiteral(".qm"))) {
-            delete translator;
-            translator = nullptr;
-        }
+        if (!translator->load(QStringLiteral(":/i18n/vyn_") + code + QStringLiteral(".qm")))
+            translator.reset();
     }
-    loaded.insert(code, translator);
-    return translator;
+    return loaded.emplace(code, std::move(translator)).first->second.get();
 }
 
 QString translated(const QString &code, const QString &french)

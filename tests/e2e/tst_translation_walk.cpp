@@ -153,7 +153,7 @@ class TstTranslationWalk : public VynE2eCase
         press(Qt::Key_Down, 300);
         collect(m_window.contentItem(), {}, pages[QStringLiteral("vod-player")]);
         press(Qt::Key_Escape, 500);
-        for (const QString mode : {QStringLiteral("favorites"), QStringLiteral("history"), QStringLiteral("search")}) {
+        for (const QString &mode : {QStringLiteral("favorites"), QStringLiteral("history"), QStringLiteral("search")}) {
             openFrom(QStringLiteral("rail-") + mode, QStringLiteral("library-page"));
             QTRY_VERIFY_WITH_TIMEOUT(!vynEvaluate(topPage(), QStringLiteral("pageState.loading")).toBool(), 30000);
             collect(m_window.contentItem(), {}, pages[QStringLiteral("library-") + mode]);
@@ -209,7 +209,7 @@ private slots:
         QVERIFY(m_server.start());
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
         for (qint64 t = now - 86'400'000; t <= now + 86'400'000; t += 60'000)
-            for (const QString id : {QStringLiteral("101"), QStringLiteral("102")})
+            for (const QString &id : {QStringLiteral("101"), QStringLiteral("102")})
                 m_guideTitles.insert(VynTestXtreamServer::generatedTitle(id, t));
         startOnHome();
         enterXtreamPlaylist(QStringLiteral("lea"), QStringLiteral("s3cret pass"));
