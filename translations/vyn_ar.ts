@@ -733,5 +733,37 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
         <translation>تُحفظ قوائم التشغيل والمفضلة والإعدادات والسجل على هذا الحاسوب في مساحة خاصة بـ Zora.
 تتلقى خوادم قوائم التشغيل والصور والوسائط التي تضبطها الطلبات اللازمة للتشغيل فقط. لا يُقدَّم أي محتوى.</translation>
     </message>
+    <message>
+        <source>Non testé</source>
+        <translation>لم يُختبر</translation>
+    </message>
+    <message>
+        <source>%1 chaînes • %2 catégories chargées</source>
+        <translation>تم تحميل %1 قناة • %2 فئة</translation>
+    </message>
+    <message>
+        <source>Connexion OK : %1 chaînes chargées</source>
+        <translation>تم الاتصال: تم تحميل %1 قناة</translation>
+    </message>
+    <message>
+        <source>Connexion impossible. Vérifie le serveur et les identifiants.</source>
+        <translation>تعذّر الاتصال. تحقّق من الخادم وبيانات الدخول.</translation>
+    </message>
+    <message>
+        <source>Supprimer la playlist ?</source>
+        <translation>حذف قائمة التشغيل؟</translation>
+    </message>
+    <message>
+        <source>Les identifiants et les chaînes enregistrés sur cet appareil seront effacés.</source>
+        <translation>سيتم مسح بيانات الدخول والقنوات المحفوظة على هذا الجهاز.</translation>
+    </message>
+    <message>
+        <source>Playlist supprimée</source>
+        <translation>تم حذف قائمة التشغيل</translation>
+    </message>
+    <message>
+        <source>Le démarrage a échoué. Fermez puis relancez VYN. Vos données sont conservées.</source>
+        <translation>فشل بدء التشغيل. أغلق VYN ثم أعد تشغيله. بياناتك محفوظة.</translation>
+    </message>
 </context>
 </TS>

@@ -733,5 +733,37 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
         <translation>Playlists, Favoriten, Einstellungen und Verlauf werden auf diesem Computer in einem eigenen Zora-Bereich gespeichert.
 Die von dir eingerichteten Playlist-, Bild- und Medienserver erhalten die für die Wiedergabe nötigen Anfragen. Es werden keine Inhalte bereitgestellt.</translation>
     </message>
+    <message>
+        <source>Non testé</source>
+        <translation>Nicht getestet</translation>
+    </message>
+    <message>
+        <source>%1 chaînes • %2 catégories chargées</source>
+        <translation>%1 Sender • %2 Kategorien geladen</translation>
+    </message>
+    <message>
+        <source>Connexion OK : %1 chaînes chargées</source>
+        <translation>Verbunden: %1 Sender geladen</translation>
+    </message>
+    <message>
+        <source>Connexion impossible. Vérifie le serveur et les identifiants.</source>
+        <translation>Verbindung nicht möglich. Server und Zugangsdaten prüfen.</translation>
+    </message>
+    <message>
+        <source>Supprimer la playlist ?</source>
+        <translation>Playlist löschen?</translation>
+    </message>
+    <message>
+        <source>Les identifiants et les chaînes enregistrés sur cet appareil seront effacés.</source>
+        <translation>Die auf diesem Gerät gespeicherten Zugangsdaten und Sender werden gelöscht.</translation>
+    </message>
+    <message>
+        <source>Playlist supprimée</source>
+        <translation>Playlist gelöscht</translation>
+    </message>
+    <message>
+        <source>Le démarrage a échoué. Fermez puis relancez VYN. Vos données sont conservées.</source>
+        <translation>Der Start ist fehlgeschlagen. VYN schließen und neu starten. Deine Daten bleiben erhalten.</translation>
+    </message>
 </context>
 </TS>

@@ -733,5 +733,37 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
         <translation>Playlists, favourites, settings and history are saved on this computer in a separate Zora profile.
 Your configured playlist, image and media servers receive requests needed for playback. No content is supplied.</translation>
     </message>
+    <message>
+        <source>Non testé</source>
+        <translation>Not tested</translation>
+    </message>
+    <message>
+        <source>%1 chaînes • %2 catégories chargées</source>
+        <translation>%1 channels • %2 categories loaded</translation>
+    </message>
+    <message>
+        <source>Connexion OK : %1 chaînes chargées</source>
+        <translation>Connected: %1 channels loaded</translation>
+    </message>
+    <message>
+        <source>Connexion impossible. Vérifie le serveur et les identifiants.</source>
+        <translation>Could not connect. Check the server and the credentials.</translation>
+    </message>
+    <message>
+        <source>Supprimer la playlist ?</source>
+        <translation>Delete the playlist?</translation>
+    </message>
+    <message>
+        <source>Les identifiants et les chaînes enregistrés sur cet appareil seront effacés.</source>
+        <translation>The credentials and channels saved on this device will be erased.</translation>
+    </message>
+    <message>
+        <source>Playlist supprimée</source>
+        <translation>Playlist deleted</translation>
+    </message>
+    <message>
+        <source>Le démarrage a échoué. Fermez puis relancez VYN. Vos données sont conservées.</source>
+        <translation>Start-up failed. Close VYN and start it again. Your data is kept.</translation>
+    </message>
 </context>
 </TS>

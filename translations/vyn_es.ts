@@ -733,5 +733,37 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
         <translation>Las listas, favoritos, ajustes e historiales se guardan en este ordenador, en un espacio propio de Zora.
 Los servidores de listas, imágenes y medios que configures reciben las solicitudes necesarias para la reproducción. No se proporciona ningún contenido.</translation>
     </message>
+    <message>
+        <source>Non testé</source>
+        <translation>Sin probar</translation>
+    </message>
+    <message>
+        <source>%1 chaînes • %2 catégories chargées</source>
+        <translation>%1 canales • %2 categorías cargadas</translation>
+    </message>
+    <message>
+        <source>Connexion OK : %1 chaînes chargées</source>
+        <translation>Conexión correcta: %1 canales cargados</translation>
+    </message>
+    <message>
+        <source>Connexion impossible. Vérifie le serveur et les identifiants.</source>
+        <translation>No se pudo conectar. Comprueba el servidor y las credenciales.</translation>
+    </message>
+    <message>
+        <source>Supprimer la playlist ?</source>
+        <translation>¿Eliminar la lista?</translation>
+    </message>
+    <message>
+        <source>Les identifiants et les chaînes enregistrés sur cet appareil seront effacés.</source>
+        <translation>Se borrarán las credenciales y los canales guardados en este dispositivo.</translation>
+    </message>
+    <message>
+        <source>Playlist supprimée</source>
+        <translation>Lista eliminada</translation>
+    </message>
+    <message>
+        <source>Le démarrage a échoué. Fermez puis relancez VYN. Vos données sont conservées.</source>
+        <translation>El inicio ha fallado. Cierra VYN y vuelve a abrirlo. Tus datos se conservan.</translation>
+    </message>
 </context>
 </TS>

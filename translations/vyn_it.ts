@@ -733,5 +733,37 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
         <translation>Playlist, preferiti, impostazioni e cronologia sono salvati su questo computer in uno spazio dedicato a Zora.
 I server di playlist, immagini e media che configuri ricevono le richieste necessarie alla riproduzione. Nessun contenuto è fornito.</translation>
     </message>
+    <message>
+        <source>Non testé</source>
+        <translation>Non verificata</translation>
+    </message>
+    <message>
+        <source>%1 chaînes • %2 catégories chargées</source>
+        <translation>%1 canali • %2 categorie caricate</translation>
+    </message>
+    <message>
+        <source>Connexion OK : %1 chaînes chargées</source>
+        <translation>Connessione riuscita: %1 canali caricati</translation>
+    </message>
+    <message>
+        <source>Connexion impossible. Vérifie le serveur et les identifiants.</source>
+        <translation>Connessione impossibile. Controlla il server e le credenziali.</translation>
+    </message>
+    <message>
+        <source>Supprimer la playlist ?</source>
+        <translation>Eliminare la playlist?</translation>
+    </message>
+    <message>
+        <source>Les identifiants et les chaînes enregistrés sur cet appareil seront effacés.</source>
+        <translation>Le credenziali e i canali salvati su questo dispositivo verranno cancellati.</translation>
+    </message>
+    <message>
+        <source>Playlist supprimée</source>
+        <translation>Playlist eliminata</translation>
+    </message>
+    <message>
+        <source>Le démarrage a échoué. Fermez puis relancez VYN. Vos données sont conservées.</source>
+        <translation>Avvio non riuscito. Chiudi e riapri VYN. I tuoi dati sono conservati.</translation>
+    </message>
 </context>
 </TS>

@@ -733,5 +733,37 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
         <translation>プレイリスト、お気に入り、設定、履歴はこのコンピューターの Zora 専用の領域に保存されます。
 設定したプレイリスト、画像、メディアのサーバーには再生に必要なリクエストだけが送られます。コンテンツは提供されません。</translation>
     </message>
+    <message>
+        <source>Non testé</source>
+        <translation>未テスト</translation>
+    </message>
+    <message>
+        <source>%1 chaînes • %2 catégories chargées</source>
+        <translation>%1 チャンネル • %2 カテゴリーを読み込みました</translation>
+    </message>
+    <message>
+        <source>Connexion OK : %1 chaînes chargées</source>
+        <translation>接続しました：%1 チャンネルを読み込みました</translation>
+    </message>
+    <message>
+        <source>Connexion impossible. Vérifie le serveur et les identifiants.</source>
+        <translation>接続できません。サーバーとログイン情報を確認してください。</translation>
+    </message>
+    <message>
+        <source>Supprimer la playlist ?</source>
+        <translation>プレイリストを削除しますか？</translation>
+    </message>
+    <message>
+        <source>Les identifiants et les chaînes enregistrés sur cet appareil seront effacés.</source>
+        <translation>この端末に保存されたログイン情報とチャンネルが消去されます。</translation>
+    </message>
+    <message>
+        <source>Playlist supprimée</source>
+        <translation>プレイリストを削除しました</translation>
+    </message>
+    <message>
+        <source>Le démarrage a échoué. Fermez puis relancez VYN. Vos données sont conservées.</source>
+        <translation>起動に失敗しました。VYN を閉じて再起動してください。データは保持されています。</translation>
+    </message>
 </context>
 </TS>

@@ -733,5 +733,37 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
         <translation>재생 목록, 즐겨찾기, 설정, 기록은 이 컴퓨터의 Zora 전용 공간에 저장됩니다.
 설정한 재생 목록, 이미지, 미디어 서버는 재생에 필요한 요청만 받습니다. 콘텐츠는 제공되지 않습니다.</translation>
     </message>
+    <message>
+        <source>Non testé</source>
+        <translation>테스트 안 됨</translation>
+    </message>
+    <message>
+        <source>%1 chaînes • %2 catégories chargées</source>
+        <translation>채널 %1개 • 카테고리 %2개를 불러왔습니다</translation>
+    </message>
+    <message>
+        <source>Connexion OK : %1 chaînes chargées</source>
+        <translation>연결됨: 채널 %1개를 불러왔습니다</translation>
+    </message>
+    <message>
+        <source>Connexion impossible. Vérifie le serveur et les identifiants.</source>
+        <translation>연결할 수 없습니다. 서버와 로그인 정보를 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Supprimer la playlist ?</source>
+        <translation>재생 목록을 삭제할까요?</translation>
+    </message>
+    <message>
+        <source>Les identifiants et les chaînes enregistrés sur cet appareil seront effacés.</source>
+        <translation>이 기기에 저장된 로그인 정보와 채널이 지워집니다.</translation>
+    </message>
+    <message>
+        <source>Playlist supprimée</source>
+        <translation>재생 목록을 삭제했습니다</translation>
+    </message>
+    <message>
+        <source>Le démarrage a échoué. Fermez puis relancez VYN. Vos données sont conservées.</source>
+        <translation>시작하지 못했습니다. VYN을 닫고 다시 실행하세요. 데이터는 유지됩니다.</translation>
+    </message>
 </context>
 </TS>

@@ -733,5 +733,37 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
         <translation>As listas, favoritos, definições e históricos são guardados neste computador num espaço próprio do Zora.
 Os servidores de listas, imagens e multimédia que configurar recebem os pedidos necessários à reprodução. Nenhum conteúdo é fornecido.</translation>
     </message>
+    <message>
+        <source>Non testé</source>
+        <translation>Não testada</translation>
+    </message>
+    <message>
+        <source>%1 chaînes • %2 catégories chargées</source>
+        <translation>%1 canais • %2 categorias carregadas</translation>
+    </message>
+    <message>
+        <source>Connexion OK : %1 chaînes chargées</source>
+        <translation>Ligação OK: %1 canais carregados</translation>
+    </message>
+    <message>
+        <source>Connexion impossible. Vérifie le serveur et les identifiants.</source>
+        <translation>Não foi possível ligar. Verifique o servidor e as credenciais.</translation>
+    </message>
+    <message>
+        <source>Supprimer la playlist ?</source>
+        <translation>Eliminar a lista?</translation>
+    </message>
+    <message>
+        <source>Les identifiants et les chaînes enregistrés sur cet appareil seront effacés.</source>
+        <translation>As credenciais e os canais guardados neste dispositivo serão apagados.</translation>
+    </message>
+    <message>
+        <source>Playlist supprimée</source>
+        <translation>Lista eliminada</translation>
+    </message>
+    <message>
+        <source>Le démarrage a échoué. Fermez puis relancez VYN. Vos données sont conservées.</source>
+        <translation>O arranque falhou. Feche e volte a abrir o VYN. Os seus dados são mantidos.</translation>
+    </message>
 </context>
 </TS>

@@ -733,5 +733,37 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
         <translation>Плейлисты, избранное, настройки и история хранятся на этом компьютере в отдельном профиле Zora.
 Настроенные вами серверы плейлистов, изображений и медиа получают только запросы, нужные для воспроизведения. Контент не предоставляется.</translation>
     </message>
+    <message>
+        <source>Non testé</source>
+        <translation>Не проверено</translation>
+    </message>
+    <message>
+        <source>%1 chaînes • %2 catégories chargées</source>
+        <translation>Загружено каналов: %1 • категорий: %2</translation>
+    </message>
+    <message>
+        <source>Connexion OK : %1 chaînes chargées</source>
+        <translation>Подключено: загружено каналов: %1</translation>
+    </message>
+    <message>
+        <source>Connexion impossible. Vérifie le serveur et les identifiants.</source>
+        <translation>Не удалось подключиться. Проверьте сервер и учётные данные.</translation>
+    </message>
+    <message>
+        <source>Supprimer la playlist ?</source>
+        <translation>Удалить плейлист?</translation>
+    </message>
+    <message>
+        <source>Les identifiants et les chaînes enregistrés sur cet appareil seront effacés.</source>
+        <translation>Учётные данные и каналы, сохранённые на этом устройстве, будут удалены.</translation>
+    </message>
+    <message>
+        <source>Playlist supprimée</source>
+        <translation>Плейлист удалён</translation>
+    </message>
+    <message>
+        <source>Le démarrage a échoué. Fermez puis relancez VYN. Vos données sont conservées.</source>
+        <translation>Не удалось запустить. Закройте VYN и запустите снова. Ваши данные сохранены.</translation>
+    </message>
 </context>
 </TS>

@@ -733,5 +733,37 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
         <translation>Oynatma listeleri, favoriler, ayarlar ve geçmiş bu bilgisayarda Zora’ya ayrılmış bir alanda saklanır.
 Yapılandırdığınız oynatma listesi, görsel ve medya sunucuları yalnızca oynatma için gereken istekleri alır. Hiçbir içerik sağlanmaz.</translation>
     </message>
+    <message>
+        <source>Non testé</source>
+        <translation>Test edilmedi</translation>
+    </message>
+    <message>
+        <source>%1 chaînes • %2 catégories chargées</source>
+        <translation>%1 kanal • %2 kategori yüklendi</translation>
+    </message>
+    <message>
+        <source>Connexion OK : %1 chaînes chargées</source>
+        <translation>Bağlandı: %1 kanal yüklendi</translation>
+    </message>
+    <message>
+        <source>Connexion impossible. Vérifie le serveur et les identifiants.</source>
+        <translation>Bağlanılamadı. Sunucuyu ve giriş bilgilerini kontrol edin.</translation>
+    </message>
+    <message>
+        <source>Supprimer la playlist ?</source>
+        <translation>Oynatma listesi silinsin mi?</translation>
+    </message>
+    <message>
+        <source>Les identifiants et les chaînes enregistrés sur cet appareil seront effacés.</source>
+        <translation>Bu cihazda kayıtlı giriş bilgileri ve kanallar silinecek.</translation>
+    </message>
+    <message>
+        <source>Playlist supprimée</source>
+        <translation>Oynatma listesi silindi</translation>
+    </message>
+    <message>
+        <source>Le démarrage a échoué. Fermez puis relancez VYN. Vos données sont conservées.</source>
+        <translation>Başlatma başarısız oldu. VYN’i kapatıp yeniden açın. Verileriniz korunur.</translation>
+    </message>
 </context>
 </TS>

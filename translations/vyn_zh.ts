@@ -733,5 +733,37 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
         <translation>播放列表、收藏、设置和历史记录保存在本机的 Zora 专属空间中。
 你配置的播放列表、图片和媒体服务器只会收到播放所需的请求。不提供任何内容。</translation>
     </message>
+    <message>
+        <source>Non testé</source>
+        <translation>未测试</translation>
+    </message>
+    <message>
+        <source>%1 chaînes • %2 catégories chargées</source>
+        <translation>已加载 %1 个频道 • %2 个分类</translation>
+    </message>
+    <message>
+        <source>Connexion OK : %1 chaînes chargées</source>
+        <translation>连接成功：已加载 %1 个频道</translation>
+    </message>
+    <message>
+        <source>Connexion impossible. Vérifie le serveur et les identifiants.</source>
+        <translation>无法连接。请检查服务器和登录信息。</translation>
+    </message>
+    <message>
+        <source>Supprimer la playlist ?</source>
+        <translation>删除播放列表？</translation>
+    </message>
+    <message>
+        <source>Les identifiants et les chaînes enregistrés sur cet appareil seront effacés.</source>
+        <translation>将清除此设备上保存的登录信息和频道。</translation>
+    </message>
+    <message>
+        <source>Playlist supprimée</source>
+        <translation>播放列表已删除</translation>
+    </message>
+    <message>
+        <source>Le démarrage a échoué. Fermez puis relancez VYN. Vos données sont conservées.</source>
+        <translation>启动失败。请关闭后重新打开 VYN。你的数据已保留。</translation>
+    </message>
 </context>
 </TS>

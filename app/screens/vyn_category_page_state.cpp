@@ -23,7 +23,7 @@ QList<int> allRows(qsizetype count)
 } // namespace
 
 VynCategoryPageState::VynCategoryPageState(VynVodKind kind, QObject *parent)
-    : VynCategoryPageState(kind == VynVodKind::Films ? QStringLiteral("Tous les films") : QStringLiteral("Toutes les séries"),
+    : VynCategoryPageState(kind == VynVodKind::Films ? QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Tous les films")) : QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Toutes les séries")),
                            [kind] { return vynLoadVodCatalog(kind); }, parent)
 {
 }

@@ -208,7 +208,7 @@ QCoro::Task<> VynEpisodesPageState::play(int index)
     VynMedia media;
     media.id = id;
     media.title = m_media.title + QString::fromUtf8(" • ")
-        + (episode.contains(u"title") ? vynText(episode.value(u"title")) : QString::fromUtf8("Épisode ") + QString::number(index + 1));
+        + (episode.contains(u"title") ? vynText(episode.value(u"title")) : vynTranslate(QT_TRANSLATE_NOOP("Vyn", "Épisode"), QStringLiteral("Episode")) + u' ' + QString::number(index + 1));
     media.kind = QString::fromUtf8("EPISODE");
     media.url = address;
     media.image = m_media.image;

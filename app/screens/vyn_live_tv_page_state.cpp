@@ -24,7 +24,7 @@ namespace {
 const QString kAll = QStringLiteral("");
 const QString kFavorites = QStringLiteral("__favorites__");
 
-QString favoritesTitle() { return QStringLiteral("Favoris"); }
+QString favoritesTitle() { return QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Favoris")); }
 
 bool hasTvRecord(const QList<VynMedia> &list)
 {
@@ -148,7 +148,7 @@ bool VynLiveTvPageState::currentFavorite() const
 QString VynLiveTvPageState::currentName() const
 {
     const auto index = currentIndex();
-    return index ? m_visibleModel->channelAt(*index).name : QStringLiteral("Aucune chaîne");
+    return index ? m_visibleModel->channelAt(*index).name : QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Aucune chaîne"));
 }
 
 QString VynLiveTvPageState::currentChannelId() const
@@ -162,7 +162,7 @@ QString VynLiveTvPageState::statusText() const
     if (previewShown())
         return previewPlaying() ? QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "EN DIRECT")) : QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "EN PAUSE"));
     return m_hasLiveData ? QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "OK sur une chaîne pour lancer la preview"))
-                         : QStringLiteral("Aucune playlist chargée");
+                         : QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Aucune playlist chargée"));
 }
 
 QString VynLiveTvPageState::hintText() const
@@ -350,7 +350,7 @@ void VynLiveTvPageState::showChannels(std::shared_ptr<const QList<VynMergedChann
     QList<VynCategoryEntry> entries{{QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Toutes les chaînes")), int(list->size()), kAll},
                                     {favoritesTitle(), favoriteCount, kFavorites}};
     for (const auto &[id, name] : categories)
-        entries.append({name.isNull() ? QStringLiteral("Sans catégorie") : name,
+        entries.append({name.isNull() ? QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Sans catégorie")) : name,
                         int(m_channelsByCategory.value(id).size()),
                         id.isNull() ? QString() : id});
     m_categories->reset(std::move(entries));

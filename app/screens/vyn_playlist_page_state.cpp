@@ -9,6 +9,7 @@
 #include "vyn_http.h"
 #include "vyn_keys.h"
 #include "vyn_library.h"
+#include "vyn_translations.h"
 #include "vyn_live_cache.h"
 #include "vyn_playlist_url.h"
 #include "vyn_xtream.h"
@@ -37,7 +38,7 @@ const QString kValidate = QStringLiteral("playlist-validate");
 
 const QString kXtream = QStringLiteral("xtream");
 const QString kM3uType = QStringLiteral("m3u");
-const QString kUntested = QStringLiteral("Non testé");
+const QString kUntested = QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Non testé"));
 const QString kPasswordUnreadable = QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Mot de passe introuvable dans le trousseau"));
 const QString kPasswordNotSaved = QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Mot de passe non enregistré dans le trousseau"));
 
@@ -330,14 +331,18 @@ QCoro::Task<> VynPlaylistPageState::validateAndLoadTask()
         co_return;
     setBusy(false);
     if (loaded) {
-        setStatus(QString::number(loaded->channels) + QString::fromUtf8(" chaînes • ") + QString::number(loaded->categories)
-                  + QString::fromUtf8(" catégories chargées"));
-        notify(QString::fromUtf8("Connexion OK : ") + QString::number(loaded->channels) + QString::fromUtf8(" chaînes chargées"));
+        setStatus(vynTranslate(QT_TRANSLATE_NOOP("Vyn", "%1 chaînes • %2 catégories chargées"),
+                               QStringLiteral("%1 channels • %2 categories loaded"))
+                      .arg(loaded->channels)
+                      .arg(loaded->categories));
+        notify(vynTranslate(QT_TRANSLATE_NOOP("Vyn", "Connexion OK : %1 chaînes chargées"),
+                            QStringLiteral("Connected: %1 channels loaded"))
+                   .arg(loaded->channels));
         if (!passwordKept) // it works for this session only
             setStatus(kPasswordNotSaved);
     } else {
         setStatus(QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Échec de connexion")));
-        notify(QString::fromUtf8("Connexion impossible. Vérifie le serveur et les identifiants."));
+        notify(QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Connexion impossible. Vérifie le serveur et les identifiants.")));
     }
 }
 
@@ -474,9 +479,9 @@ QCoro::Task<> VynPlaylistPageState::clearTask(QQuickItem *context)
 {
     QPointer guard(this);
     QVariantMap properties;
-    properties.insert(QString::fromUtf8("title"), QString::fromUtf8("Supprimer la playlist ?"));
+    properties.insert(QString::fromUtf8("title"), QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Supprimer la playlist ?")));
     properties.insert(QString::fromUtf8("text"),
-                      QString::fromUtf8("Les identifiants et les chaînes enregistrés sur cet appareil seront effacés."));
+                      QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Les identifiants et les chaînes enregistrés sur cet appareil seront effacés.")));
     properties.insert(QString::fromUtf8("cancelText"), QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "ANNULER")));
     properties.insert(QString::fromUtf8("confirmText"), QString::fromUtf8("SUPPRIMER"));
     properties.insert(QString::fromUtf8("icon"), QString::fromUtf8("playlist"));
@@ -511,5 +516,5 @@ QCoro::Task<> VynPlaylistPageState::erase()
     m_status = kUntested;
     emit changed();
     emit focusRequested(kName);
-    notify(QString::fromUtf8("Playlist supprimée"));
+    notify(QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Playlist supprimée")));
 }

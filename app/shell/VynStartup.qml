@@ -35,7 +35,7 @@ Item {
             wrapMode: Text.WordWrap
             color: "white"
             font.pixelSize: 18
-            text: startup.failureText
+            text: qsTranslate("Vyn", startup.failureText)
         }
     }
 
