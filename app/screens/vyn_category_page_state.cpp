@@ -23,8 +23,10 @@ QList<int> allRows(qsizetype count)
 } // namespace
 
 VynCategoryPageState::VynCategoryPageState(VynVodKind kind, QObject *parent)
-    : VynCategoryPageState(kind == VynVodKind::Films ? QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Tous les films")) : QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Toutes les séries")),
-                           [kind] { return vynLoadVodCatalog(kind); }, parent)
+    : VynCategoryPageState(
+        kind == VynVodKind::Films ? QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Tous les films"))
+                                  : QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Toutes les séries")),
+        [kind] { return vynLoadVodCatalog(kind); }, parent)
 {
 }
 

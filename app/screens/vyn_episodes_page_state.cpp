@@ -207,8 +207,11 @@ QCoro::Task<> VynEpisodesPageState::play(int index)
         co_return;
     VynMedia media;
     media.id = id;
-    media.title = m_media.title + QString::fromUtf8(" • ")
-        + (episode.contains(u"title") ? vynText(episode.value(u"title")) : vynTranslate(QT_TRANSLATE_NOOP("Vyn", "Épisode"), QStringLiteral("Episode")) + u' ' + QString::number(index + 1));
+    media.title =
+        m_media.title + QString::fromUtf8(" • ")
+        + (episode.contains(u"title") ? vynText(episode.value(u"title"))
+                                      : vynTranslate(QT_TRANSLATE_NOOP("Vyn", "Épisode"), QStringLiteral("Episode"))
+                                            + u' ' + QString::number(index + 1));
     media.kind = QString::fromUtf8("EPISODE");
     media.url = address;
     media.image = m_media.image;

@@ -148,7 +148,8 @@ bool VynLiveTvPageState::currentFavorite() const
 QString VynLiveTvPageState::currentName() const
 {
     const auto index = currentIndex();
-    return index ? m_visibleModel->channelAt(*index).name : QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Aucune chaîne"));
+    return index ? m_visibleModel->channelAt(*index).name
+                 : QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Aucune chaîne"));
 }
 
 QString VynLiveTvPageState::currentChannelId() const
@@ -351,8 +352,7 @@ void VynLiveTvPageState::showChannels(std::shared_ptr<const QList<VynMergedChann
                                     {favoritesTitle(), favoriteCount, kFavorites}};
     for (const auto &[id, name] : categories)
         entries.append({name.isNull() ? QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Sans catégorie")) : name,
-                        int(m_channelsByCategory.value(id).size()),
-                        id.isNull() ? QString() : id});
+                        int(m_channelsByCategory.value(id).size()), id.isNull() ? QString() : id});
     m_categories->reset(std::move(entries));
     QList<int> all(list->size());
     std::iota(all.begin(), all.end(), 0);

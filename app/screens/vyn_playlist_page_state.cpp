@@ -342,7 +342,8 @@ QCoro::Task<> VynPlaylistPageState::validateAndLoadTask()
             setStatus(kPasswordNotSaved);
     } else {
         setStatus(QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Échec de connexion")));
-        notify(QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Connexion impossible. Vérifie le serveur et les identifiants.")));
+        notify(QString::fromUtf8(
+            QT_TRANSLATE_NOOP("Vyn", "Connexion impossible. Vérifie le serveur et les identifiants.")));
     }
 }
 
@@ -479,9 +480,11 @@ QCoro::Task<> VynPlaylistPageState::clearTask(QQuickItem *context)
 {
     QPointer guard(this);
     QVariantMap properties;
-    properties.insert(QString::fromUtf8("title"), QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Supprimer la playlist ?")));
+    properties.insert(QString::fromUtf8("title"),
+                      QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Supprimer la playlist ?")));
     properties.insert(QString::fromUtf8("text"),
-                      QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Les identifiants et les chaînes enregistrés sur cet appareil seront effacés.")));
+                      QString::fromUtf8(QT_TRANSLATE_NOOP(
+                          "Vyn", "Les identifiants et les chaînes enregistrés sur cet appareil seront effacés.")));
     properties.insert(QString::fromUtf8("cancelText"), QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "ANNULER")));
     properties.insert(QString::fromUtf8("confirmText"), QString::fromUtf8("SUPPRIMER"));
     properties.insert(QString::fromUtf8("icon"), QString::fromUtf8("playlist"));

@@ -9,7 +9,8 @@
 
 QString VynStartupState::failureText() const
 {
-    return QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Le démarrage a échoué. Fermez puis relancez VYN. Vos données sont conservées."));
+    return QString::fromUtf8(
+        QT_TRANSLATE_NOOP("Vyn", "Le démarrage a échoué. Fermez puis relancez VYN. Vos données sont conservées."));
 }
 
 void VynStartupState::initialize()
