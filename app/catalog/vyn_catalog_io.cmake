@@ -13,6 +13,8 @@ add_library(vyn_catalog STATIC
     ${CMAKE_CURRENT_LIST_DIR}/vyn_media_index.h ${CMAKE_CURRENT_LIST_DIR}/vyn_media_index.cpp
     ${CMAKE_CURRENT_LIST_DIR}/vyn_vod_catalog.h ${CMAKE_CURRENT_LIST_DIR}/vyn_vod_catalog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/vyn_series_info.h ${CMAKE_CURRENT_LIST_DIR}/vyn_series_info.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/vyn_series_info_page.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/vyn_vod_catalog_load.cpp
     ${CMAKE_CURRENT_LIST_DIR}/vyn_catalog_log.h
     ${CMAKE_CURRENT_LIST_DIR}/vyn_picture_cache.h ${CMAKE_CURRENT_LIST_DIR}/vyn_picture_cache.cpp
 )

@@ -77,6 +77,10 @@ VynJsonWriter &VynJsonWriter::value(const QJsonValue &json)
     case QJsonValue::Bool:
         return value(json.toBool());
     case QJsonValue::Double: {
+        // An integer the value holds as one (QJsonDocument keeps those exactly up to 64 bits) is
+        // written as it is: through a double, 1212345678234567890 would come back as ...568000.
+        if (json.toVariant().metaType() == QMetaType::fromType<qlonglong>())
+            return value(json.toInteger());
         const double d = json.toDouble();
         if (std::trunc(d) == d && std::fabs(d) < 9.0e15)
             return value(qint64(d));

@@ -1,5 +1,6 @@
 #include "vyn_live_sources.h"
 
+#include "vyn_json_writer.h"
 #include "vyn_string_arena.h"
 
 #include <QJsonArray>
@@ -273,4 +274,44 @@ std::optional<VynLiveSources> vynLiveSourcesFromText(QByteArrayView text)
     if (error.error != QJsonParseError::NoError || !doc.isObject())
         return std::nullopt;
     return vynLiveSourcesFromJson(doc.object());
+}
+
+namespace {
+QString textOrNull(const QJsonValue &value)
+{
+    const QString s = vynJsonText(value);
+    return s.isNull() ? QStringLiteral("null") : s;
+}
+} // namespace
+
+VynLiveLists vynXtreamLiveLists(const QJsonArray &categories, const QJsonArray &streams, const VynXtreamCredentials &credentials)
+{
+    VynLiveLists out;
+    VynJsonWriter cats;
+    cats.beginArray();
+    // Only objects are elements: a null or a number in a server's list is skipped, never made
+    // into a nameless entry.
+    for (const QJsonValue &v : categories) {
+        if (!v.isObject())
+            continue;
+        const QJsonObject c = v.toObject();
+        cats.beginObject()
+            .member(u"id", textOrNull(c.value(u"category_id")))
+            .member(u"name", textOrNull(c.value(u"category_name")))
+            .endObject();
+    }
+    cats.endArray();
+    out.categories = cats.take();
+    VynJsonWriter chans(streams.size() * 300);
+    chans.beginArray();
+    for (const QJsonValue &v : streams) {
+        if (!v.isObject())
+            continue;
+        QJsonObject s = v.toObject();
+        s.insert(QStringLiteral("url"), vynXtreamLiveAddress(credentials, textOrNull(s.value(u"stream_id"))));
+        chans.value(QJsonValue(s));
+    }
+    chans.endArray();
+    out.channels = chans.take();
+    return out;
 }

@@ -6,6 +6,7 @@
 // QJsonDocument instead, so both give the same result.
 
 #include "vyn_channels.h"
+#include "vyn_playlist_url.h"
 
 #include <QByteArrayView>
 #include <QHash>
@@ -43,3 +44,14 @@ std::optional<VynLiveSources> vynLiveSourcesFromText(QByteArrayView text);
 std::optional<VynLiveSources> vynLiveSourcesSimd(QByteArrayView text);
 // The same from a decoded object.
 VynLiveSources vynLiveSourcesFromJson(const QJsonObject &cache);
+
+// The live lists of an Xtream server's answers as the live cache stores them: the category objects
+// reduced to {id, name} (texts, "null" for a missing one), each stream object kept whole with its
+// live address (stored form) in "url". Elements that are not objects are left out.
+struct VynLiveLists
+{
+    QByteArray categories; // a JSON list
+    QByteArray channels;   // a JSON list
+};
+VynLiveLists vynXtreamLiveLists(const QJsonArray &categories, const QJsonArray &streams,
+                                const VynXtreamCredentials &credentials);

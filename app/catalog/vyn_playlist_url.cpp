@@ -1,5 +1,6 @@
 #include "vyn_playlist_url.h"
 
+#include "vyn_stored_address.h"
 #include "vyn_text.h"
 
 #include <QByteArray>
@@ -207,4 +208,10 @@ VynPlaylistValidation vynValidatePlaylist(VynPlaylistForm &form)
     if (!m3u.isEmpty() && (m3u.startsWith(QLatin1StringView("http://")) || m3u.startsWith(QLatin1StringView("https://"))))
         return {true, QString(), Field::None};
     return {false, QStringLiteral("Entre une URL M3U valide."), Field::M3uUrl};
+}
+
+QString vynXtreamLiveAddress(const VynXtreamCredentials &c, const QString &streamId)
+{
+    return c.base + QStringLiteral("/live/") + QLatin1String(kVynUserPlaceholder) + u'/'
+        + QLatin1String(kVynPassPlaceholder) + u'/' + streamId + QStringLiteral(".ts");
 }

@@ -21,6 +21,9 @@ struct VynXtreamCredentials
 // present; a null QString stands for an absent key.
 std::optional<VynXtreamCredentials> vynXtreamCredentials(const QString &playlistType, const QString &server,
                                                          const QString &username, const QString &password);
+// The stored form of base + "/live/" + E(user) + "/" + E(pass) + "/" + streamId + ".ts" (streamId as
+// given): the user name and password are placeholders, put back only when the engine opens it.
+QString vynXtreamLiveAddress(const VynXtreamCredentials &credentials, const QString &streamId);
 
 // `vynNormalizePlaylist`: the argument itself (shared data, same contents) when there is nothing to
 // convert, else a copy set to type "xtream" with "url", "username" and "password". Never fails.

@@ -7,6 +7,7 @@
 #include "vyn_json_writer.h"
 #include "vyn_library.h"
 #include "vyn_live_cache.h"
+#include "vyn_live_sources.h"
 #include "vyn_shared_task.h"
 #include "vyn_xtream.h"
 
@@ -22,52 +23,6 @@ bool g_busy = false;
 QString currentKey(const VynLibrary *library)
 {
     return library ? library->sourceKey() : QString();
-}
-
-QString textOrNull(const QJsonValue &value)
-{
-    const QString s = vynJsonText(value);
-    return s.isNull() ? QStringLiteral("null") : s;
-}
-
-struct LiveOut
-{
-    QByteArray categories;
-    QByteArray channels;
-};
-
-// The live lists as the cache stores them: categories reduced to {id, name}, each stream object
-// with its live address in "url".
-LiveOut buildLive(const QJsonArray &categories, const QJsonArray &streams, const VynXtreamCredentials &credentials)
-{
-    LiveOut out;
-    VynJsonWriter cats;
-    cats.beginArray();
-    // Only objects are elements: a null or a number in a server's list is skipped, never made
-    // into a nameless entry.
-    for (const QJsonValue &v : categories) {
-        if (!v.isObject())
-            continue;
-        const QJsonObject c = v.toObject();
-        cats.beginObject()
-            .member(u"id", textOrNull(c.value(u"category_id")))
-            .member(u"name", textOrNull(c.value(u"category_name")))
-            .endObject();
-    }
-    cats.endArray();
-    out.categories = cats.take();
-    VynJsonWriter chans(streams.size() * 300);
-    chans.beginArray();
-    for (const QJsonValue &v : streams) {
-        if (!v.isObject())
-            continue;
-        QJsonObject s = v.toObject();
-        s.insert(QStringLiteral("url"), vynXtreamLiveAddress(credentials, textOrNull(s.value(u"stream_id"))));
-        chans.value(QJsonValue(s));
-    }
-    chans.endArray();
-    out.channels = chans.take();
-    return out;
 }
 
 QCoro::Task<> refreshM3u(VynLibrary *library, QString key)
@@ -114,7 +69,7 @@ QCoro::Task<> refreshLive(QString key)
     const auto credentials = vynStoredXtreamCredentials(library);
     if (!credentials || currentKey(library) != key)
         throw VynStateError(QStringLiteral("Playlist modifiée"));
-    const LiveOut live = co_await QtConcurrent::run(buildLive, categories.toArray(), streams.toArray(), *credentials);
+    const VynLiveLists live = co_await QtConcurrent::run(vynXtreamLiveLists, categories.toArray(), streams.toArray(), *credentials);
     if (currentKey(VynCatalogEnv::library()) != key)
         throw VynStateError(QStringLiteral("Playlist modifiée"));
     co_await vynWriteLiveCacheText(live.categories, live.channels);

@@ -1,15 +1,9 @@
 #include "vyn_series_info.h"
 
-#include "vyn_catalog_log.h"
-#include "vyn_error.h"
-#include "vyn_redact.h"
 #include "vyn_translations.h"
-#include "vyn_xtream.h"
 
 #include <QJsonArray>
 #include <algorithm>
-
-Q_LOGGING_CATEGORY(lcCatalog, "vyn.catalog", QtWarningMsg)
 
 namespace {
 int number(const QJsonValue &value, int fallback)
@@ -31,15 +25,6 @@ VynSeason seasonOf(const QString &key, const QJsonArray &list)
     return season;
 }
 
-QString firstText(const QJsonObject &o)
-{
-    for (const auto key : {u"plot", u"description", u"overview"}) {
-        const QString t = vynText(o.value(QStringView(key)));
-        if (!t.isEmpty())
-            return t;
-    }
-    return {};
-}
 } // namespace
 
 bool vynSeriesInfoHasEpisodes(const QJsonValue &answer)
@@ -93,14 +78,6 @@ QJsonObject vynSeriesInfoObject(const QJsonValue &answer)
     return info.isObject() ? info.toObject() : QJsonObject();
 }
 
-QString vynEpisodeTitle(const QJsonObject &episode, int index)
-{
-    const QString title = vynText(episode.value(u"title"));
-    if (!title.isEmpty())
-        return title;
-    return vynTranslate(QT_TRANSLATE_NOOP("Vyn", "Épisode"), QStringLiteral("Episode")) + u' ' + QString::number(index + 1);
-}
-
 QString vynEpisodeMeta(const QJsonObject &episode, int index, const QString &seasonKey)
 {
     const int n = number(episode.value(u"episode_num"), index + 1);
@@ -115,22 +92,6 @@ QString vynEpisodeMeta(const QJsonObject &episode, int index, const QString &sea
     return text;
 }
 
-QString vynEpisodeDescription(const QJsonObject *episode, const QJsonObject &seriesInfo)
-{
-    if (episode) {
-        const QJsonValue info = episode->value(u"info");
-        if (info.isObject()) {
-            const QString t = firstText(info.toObject());
-            if (!t.isEmpty())
-                return t;
-        }
-    }
-    const QString t = firstText(seriesInfo);
-    if (!t.isEmpty())
-        return t;
-    return vynTranslate(QT_TRANSLATE_NOOP("Vyn", "Aucun résumé disponible."), QStringLiteral("No summary available."));
-}
-
 QString vynSeriesCover(const QJsonObject &seriesInfo, const QString &recordImage)
 {
     if (seriesInfo.contains(u"cover"))
@@ -138,31 +99,4 @@ QString vynSeriesCover(const QJsonObject &seriesInfo, const QString &recordImage
     if (seriesInfo.contains(u"cover_big"))
         return vynText(seriesInfo.value(u"cover_big"));
     return recordImage.trimmed();
-}
-
-QCoro::Task<QJsonValue> vynAskSeriesInfo(QString seriesId)
-{
-    VynXtreamParams params;
-    params.append(qMakePair(QString::fromLatin1("series_id"), seriesId));
-    const QString action = QString::fromLatin1("get_series_info"); // a named value, never a temporary in a co_await
-    co_return co_await vynXtreamAction(action, params);
-}
-
-QCoro::Task<std::pair<QString, QJsonValue>> vynFirstSeriesInfo(QStringList candidates, VynSeriesInfoAsk ask)
-{
-    std::optional<QString> lastError;
-    for (const QString &id : candidates) {
-        try {
-            QJsonValue answer = co_await ask(id);
-            if (vynSeriesInfoHasEpisodes(answer))
-                co_return std::pair{id, answer};
-            qCInfo(lcCatalog) << "series" << id << "answered without episodes";
-        } catch (const std::exception &e) {
-            lastError = vynErrorText(e);
-            qCWarning(lcCatalog).noquote() << "series" << id << "failed:" << vynRedact(*lastError);
-        }
-    }
-    if (lastError)
-        throw VynError(*lastError);
-    throw VynFormatError(QString::fromUtf8("Épisodes indisponibles"));
 }

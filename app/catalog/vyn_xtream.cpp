@@ -33,12 +33,6 @@ QString vynXtreamApiAddress(const VynXtreamCredentials &c, const QString &action
     return address;
 }
 
-QString vynXtreamLiveAddress(const VynXtreamCredentials &c, const QString &streamId)
-{
-    return c.base + QStringLiteral("/live/") + QLatin1String(kVynUserPlaceholder) + u'/'
-        + QLatin1String(kVynPassPlaceholder) + u'/' + streamId + QStringLiteral(".ts");
-}
-
 QCoro::Task<VynJsonPayload> vynXtreamActionPayload(QString action, VynXtreamParams extra)
 {
     const auto credentials = vynStoredXtreamCredentials(VynCatalogEnv::library());

@@ -27,9 +27,6 @@ using VynXtreamParams = QList<QPair<QString, QString>>;
 // base + "/player_api.php?username=U&password=P&action=" + action + extra; the action is not encoded.
 QString vynXtreamApiAddress(const VynXtreamCredentials &credentials, const QString &action,
                             const VynXtreamParams &extra = {});
-// The stored form of base + "/live/" + E(user) + "/" + E(pass) + "/" + streamId + ".ts" (streamId as
-// given): the user name and password are placeholders, put back only when the engine opens it.
-QString vynXtreamLiveAddress(const VynXtreamCredentials &credentials, const QString &streamId);
 
 // Request time limit of the player API.
 inline constexpr std::chrono::milliseconds kVynXtreamTimeout{25000};

@@ -32,10 +32,13 @@ qint64 integer(const QJsonValue &v, QStringView name)
         return 0;
     if (!v.isDouble())
         throw VynFormatError(QStringLiteral("Champ %1 invalide").arg(name));
-    const double d = v.toDouble();
-    if (!std::isfinite(d))
+    const double d = std::trunc(v.toDouble());
+    // A number no 64-bit integer holds (infinite, or past ±2^63) is no position, duration or date:
+    // 0, as when the field is missing. Converting it would be undefined.
+    constexpr double kLimit = 9223372036854775808.0; // 2^63
+    if (!std::isfinite(d) || d >= kLimit || d < -kLimit)
         return 0;
-    return qint64(std::trunc(d));
+    return qint64(d);
 }
 
 QJsonArray array(const QJsonValue &v, QStringView name)

@@ -4,7 +4,6 @@
 #include "vyn_error.h"
 #include "vyn_library.h"
 
-#include <QCryptographicHash>
 #include <QJSValue>
 #include <QQmlEngine>
 
@@ -12,37 +11,6 @@
 #include "vyn_host_channel.h"
 #define VYN_HAS_HOST_CHANNEL 1
 #endif
-
-QString vynLauncherToken(const QString &sourceKey, const QString &kind, const QString &id)
-{
-    const QString text = sourceKey + u'\n' + kind + u':' + id;
-    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex());
-}
-
-VynLauncherTarget vynResolveLauncherRequest(const QVariantMap &request, const QString &sourceKey,
-                                            const QList<VynMedia> &history, const QList<VynMedia> &favorites)
-{
-    VynLauncherTarget target;
-    const QVariant token = request.value(QStringLiteral("token"));
-    if (token.typeId() == QMetaType::QString) {
-        const QString wanted = token.toString();
-        for (const auto *list : {&history, &favorites}) {
-            for (const VynMedia &m : *list)
-                if (vynLauncherToken(sourceKey, m.kind, m.id) == wanted) {
-                    target.media = m;
-                    break;
-                }
-            if (target.media)
-                break;
-        }
-    }
-    static const QStringList sections{QStringLiteral("films"), QStringLiteral("series"), QStringLiteral("tv"),
-                                      QStringLiteral("favorites"), QStringLiteral("history")};
-    const QVariant section = request.value(QStringLiteral("section"));
-    if (section.typeId() == QMetaType::QString && sections.contains(section.toString()))
-        target.section = section.toString();
-    return target;
-}
 
 VynLauncherBridge::VynLauncherBridge(VynLibrary *library, QObject *parent)
     : QObject(parent), m_library(library ? library : VynLibrary::instance())

@@ -2,7 +2,7 @@
 // Requests from outside ("open the films", "continue this film") over the host channel "vyn/launcher":
 // one pending slot, carried out once the home is on screen.
 
-#include "vyn_media.h"
+#include "vyn_launcher_request.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -14,19 +14,6 @@
 class VynLibrary;
 class QQmlEngine;
 class QJSEngine;
-
-// SHA-256 (lowercase hex) of source key, line feed, kind, ":" and id.
-QString vynLauncherToken(const QString &sourceKey, const QString &kind, const QString &id);
-
-struct VynLauncherTarget
-{
-    std::optional<VynMedia> media; // a record of the history or favourites, found by its token
-    QString section;               // "films", "series", "tv", "favorites", "history" or empty
-    bool isEmpty() const { return !media && section.isEmpty(); }
-};
-// What a request asks for: the history first, then the favourites, in list order.
-VynLauncherTarget vynResolveLauncherRequest(const QVariantMap &request, const QString &sourceKey,
-                                            const QList<VynMedia> &history, const QList<VynMedia> &favorites);
 
 class VynLauncherBridge : public QObject
 {

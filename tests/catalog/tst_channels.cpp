@@ -4,6 +4,7 @@
 #include "vyn_m3u.h"
 
 #include <QCryptographicHash>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTest>
@@ -43,6 +44,8 @@ private slots:
     void fromJson_data();
     void fromJson();
     void jsonFormRoundTrip();
+    void writerKeepsNumbers_data();
+    void writerKeepsNumbers();
     void m3uChannelReadsLikeItsMap();
     void key_data();
     void key();
@@ -162,6 +165,28 @@ void TestChannels::jsonFormRoundTrip()
     QCOMPARE(w.bytes(), QByteArray("{\"stream_id\":\"http://s/1\",\"url\":\"http://s/1\",\"name\":\"Name \\\"q\\\"\",\"tvg_id\":\"t\",\"group_title\":\"G\",\"country\":\"FR\",\"stream_icon\":\"http://l\",\"language\":\"fr\",\"category_id\":\"G\",\"quality_label\":\"HD\"}"));
     QCOMPARE(VynChannelSource::fromJson(s.toJson()), s);
     QCOMPARE(VynChannelSource::fromJson(QJsonDocument::fromJson(w.bytes()).object()), s);
+}
+
+// A value written by the JSON writer reads back as QJsonDocument read it: integers it holds exactly
+// (up to 64 bits) stay exact, as the live cache keeps a server's stream objects whole.
+void TestChannels::writerKeepsNumbers_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::newRow("past 2^53") << QByteArray("[1212345678234567890,9007199254740993]");
+    QTest::newRow("64-bit ends") << QByteArray("[9223372036854775807,-9223372036854775808]");
+    QTest::newRow("small and fractions") << QByteArray("[0,-1,1.5,-0.25,1e-300]");
+    QTest::newRow("beyond 64 bits") << QByteArray("[1e20,12345678901234567890,-1e300]");
+    QTest::newRow("in a stream object") << QByteArray("[{\"stream_id\":7,\"added\":1700000000123456789}]");
+}
+
+void TestChannels::writerKeepsNumbers()
+{
+    QFETCH(QByteArray, json);
+    const QJsonDocument read = QJsonDocument::fromJson(json);
+    QVERIFY(read.isArray());
+    VynJsonWriter w;
+    w.value(QJsonValue(read.array()));
+    QCOMPARE(QJsonDocument::fromJson(w.bytes()), read);
 }
 
 void TestChannels::m3uChannelReadsLikeItsMap()

@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <limits>
 
 namespace {
 VynMedia media(const QString &kind, const QString &id, qint64 position = 0)
@@ -165,6 +166,34 @@ private slots:
         vynWaitFor(m_library->record(stored));
         vynWaitFor(m_library->migrateTv({c1, c2}));
         QCOMPARE(m_library->history().first().identity(), expected);
+    }
+
+    // A stored number field reads as the integer part of its value; one no 64-bit integer holds
+    // reads as 0, like a missing field, and the rest of the list is kept.
+    void storedNumberFieldsReadInRange_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<qint64>("expected");
+        QTest::newRow("fraction") << QStringLiteral("120000.9") << qint64(120000);
+        QTest::newRow("negative fraction") << QStringLiteral("-5.5") << qint64(-5);
+        QTest::newRow("largest exact") << QStringLiteral("9007199254740992") << qint64(9007199254740992);
+        QTest::newRow("just below 2^63") << QStringLiteral("9223372036854774784") << qint64(9223372036854774784);
+        QTest::newRow("-2^63") << QStringLiteral("-9223372036854775808") << std::numeric_limits<qint64>::min();
+        QTest::newRow("2^63") << QStringLiteral("9223372036854775808") << qint64(0);
+        QTest::newRow("huge") << QStringLiteral("1e300") << qint64(0);
+        QTest::newRow("huge negative") << QStringLiteral("-1e300") << qint64(0);
+    }
+    void storedNumberFieldsReadInRange()
+    {
+        QFETCH(QString, number);
+        QFETCH(qint64, expected);
+        for (const char *field : {"position", "duration", "updated"}) {
+            const QString text = QStringLiteral(R"([{"id":"1","%1":%2},{"id":"2"}])").arg(QLatin1String(field), number);
+            const QList<VynMedia> read = vynReadMediaList(text);
+            QCOMPARE(read.size(), 2);
+            const QJsonObject record = read.first().toJson();
+            QCOMPARE(record.value(QLatin1String(field)).toInteger(), expected);
+        }
     }
 };
 
