@@ -353,9 +353,24 @@ QByteArray vynStoredJsonText(const QByteArray &json)
     return vynStoredJsonText(json, user, pass);
 }
 
+namespace {
+// Whether a JSON text has a backslash before a character outside JSON's own escapes: the reader
+// takes "\ " as a space and "\q" as "q", so such a text can spell a secret in a form the quick
+// test does not look for, and only reading it tells.
+bool hasLenientEscape(const QByteArray &json)
+{
+    static constexpr QByteArrayView kEscapes("\"\\/bfnrtu");
+    for (qsizetype i = json.indexOf('\\'); i >= 0 && i + 1 < json.size(); i = json.indexOf('\\', i + 2)) {
+        if (!kEscapes.contains(json.at(i + 1)))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
 QByteArray vynStoredJsonText(const QByteArray &json, const QString &user, const QString &pass, bool shapeRule)
 {
-    if (!shapeRule && !vynHoldsSecret(json, user) && !vynHoldsSecret(json, pass))
+    if (!shapeRule && !hasLenientEscape(json) && !vynHoldsSecret(json, user) && !vynHoldsSecret(json, pass))
         return json;
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);

@@ -36,7 +36,8 @@ QString vynResolveAddress(const QString &address, const QString &user, const QSt
 
 // A JSON text with every address in it (any string holding "://") put in the stored form, and any
 // string equal to a secret replaced by its placeholder. Returns the text unchanged (same bytes)
-// when no written form of the secrets occurs in it and shapeRule is false. shapeRule also applies
+// when no written form of the secrets occurs in it, it has no escape outside JSON's own set (which
+// the reader would still take) and shapeRule is false. shapeRule also applies
 // vynStoredXtreamShape to every address.
 QByteArray vynStoredJsonText(const QByteArray &json, const QString &user, const QString &pass, bool shapeRule = false);
 // The same with the current secrets.

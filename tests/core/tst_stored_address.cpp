@@ -109,6 +109,9 @@ private slots:
             + p.toUtf8() + "\\/1.ts\"}]";
         QTest::newRow("server-escaped address") << escaped << true;
         QTest::newRow("a secret as a plain value") << QJsonDocument(QJsonArray{QJsonObject{{"password", kPass}}}).toJson() << true;
+        // The JSON reader takes a backslash before any character: "\ " reads as a space, so this
+        // spells the password although no usual written form of it is in the text.
+        QTest::newRow("a secret behind a lenient escape") << QByteArray("[{\"title\":\"p%w\\ d+/&\xc3\xa9\"}]") << true;
         QTest::newRow("nothing secret: same bytes") << QByteArray("[ {\"url\" : \"http://h/x.ts\"} ]") << false;
         QTest::newRow("not JSON") << QByteArray("[{\"url\":\"http://h/live/") + u.toUtf8() << false;
     }
@@ -123,7 +126,12 @@ private slots:
             return;
         QVERIFY(!vynHoldsSecret(out, kUser));
         QVERIFY(!vynHoldsSecret(out, kPass));
-        QVERIFY(QJsonDocument::fromJson(out).isArray());
+        const QJsonDocument document = QJsonDocument::fromJson(out);
+        QVERIFY(document.isArray());
+        // What a reader of the stored text gets back holds no secret either.
+        for (const QJsonValue &item : document.array())
+            for (const QJsonValue &value : item.toObject())
+                QVERIFY2(value.toString() != kPass && value.toString() != kUser, qPrintable(value.toString()));
     }
 };
 
