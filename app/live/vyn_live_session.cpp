@@ -88,7 +88,7 @@ qint64 steadyMs()
 
 QString VynLiveSession::unavailableText()
 {
-    return QString::fromUtf8("Sources indisponibles. Nouvelle tentative automatique…");
+    return QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Sources indisponibles. Nouvelle tentative automatique…"));
 }
 
 QString VynLiveSession::noProgressText() { return QStringLiteral("No playback progress"); }
@@ -714,9 +714,12 @@ void VynLiveSession::runProbe()
         *decided = true;
         if (m_probeReply == reply)
             m_probeReply = nullptr;
-        if (reply->isRunning())
-            reply->abort(); // a live stream would go on sending
-        reply->deleteLater();
+        // A live stream would go on sending; aborted once the reply's own signal has returned.
+        QMetaObject::invokeMethod(reply, [reply] {
+            if (reply->isRunning())
+                reply->abort();
+            reply->deleteLater();
+        }, Qt::QueuedConnection);
         probeAnswered(g, url, failure);
     };
     auto *limit = new QTimer(reply);
