@@ -78,6 +78,7 @@ bool isHttp(const QString &url)
 // A failure whose text says nothing of its cause ("Failed to open …", "loading failed"): the probe's
 // answer tells it better.
 const char *const kGenericFailure = QT_TRANSLATE_NOOP("Vyn", "Le flux ne peut pas être lu");
+const char *const kCutFailure = QT_TRANSLATE_NOOP("Vyn", "Le flux s’est interrompu");
 
 qint64 steadyMs()
 {
@@ -124,7 +125,7 @@ QString VynLiveSession::failureTextFor(const QString &failure)
     // The watchdog's reasons for leaving a source that played, and a connection cut by the server.
     if (f == QLatin1String("ended") || f == QLatin1String("stall") || f == QLatin1String("buffering") || has("closed")
         || has("reset by peer") || has("end of file"))
-        return QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Le flux s’est interrompu"));
+        return QString::fromUtf8(kCutFailure);
     return QString::fromUtf8(kGenericFailure);
 }
 
@@ -770,9 +771,10 @@ void VynLiveSession::probeAnswered(int g, QString url, QString failure)
     }
     if (!failure.isEmpty()) {
         m_probeSawDown = true;
-        // An engine text that names no cause is told better by the server's own answer, when the
-        // failed source lives on the probed server.
-        if (m_failureText == QString::fromUtf8(kGenericFailure) && serverOf(m_lastFailedUrl) == serverOf(url)) {
+        // A text that names no cause (the engine's "Failed to open", or a stream that was cut) is told
+        // better by the server's own answer, when the failed source lives on the probed server.
+        const bool causeUnknown = m_failureText == QString::fromUtf8(kGenericFailure) || m_failureText == QString::fromUtf8(kCutFailure);
+        if (causeUnknown && serverOf(m_lastFailedUrl) == serverOf(url)) {
             const QString better = failureTextFor(failure);
             if (better != m_failureText) {
                 m_failureText = better;

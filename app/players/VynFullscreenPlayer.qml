@@ -284,8 +284,10 @@ FocusScope {
                     elide: Text.ElideRight
                     maximumLineCount: 1
                 }
+                // The kind word says "EN DIRECT" too: with a session, only while a verified source plays.
                 Text {
                     objectName: "player-kind"
+                    visible: !root.session || player.onAir
                     width: parent.width
                     text: VynLibrary.settingsRevision, player.kindLabel()
                     horizontalAlignment: Text.AlignLeft
@@ -334,7 +336,8 @@ FocusScope {
                     color: "white"; font.pixelSize: 14; font.bold: true
                 }
                 Rectangle { Layout.fillWidth: true; height: 3; radius: 1.5; color: Qt.rgba(1, 1, 1, 0.3) }
-                Text { text: qsTranslate("Vyn", "DIRECT"); color: Qt.rgba(1, 1, 1, 0.75); font.pixelSize: 14; font.bold: true }
+                Text { visible: !root.session || player.onAir; text: qsTranslate("Vyn", "DIRECT")
+                       color: Qt.rgba(1, 1, 1, 0.75); font.pixelSize: 14; font.bold: true }
             }
 
             Text {
