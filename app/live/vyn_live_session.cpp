@@ -709,42 +709,51 @@ void VynLiveSession::runProbe()
     m_probeReply = reply;
     // One outcome per probe: the first status line, a transport error, or the time limit.
     auto decided = std::make_shared<bool>(false);
-    auto decide = [this, g, url, reply, decided](const QString &failure) {
+    // `stop`: the reply would go on (a live stream sends without end, a silent server never answers),
+    // so it is aborted, once its own signal has returned. An error answer ends by itself.
+    auto decide = [this, g, url, reply, decided](const QString &failure, bool stop) {
         if (*decided)
             return;
         *decided = true;
         if (m_probeReply == reply)
             m_probeReply = nullptr;
-        // A live stream would go on sending; aborted once the reply's own signal has returned.
-        QMetaObject::invokeMethod(reply, [reply] {
-            if (reply->isRunning())
-                reply->abort();
-            reply->deleteLater();
-        }, Qt::QueuedConnection);
+        if (stop || reply->isFinished())
+            QMetaObject::invokeMethod(reply, [reply] {
+                if (reply->isRunning())
+                    reply->abort();
+                reply->deleteLater();
+            }, Qt::QueuedConnection);
+        else
+            connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
         probeAnswered(g, url, failure);
     };
     auto *limit = new QTimer(reply);
     limit->setSingleShot(true);
-    connect(limit, &QTimer::timeout, this, [decide] { decide(QStringLiteral("Probe timed out")); });
+    connect(limit, &QTimer::timeout, this, [reply, decide, decided] {
+        if (*decided && reply->isRunning())
+            reply->abort(); // an error answer whose body does not end
+        decide(QStringLiteral("Probe timed out"), true);
+    });
     limit->start(probeTimeoutMs);
     connect(reply, &QNetworkReply::metaDataChanged, this, [reply, decide] {
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         // A redirection is followed: its own status is not the answer.
         if (!status.isValid() || (status.toInt() >= 300 && status.toInt() < 400))
             return;
-        decide(status.toInt() >= 400 ? QStringLiteral("HTTP error %1").arg(status.toInt()) : QString());
+        const bool serves = status.toInt() < 400;
+        decide(serves ? QString() : QStringLiteral("HTTP error %1").arg(status.toInt()), serves);
     });
     connect(reply, &QNetworkReply::finished, this, [reply, decide] {
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (status.isValid())
-            decide(status.toInt() >= 400 ? QStringLiteral("HTTP error %1").arg(status.toInt()) : QString());
+            decide(status.toInt() >= 400 ? QStringLiteral("HTTP error %1").arg(status.toInt()) : QString(), false);
         switch (reply->error()) {
-        case QNetworkReply::NoError: decide(QString()); break;
-        case QNetworkReply::HostNotFoundError: decide(QStringLiteral("Host not found")); break;
-        case QNetworkReply::ConnectionRefusedError: decide(QStringLiteral("Connection refused")); break;
-        case QNetworkReply::TimeoutError: decide(QStringLiteral("Probe timed out")); break;
-        case QNetworkReply::RemoteHostClosedError: decide(QStringLiteral("Connection closed")); break;
-        default: decide(QStringLiteral("Network error")); break; // Qt's own text holds the address
+        case QNetworkReply::NoError: decide(QString(), false); break;
+        case QNetworkReply::HostNotFoundError: decide(QStringLiteral("Host not found"), false); break;
+        case QNetworkReply::ConnectionRefusedError: decide(QStringLiteral("Connection refused"), false); break;
+        case QNetworkReply::TimeoutError: decide(QStringLiteral("Probe timed out"), false); break;
+        case QNetworkReply::RemoteHostClosedError: decide(QStringLiteral("Connection closed"), false); break;
+        default: decide(QStringLiteral("Network error"), false); break; // Qt's own text holds the address
         }
     });
 }
