@@ -765,5 +765,53 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
         <source>Le démarrage a échoué. Fermez puis relancez VYN. Vos données sont conservées.</source>
         <translation>فشل بدء التشغيل. أغلق VYN ثم أعد تشغيله. بياناتك محفوظة.</translation>
     </message>
+    <message>
+        <source>Reconnexion…</source>
+        <translation>جارٍ إعادة الاتصال…</translation>
+    </message>
+    <message>
+        <source>Le flux ne peut pas être lu</source>
+        <translation>تعذّر تشغيل البث</translation>
+    </message>
+    <message>
+        <source>Le flux s’est interrompu</source>
+        <translation>انقطع البث</translation>
+    </message>
+    <message>
+        <source>Sources indisponibles. Nouvelle tentative automatique…</source>
+        <translation>المصادر غير متاحة. جارٍ إعادة المحاولة تلقائيًا…</translation>
+    </message>
+    <message>
+        <source>Aucune image reçue</source>
+        <translation>لم تُستقبل أي صورة</translation>
+    </message>
+    <message>
+        <source>Serveur introuvable</source>
+        <translation>تعذّر العثور على الخادم</translation>
+    </message>
+    <message>
+        <source>Connexion refusée par le serveur</source>
+        <translation>رفض الخادم الاتصال</translation>
+    </message>
+    <message>
+        <source>Chaîne introuvable sur le serveur (404)</source>
+        <translation>القناة غير موجودة على الخادم (404)</translation>
+    </message>
+    <message>
+        <source>Accès refusé par le serveur</source>
+        <translation>رفض الخادم الوصول</translation>
+    </message>
+    <message>
+        <source>Le serveur est en panne</source>
+        <translation>الخادم معطّل</translation>
+    </message>
+    <message>
+        <source>Le serveur a refusé la demande</source>
+        <translation>رفض الخادم الطلب</translation>
+    </message>
+    <message>
+        <source>Le serveur ne répond pas</source>
+        <translation>الخادم لا يستجيب</translation>
+    </message>
 </context>
 </TS>

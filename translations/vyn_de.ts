@@ -765,5 +765,53 @@ Die von dir eingerichteten Playlist-, Bild- und Medienserver erhalten die für d
         <source>Le démarrage a échoué. Fermez puis relancez VYN. Vos données sont conservées.</source>
         <translation>Der Start ist fehlgeschlagen. VYN schließen und neu starten. Deine Daten bleiben erhalten.</translation>
     </message>
+    <message>
+        <source>Reconnexion…</source>
+        <translation>Verbindung wird wiederhergestellt…</translation>
+    </message>
+    <message>
+        <source>Le flux ne peut pas être lu</source>
+        <translation>Der Stream kann nicht wiedergegeben werden</translation>
+    </message>
+    <message>
+        <source>Le flux s’est interrompu</source>
+        <translation>Der Stream wurde unterbrochen</translation>
+    </message>
+    <message>
+        <source>Sources indisponibles. Nouvelle tentative automatique…</source>
+        <translation>Quellen nicht verfügbar. Automatischer neuer Versuch…</translation>
+    </message>
+    <message>
+        <source>Aucune image reçue</source>
+        <translation>Kein Bild empfangen</translation>
+    </message>
+    <message>
+        <source>Serveur introuvable</source>
+        <translation>Server nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Connexion refusée par le serveur</source>
+        <translation>Verbindung vom Server abgelehnt</translation>
+    </message>
+    <message>
+        <source>Chaîne introuvable sur le serveur (404)</source>
+        <translation>Sender auf dem Server nicht gefunden (404)</translation>
+    </message>
+    <message>
+        <source>Accès refusé par le serveur</source>
+        <translation>Zugriff vom Server verweigert</translation>
+    </message>
+    <message>
+        <source>Le serveur est en panne</source>
+        <translation>Der Server ist gestört</translation>
+    </message>
+    <message>
+        <source>Le serveur a refusé la demande</source>
+        <translation>Der Server hat die Anfrage abgelehnt</translation>
+    </message>
+    <message>
+        <source>Le serveur ne répond pas</source>
+        <translation>Der Server antwortet nicht</translation>
+    </message>
 </context>
 </TS>

@@ -765,5 +765,53 @@ Your configured playlist, image and media servers receive requests needed for pl
         <source>Le démarrage a échoué. Fermez puis relancez VYN. Vos données sont conservées.</source>
         <translation>Start-up failed. Close VYN and start it again. Your data is kept.</translation>
     </message>
+    <message>
+        <source>Reconnexion…</source>
+        <translation>Reconnecting…</translation>
+    </message>
+    <message>
+        <source>Le flux ne peut pas être lu</source>
+        <translation>The stream cannot be played</translation>
+    </message>
+    <message>
+        <source>Le flux s’est interrompu</source>
+        <translation>The stream was cut off</translation>
+    </message>
+    <message>
+        <source>Sources indisponibles. Nouvelle tentative automatique…</source>
+        <translation>Sources unavailable. Retrying automatically…</translation>
+    </message>
+    <message>
+        <source>Aucune image reçue</source>
+        <translation>No picture received</translation>
+    </message>
+    <message>
+        <source>Serveur introuvable</source>
+        <translation>Server not found</translation>
+    </message>
+    <message>
+        <source>Connexion refusée par le serveur</source>
+        <translation>Connection refused by the server</translation>
+    </message>
+    <message>
+        <source>Chaîne introuvable sur le serveur (404)</source>
+        <translation>Channel not found on the server (404)</translation>
+    </message>
+    <message>
+        <source>Accès refusé par le serveur</source>
+        <translation>Access denied by the server</translation>
+    </message>
+    <message>
+        <source>Le serveur est en panne</source>
+        <translation>The server is down</translation>
+    </message>
+    <message>
+        <source>Le serveur a refusé la demande</source>
+        <translation>The server refused the request</translation>
+    </message>
+    <message>
+        <source>Le serveur ne répond pas</source>
+        <translation>The server does not respond</translation>
+    </message>
 </context>
 </TS>

@@ -765,5 +765,53 @@ Los servidores de listas, imágenes y medios que configures reciben las solicitu
         <source>Le démarrage a échoué. Fermez puis relancez VYN. Vos données sont conservées.</source>
         <translation>El inicio ha fallado. Cierra VYN y vuelve a abrirlo. Tus datos se conservan.</translation>
     </message>
+    <message>
+        <source>Reconnexion…</source>
+        <translation>Reconectando…</translation>
+    </message>
+    <message>
+        <source>Le flux ne peut pas être lu</source>
+        <translation>No se puede reproducir la emisión</translation>
+    </message>
+    <message>
+        <source>Le flux s’est interrompu</source>
+        <translation>La emisión se ha interrumpido</translation>
+    </message>
+    <message>
+        <source>Sources indisponibles. Nouvelle tentative automatique…</source>
+        <translation>Fuentes no disponibles. Nuevo intento automático…</translation>
+    </message>
+    <message>
+        <source>Aucune image reçue</source>
+        <translation>No se ha recibido ninguna imagen</translation>
+    </message>
+    <message>
+        <source>Serveur introuvable</source>
+        <translation>Servidor no encontrado</translation>
+    </message>
+    <message>
+        <source>Connexion refusée par le serveur</source>
+        <translation>El servidor ha rechazado la conexión</translation>
+    </message>
+    <message>
+        <source>Chaîne introuvable sur le serveur (404)</source>
+        <translation>Canal no encontrado en el servidor (404)</translation>
+    </message>
+    <message>
+        <source>Accès refusé par le serveur</source>
+        <translation>El servidor ha denegado el acceso</translation>
+    </message>
+    <message>
+        <source>Le serveur est en panne</source>
+        <translation>El servidor está averiado</translation>
+    </message>
+    <message>
+        <source>Le serveur a refusé la demande</source>
+        <translation>El servidor ha rechazado la solicitud</translation>
+    </message>
+    <message>
+        <source>Le serveur ne répond pas</source>
+        <translation>El servidor no responde</translation>
+    </message>
 </context>
 </TS>

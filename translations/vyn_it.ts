@@ -765,5 +765,53 @@ I server di playlist, immagini e media che configuri ricevono le richieste neces
         <source>Le démarrage a échoué. Fermez puis relancez VYN. Vos données sont conservées.</source>
         <translation>Avvio non riuscito. Chiudi e riapri VYN. I tuoi dati sono conservati.</translation>
     </message>
+    <message>
+        <source>Reconnexion…</source>
+        <translation>Riconnessione…</translation>
+    </message>
+    <message>
+        <source>Le flux ne peut pas être lu</source>
+        <translation>Impossibile riprodurre il flusso</translation>
+    </message>
+    <message>
+        <source>Le flux s’est interrompu</source>
+        <translation>Il flusso si è interrotto</translation>
+    </message>
+    <message>
+        <source>Sources indisponibles. Nouvelle tentative automatique…</source>
+        <translation>Sorgenti non disponibili. Nuovo tentativo automatico…</translation>
+    </message>
+    <message>
+        <source>Aucune image reçue</source>
+        <translation>Nessuna immagine ricevuta</translation>
+    </message>
+    <message>
+        <source>Serveur introuvable</source>
+        <translation>Server non trovato</translation>
+    </message>
+    <message>
+        <source>Connexion refusée par le serveur</source>
+        <translation>Connessione rifiutata dal server</translation>
+    </message>
+    <message>
+        <source>Chaîne introuvable sur le serveur (404)</source>
+        <translation>Canale non trovato sul server (404)</translation>
+    </message>
+    <message>
+        <source>Accès refusé par le serveur</source>
+        <translation>Accesso negato dal server</translation>
+    </message>
+    <message>
+        <source>Le serveur est en panne</source>
+        <translation>Il server è guasto</translation>
+    </message>
+    <message>
+        <source>Le serveur a refusé la demande</source>
+        <translation>Il server ha rifiutato la richiesta</translation>
+    </message>
+    <message>
+        <source>Le serveur ne répond pas</source>
+        <translation>Il server non risponde</translation>
+    </message>
 </context>
 </TS>

@@ -765,5 +765,53 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
         <source>Le démarrage a échoué. Fermez puis relancez VYN. Vos données sont conservées.</source>
         <translation>起動に失敗しました。VYN を閉じて再起動してください。データは保持されています。</translation>
     </message>
+    <message>
+        <source>Reconnexion…</source>
+        <translation>再接続中…</translation>
+    </message>
+    <message>
+        <source>Le flux ne peut pas être lu</source>
+        <translation>ストリームを再生できません</translation>
+    </message>
+    <message>
+        <source>Le flux s’est interrompu</source>
+        <translation>ストリームが途切れました</translation>
+    </message>
+    <message>
+        <source>Sources indisponibles. Nouvelle tentative automatique…</source>
+        <translation>ソースを利用できません。自動的に再試行します…</translation>
+    </message>
+    <message>
+        <source>Aucune image reçue</source>
+        <translation>映像を受信していません</translation>
+    </message>
+    <message>
+        <source>Serveur introuvable</source>
+        <translation>サーバーが見つかりません</translation>
+    </message>
+    <message>
+        <source>Connexion refusée par le serveur</source>
+        <translation>サーバーが接続を拒否しました</translation>
+    </message>
+    <message>
+        <source>Chaîne introuvable sur le serveur (404)</source>
+        <translation>サーバーにチャンネルが見つかりません (404)</translation>
+    </message>
+    <message>
+        <source>Accès refusé par le serveur</source>
+        <translation>サーバーがアクセスを拒否しました</translation>
+    </message>
+    <message>
+        <source>Le serveur est en panne</source>
+        <translation>サーバーに障害が発生しています</translation>
+    </message>
+    <message>
+        <source>Le serveur a refusé la demande</source>
+        <translation>サーバーがリクエストを拒否しました</translation>
+    </message>
+    <message>
+        <source>Le serveur ne répond pas</source>
+        <translation>サーバーが応答しません</translation>
+    </message>
 </context>
 </TS>

@@ -765,5 +765,53 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
         <source>Le démarrage a échoué. Fermez puis relancez VYN. Vos données sont conservées.</source>
         <translation>시작하지 못했습니다. VYN을 닫고 다시 실행하세요. 데이터는 유지됩니다.</translation>
     </message>
+    <message>
+        <source>Reconnexion…</source>
+        <translation>다시 연결하는 중…</translation>
+    </message>
+    <message>
+        <source>Le flux ne peut pas être lu</source>
+        <translation>스트림을 재생할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Le flux s’est interrompu</source>
+        <translation>스트림이 끊겼습니다</translation>
+    </message>
+    <message>
+        <source>Sources indisponibles. Nouvelle tentative automatique…</source>
+        <translation>소스를 사용할 수 없습니다. 자동으로 다시 시도합니다…</translation>
+    </message>
+    <message>
+        <source>Aucune image reçue</source>
+        <translation>수신된 화면이 없습니다</translation>
+    </message>
+    <message>
+        <source>Serveur introuvable</source>
+        <translation>서버를 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Connexion refusée par le serveur</source>
+        <translation>서버가 연결을 거부했습니다</translation>
+    </message>
+    <message>
+        <source>Chaîne introuvable sur le serveur (404)</source>
+        <translation>서버에서 채널을 찾을 수 없습니다 (404)</translation>
+    </message>
+    <message>
+        <source>Accès refusé par le serveur</source>
+        <translation>서버가 접근을 거부했습니다</translation>
+    </message>
+    <message>
+        <source>Le serveur est en panne</source>
+        <translation>서버에 장애가 발생했습니다</translation>
+    </message>
+    <message>
+        <source>Le serveur a refusé la demande</source>
+        <translation>서버가 요청을 거부했습니다</translation>
+    </message>
+    <message>
+        <source>Le serveur ne répond pas</source>
+        <translation>서버가 응답하지 않습니다</translation>
+    </message>
 </context>
 </TS>

@@ -765,5 +765,53 @@ Os servidores de listas, imagens e multimédia que configurar recebem os pedidos
         <source>Le démarrage a échoué. Fermez puis relancez VYN. Vos données sont conservées.</source>
         <translation>O arranque falhou. Feche e volte a abrir o VYN. Os seus dados são mantidos.</translation>
     </message>
+    <message>
+        <source>Reconnexion…</source>
+        <translation>Reconectando…</translation>
+    </message>
+    <message>
+        <source>Le flux ne peut pas être lu</source>
+        <translation>Não é possível reproduzir a transmissão</translation>
+    </message>
+    <message>
+        <source>Le flux s’est interrompu</source>
+        <translation>A transmissão foi interrompida</translation>
+    </message>
+    <message>
+        <source>Sources indisponibles. Nouvelle tentative automatique…</source>
+        <translation>Fontes indisponíveis. Nova tentativa automática…</translation>
+    </message>
+    <message>
+        <source>Aucune image reçue</source>
+        <translation>Nenhuma imagem recebida</translation>
+    </message>
+    <message>
+        <source>Serveur introuvable</source>
+        <translation>Servidor não encontrado</translation>
+    </message>
+    <message>
+        <source>Connexion refusée par le serveur</source>
+        <translation>Ligação recusada pelo servidor</translation>
+    </message>
+    <message>
+        <source>Chaîne introuvable sur le serveur (404)</source>
+        <translation>Canal não encontrado no servidor (404)</translation>
+    </message>
+    <message>
+        <source>Accès refusé par le serveur</source>
+        <translation>Acesso negado pelo servidor</translation>
+    </message>
+    <message>
+        <source>Le serveur est en panne</source>
+        <translation>O servidor está com avaria</translation>
+    </message>
+    <message>
+        <source>Le serveur a refusé la demande</source>
+        <translation>O servidor recusou o pedido</translation>
+    </message>
+    <message>
+        <source>Le serveur ne répond pas</source>
+        <translation>O servidor não responde</translation>
+    </message>
 </context>
 </TS>

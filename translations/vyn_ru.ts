@@ -765,5 +765,53 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
         <source>Le démarrage a échoué. Fermez puis relancez VYN. Vos données sont conservées.</source>
         <translation>Не удалось запустить. Закройте VYN и запустите снова. Ваши данные сохранены.</translation>
     </message>
+    <message>
+        <source>Reconnexion…</source>
+        <translation>Переподключение…</translation>
+    </message>
+    <message>
+        <source>Le flux ne peut pas être lu</source>
+        <translation>Не удаётся воспроизвести поток</translation>
+    </message>
+    <message>
+        <source>Le flux s’est interrompu</source>
+        <translation>Поток прервался</translation>
+    </message>
+    <message>
+        <source>Sources indisponibles. Nouvelle tentative automatique…</source>
+        <translation>Источники недоступны. Автоматическая повторная попытка…</translation>
+    </message>
+    <message>
+        <source>Aucune image reçue</source>
+        <translation>Изображение не получено</translation>
+    </message>
+    <message>
+        <source>Serveur introuvable</source>
+        <translation>Сервер не найден</translation>
+    </message>
+    <message>
+        <source>Connexion refusée par le serveur</source>
+        <translation>Сервер отклонил подключение</translation>
+    </message>
+    <message>
+        <source>Chaîne introuvable sur le serveur (404)</source>
+        <translation>Канал не найден на сервере (404)</translation>
+    </message>
+    <message>
+        <source>Accès refusé par le serveur</source>
+        <translation>Сервер запретил доступ</translation>
+    </message>
+    <message>
+        <source>Le serveur est en panne</source>
+        <translation>Сервер неисправен</translation>
+    </message>
+    <message>
+        <source>Le serveur a refusé la demande</source>
+        <translation>Сервер отклонил запрос</translation>
+    </message>
+    <message>
+        <source>Le serveur ne répond pas</source>
+        <translation>Сервер не отвечает</translation>
+    </message>
 </context>
 </TS>

@@ -765,5 +765,53 @@ Yapılandırdığınız oynatma listesi, görsel ve medya sunucuları yalnızca 
         <source>Le démarrage a échoué. Fermez puis relancez VYN. Vos données sont conservées.</source>
         <translation>Başlatma başarısız oldu. VYN’i kapatıp yeniden açın. Verileriniz korunur.</translation>
     </message>
+    <message>
+        <source>Reconnexion…</source>
+        <translation>Yeniden bağlanılıyor…</translation>
+    </message>
+    <message>
+        <source>Le flux ne peut pas être lu</source>
+        <translation>Yayın oynatılamıyor</translation>
+    </message>
+    <message>
+        <source>Le flux s’est interrompu</source>
+        <translation>Yayın kesildi</translation>
+    </message>
+    <message>
+        <source>Sources indisponibles. Nouvelle tentative automatique…</source>
+        <translation>Kaynaklar kullanılamıyor. Otomatik olarak yeniden deneniyor…</translation>
+    </message>
+    <message>
+        <source>Aucune image reçue</source>
+        <translation>Görüntü alınamadı</translation>
+    </message>
+    <message>
+        <source>Serveur introuvable</source>
+        <translation>Sunucu bulunamadı</translation>
+    </message>
+    <message>
+        <source>Connexion refusée par le serveur</source>
+        <translation>Sunucu bağlantıyı reddetti</translation>
+    </message>
+    <message>
+        <source>Chaîne introuvable sur le serveur (404)</source>
+        <translation>Kanal sunucuda bulunamadı (404)</translation>
+    </message>
+    <message>
+        <source>Accès refusé par le serveur</source>
+        <translation>Sunucu erişimi reddetti</translation>
+    </message>
+    <message>
+        <source>Le serveur est en panne</source>
+        <translation>Sunucu arızalı</translation>
+    </message>
+    <message>
+        <source>Le serveur a refusé la demande</source>
+        <translation>Sunucu isteği reddetti</translation>
+    </message>
+    <message>
+        <source>Le serveur ne répond pas</source>
+        <translation>Sunucu yanıt vermiyor</translation>
+    </message>
 </context>
 </TS>

@@ -765,5 +765,53 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
         <source>Le démarrage a échoué. Fermez puis relancez VYN. Vos données sont conservées.</source>
         <translation>启动失败。请关闭后重新打开 VYN。你的数据已保留。</translation>
     </message>
+    <message>
+        <source>Reconnexion…</source>
+        <translation>正在重新连接…</translation>
+    </message>
+    <message>
+        <source>Le flux ne peut pas être lu</source>
+        <translation>无法播放此流</translation>
+    </message>
+    <message>
+        <source>Le flux s’est interrompu</source>
+        <translation>流已中断</translation>
+    </message>
+    <message>
+        <source>Sources indisponibles. Nouvelle tentative automatique…</source>
+        <translation>信号源不可用。正在自动重试…</translation>
+    </message>
+    <message>
+        <source>Aucune image reçue</source>
+        <translation>未收到画面</translation>
+    </message>
+    <message>
+        <source>Serveur introuvable</source>
+        <translation>找不到服务器</translation>
+    </message>
+    <message>
+        <source>Connexion refusée par le serveur</source>
+        <translation>服务器拒绝连接</translation>
+    </message>
+    <message>
+        <source>Chaîne introuvable sur le serveur (404)</source>
+        <translation>服务器上找不到该频道 (404)</translation>
+    </message>
+    <message>
+        <source>Accès refusé par le serveur</source>
+        <translation>服务器拒绝访问</translation>
+    </message>
+    <message>
+        <source>Le serveur est en panne</source>
+        <translation>服务器出现故障</translation>
+    </message>
+    <message>
+        <source>Le serveur a refusé la demande</source>
+        <translation>服务器拒绝了请求</translation>
+    </message>
+    <message>
+        <source>Le serveur ne répond pas</source>
+        <translation>服务器无响应</translation>
+    </message>
 </context>
 </TS>

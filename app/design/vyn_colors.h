@@ -30,6 +30,7 @@ class VynColors : public QObject
     Q_PROPERTY(QColor textOutline READ textOutline CONSTANT)
     Q_PROPERTY(QColor alert READ alert CONSTANT)
     Q_PROPERTY(QColor onAir READ onAir CONSTANT)
+    Q_PROPERTY(QColor reconnecting READ reconnecting CONSTANT)
     Q_PROPERTY(QColor gold READ gold CONSTANT)
     Q_PROPERTY(QColor graphite READ graphite CONSTANT)
     Q_PROPERTY(QColor tileIdle READ tileIdle CONSTANT)
@@ -47,6 +48,7 @@ class VynColors : public QObject
     Q_PROPERTY(QColor buttonBorder READ buttonBorder CONSTANT)
     Q_PROPERTY(QColor roundButtonIdle READ roundButtonIdle CONSTANT)
     Q_PROPERTY(QColor overlayPanel READ overlayPanel CONSTANT)
+    Q_PROPERTY(QColor faultPanel READ faultPanel CONSTANT)
     Q_PROPERTY(QColor toastBackground READ toastBackground CONSTANT)
     Q_PROPERTY(QColor dialogRule READ dialogRule CONSTANT)
     Q_PROPERTY(QColor modalShade READ modalShade CONSTANT)
@@ -85,6 +87,7 @@ public:
     QColor textOutline() const { return QColor::fromRgba(0xCC000000); } // outline behind text over pictures
     QColor alert() const { return QColor::fromRgba(0xFFFF6B6B); } // an error line in a list
     QColor onAir() const { return QColor::fromRgba(0xFF6ED28A); } // a stream that is playing
+    QColor reconnecting() const { return QColor::fromRgba(0xFFF2B84B); } // a stream that stands still and is being brought back
     QColor gold() const { return QColor::fromRgba(0xFFE8BE62); } // the design's gold before any theme
     QColor graphite() const { return QColor::fromRgba(0xFF17191C); } // the controls' base
     QColor tileIdle() const { return QColor::fromRgba(0xFF1F262C); } // a channel tile not selected
@@ -102,6 +105,7 @@ public:
     QColor buttonBorder() const { return QColor::fromRgba(0x40FFFFFF); } // a round button's border
     QColor roundButtonIdle() const { return QColor::fromRgba(0xB3101316); } // a round button over a picture
     QColor overlayPanel() const { return QColor::fromRgba(0xB3080C0F); } // a panel over the picture
+    QColor faultPanel() const { return QColor::fromRgba(0xE6080A0D); } // a notice over a picture, readable over any frame
     QColor toastBackground() const { return QColor::fromRgba(0xF0171A1E); } // a short message
     QColor dialogRule() const { return QColor::fromRgba(0x224E565A); } // the rule above a dialog's buttons
     QColor modalShade() const { return QColor::fromRgba(0xB3000000); } // what is behind a dialog

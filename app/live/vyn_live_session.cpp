@@ -5,8 +5,14 @@
 #include "vyn_live_preferences.h"
 #include "vyn_redact.h"
 
+#include <QCoreApplication>
 #include <QCoroTimer>
 #include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QUrl>
 #include <algorithm>
 #include <chrono>
 #include <limits>
@@ -25,14 +31,73 @@ int heightOf(const VynSourceHealth &health, const VynChannelSource &source)
 {
     return health.height >= 1 ? health.height : source.announcedHeight();
 }
+
+// The server part of an address (scheme, host, port): sources on one server come back together.
+QString serverOf(const QString &url)
+{
+    const QUrl u(url);
+    return u.scheme().toLower() + QStringLiteral("://") + u.host().toLower() + u':' + QString::number(u.port(-1));
+}
+
+bool isHttp(const QString &url)
+{
+    const QString scheme = QUrl(url).scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+// A failure whose text says nothing of its cause ("Failed to open …", "loading failed"): the probe's
+// answer tells it better.
+const char *const kGenericFailure = QT_TRANSLATE_NOOP("Vyn", "Le flux ne peut pas être lu");
+const char *const kCutFailure = QT_TRANSLATE_NOOP("Vyn", "Le flux s’est interrompu");
+
+qint64 steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 } // namespace
 
 QString VynLiveSession::unavailableText()
 {
-    return QString::fromUtf8("Sources indisponibles. Nouvelle tentative automatique…");
+    return QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Sources indisponibles. Nouvelle tentative automatique…"));
 }
 
 QString VynLiveSession::noProgressText() { return QStringLiteral("No playback progress"); }
+
+QString VynLiveSession::reconnectingText() { return QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Reconnexion…")); }
+
+QString VynLiveSession::failureTextFor(const QString &failure)
+{
+    const QString f = failure.toLower();
+    auto has = [&f](const char *word) { return f.contains(QLatin1String(word)); };
+    if (failure == noProgressText() || has("no playback progress"))
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Aucune image reçue"));
+    if (has("resolve") || has("host not found") || has("name or service not known") || has("no address associated")
+        || has("unknown host"))
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Serveur introuvable"));
+    if (has("refused"))
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Connexion refusée par le serveur"));
+    // An HTTP status the engine or the probe saw ("HTTP error 404 Not Found", "Server returned 403 Forbidden").
+    static const QRegularExpression statusRe(QStringLiteral("(?:http error|server returned|http status)\\D{0,3}([1-5]\\d\\d)"));
+    const QRegularExpressionMatch m = statusRe.match(f);
+    if (m.hasMatch() || has("not found") || has("forbidden") || has("unauthorized")) {
+        const int status = m.hasMatch() ? m.captured(1).toInt() : has("not found") ? 404 : 403;
+        if (status == 404 || status == 410)
+            return QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Chaîne introuvable sur le serveur (404)"));
+        if (status == 401 || status == 403)
+            return QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Accès refusé par le serveur"));
+        if (status >= 500)
+            return QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Le serveur est en panne"));
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Le serveur a refusé la demande"));
+    }
+    if (has("timed out") || has("timeout"))
+        return QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Le serveur ne répond pas"));
+    // The watchdog's reasons for leaving a source that played, and a connection cut by the server.
+    if (f == QLatin1String("ended") || f == QLatin1String("stall") || f == QLatin1String("buffering") || has("closed")
+        || has("reset by peer") || has("end of file"))
+        return QString::fromUtf8(kCutFailure);
+    return QString::fromUtf8(kGenericFailure);
+}
 
 VynLiveSession::VynLiveSession(QString scope, QObject *parent) : VynLiveSession(std::move(scope), Options{}, parent) {}
 
@@ -48,6 +113,8 @@ VynLiveSession::VynLiveSession(QString scope, Options options, QObject *parent)
     m_retryTimer.setSingleShot(true);
     m_retryTimer.setTimerType(Qt::PreciseTimer); // a coarse timer may fire up to 5 % early
     connect(&m_retryTimer, &QTimer::timeout, this, &VynLiveSession::runRetryNow);
+    m_probeTimer.setSingleShot(true);
+    connect(&m_probeTimer, &QTimer::timeout, this, &VynLiveSession::runProbe);
 }
 
 VynLiveSession::~VynLiveSession() { dispose(); }
@@ -61,8 +128,50 @@ VynTvQuality VynLiveSession::quality() const
 
 void VynLiveSession::notify()
 {
-    if (!m_disposed) // a disposed session has nothing more to tell
-        emit changed();
+    if (m_disposed) // a disposed session has nothing more to tell
+        return;
+    m_reconnecting = reconnectingNow();
+    emit changed();
+}
+
+bool VynLiveSession::onAir() const
+{
+    return m_channel && m_source && m_controller && !m_opening && m_errorText.isEmpty() && !m_reconnecting;
+}
+
+// Only a channel that played reconnects; a first start shows its opening state instead.
+bool VynLiveSession::reconnectingNow()
+{
+    if (!m_channel || !m_source)
+        return false;
+    if (m_opening || !m_errorText.isEmpty())
+        return true;
+    if (!m_controller)
+        return false;
+    const PlayerStatus &s = m_controller->status();
+    if (s.hasError() || m_streamEnded)
+        return true;
+    // A pause the user asked for stands still on purpose; playback resumed from it is not frozen yet.
+    if (!s.playing && !s.buffering && m_pausedBySession != m_controller) {
+        m_lastMoveAt = now();
+        return false;
+    }
+    return now() - m_lastMoveAt >= frozenSignUs;
+}
+
+void VynLiveSession::updateReconnecting()
+{
+    if (m_disposed || reconnectingNow() == m_reconnecting)
+        return;
+    notify();
+}
+
+void VynLiveSession::noteMovement(const PlayerStatus &status)
+{
+    if (status.positionMs != m_lastMovePosition && !m_streamEnded) {
+        m_lastMovePosition = status.positionMs;
+        m_lastMoveAt = now();
+    }
 }
 
 QCoro::Task<> VynLiveSession::play(VynMergedChannel channel)
@@ -78,6 +187,9 @@ QCoro::Task<> VynLiveSession::play(VynMergedChannel channel)
     m_channel = std::move(channel);
     m_source.reset();
     m_errorText.clear();
+    m_failureText.clear();
+    m_lastFailure.clear();
+    stopProbe();
     m_lastSwitchAt.reset();
     m_lastDisturbanceAt.reset();
     co_await attempt(m_generation, {});
@@ -126,9 +238,11 @@ QCoro::Task<bool> VynLiveSession::holdCurrent()
     QPointer<VynLiveSession> self(this);
     stopWatchdog();
     stopRetry();
+    stopProbe();
     m_busy = true;
     m_opening = true;
     m_errorText.clear();
+    m_failureText.clear();
     notify();
     if (!self)
         co_return false;
@@ -240,6 +354,8 @@ QCoro::Task<> VynLiveSession::recordFailure(int g, VynChannelSource candidate, Q
         co_return;
     m_policy.health(candidate).fail(now());
     const QString reason = vynRedact(failure);
+    m_lastFailure = reason;
+    m_lastFailedUrl = candidate.url;
     qCDebug(lcLive) << "failed" << vynRedactUrl(candidate.url) << reason;
     emit attemptFailed(candidate.url, reason);
 }
@@ -264,6 +380,9 @@ QCoro::Task<> VynLiveSession::adopt(int g, VynChannelSource candidate, Trial tri
     m_ready = true;
     m_lastPosition = status.positionMs;
     m_lastProgressAt = verifiedAt;
+    m_lastMovePosition = status.positionMs;
+    m_lastMoveAt = verifiedAt;
+    m_lastFailure.clear();
     m_lastDisturbanceAt = verifiedAt;
     m_bufferingMarks.clear();
     m_userPauseSeen = wasPaused;
@@ -283,6 +402,8 @@ QCoro::Task<> VynLiveSession::adopt(int g, VynChannelSource candidate, Trial tri
         } else if (!c->status().completed && c->status().playing) {
             m_streamEnded = false;
         }
+        noteMovement(c->status());
+        updateReconnecting();
     });
     m_opening = false;
     m_errorText.clear();
@@ -323,9 +444,11 @@ void VynLiveSession::scheduleRetry(int g)
     m_busy = false;
     m_opening = false;
     m_errorText = unavailableText();
+    m_failureText = failureTextFor(m_lastFailure);
     notify();
     if (!self || !isValid(g) || m_channel->sources.isEmpty())
         return;
+    startProbe(g);
     const qint64 t = now();
     qint64 delay = std::numeric_limits<qint64>::max();
     for (const VynChannelSource &s : std::as_const(m_channel->sources)) {
@@ -358,6 +481,7 @@ void VynLiveSession::dispose()
     m_generation += 1;
     stopWatchdog();
     stopRetry();
+    stopProbe();
     const QList<PlayerController *> owned = m_owned;
     for (PlayerController *c : owned)
         vynDetach(release(c));
@@ -385,10 +509,15 @@ void VynLiveSession::runWatchdogTick()
 
 void VynLiveSession::watchdog(int g)
 {
+    QPointer<VynLiveSession> self(this);
     if (!isValid(g) || m_busy || !m_controller || !m_source)
         return;
     const qint64 t = now();
     const PlayerStatus status = m_controller->status();
+    noteMovement(status);
+    updateReconnecting();
+    if (!self || !isValid(g) || m_busy || !m_controller || !m_source)
+        return;
     if (status.positionMs != m_lastPosition) {
         m_lastPosition = status.positionMs;
         if (!m_streamEnded) // the controller's jump to the end of an ended stream is not playback
@@ -424,6 +553,8 @@ void VynLiveSession::watchdog(int g)
             : stalled                            ? QStringLiteral("stall")
                                                  : QStringLiteral("buffering");
         qCDebug(lcLive) << "fail-over" << vynRedactUrl(url) << reason;
+        m_lastFailure = status.hasError() ? vynRedact(status.errorText()) : reason;
+        m_lastFailedUrl = url;
         emit switchStarted(url, reason);
         vynDetach(attempt(g, {url}));
         return;
@@ -500,4 +631,137 @@ int VynLiveSession::sourceIndex() const
         if (m_channel->sources[i].url == m_source->url)
             return i;
     return -1;
+}
+
+// Every source rests: instead of waiting out the whole cool-down, the first source's server is asked
+// now and then whether it serves again (a GET of its first bytes, answered or not within a few seconds).
+void VynLiveSession::startProbe(int g)
+{
+    stopProbe();
+    if (m_options.probeIntervalMs <= 0 || !m_channel || m_channel->sources.isEmpty()
+        || !isHttp(m_channel->sources.first().url))
+        return;
+    m_probeGeneration = g;
+    // A failure that says the server did not answer counts as having seen it down: its next answer is
+    // its return. A source that answers but does not play waits out its cool-down.
+    m_probeSawDown = !m_lastFailure.isEmpty() && m_lastFailure != noProgressText();
+    qint64 delay = firstProbeDelayMs;
+    if (m_lastProbeStartedMs >= 0)
+        delay = std::max<qint64>(delay, m_lastProbeStartedMs + m_options.probeIntervalMs - steadyMs());
+    m_probeTimer.start(int(std::clamp<qint64>(delay, 0, m_options.probeIntervalMs)));
+}
+
+void VynLiveSession::stopProbe()
+{
+    m_probeTimer.stop();
+    m_probeGeneration = -1;
+    if (auto *reply = qobject_cast<QNetworkReply *>(m_probeReply.data())) {
+        m_probeReply = nullptr;
+        reply->abort();
+        reply->deleteLater();
+    }
+}
+
+void VynLiveSession::runProbe()
+{
+    const int g = m_probeGeneration;
+    if (g < 0 || !isValid(g) || m_probeReply || !m_channel || m_channel->sources.isEmpty())
+        return;
+    const QString url = m_channel->sources.first().url;
+    if (!m_network)
+        m_network = new QNetworkAccessManager(this);
+    QNetworkRequest request{QUrl(url)};
+    request.setRawHeader("Range", "bytes=0-1023");
+    request.setRawHeader("Icy-MetaData", "0");
+    m_lastProbeStartedMs = steadyMs();
+    ++m_probeCount;
+    QNetworkReply *reply = m_network->get(request);
+    m_probeReply = reply;
+    // One outcome per probe: the first status line, a transport error, or the time limit.
+    auto decided = std::make_shared<bool>(false);
+    // `stop`: the reply would go on (a live stream sends without end, a silent server never answers),
+    // so it is aborted, once its own signal has returned. An error answer ends by itself.
+    auto decide = [this, g, url, reply, decided](const QString &failure, bool stop) {
+        if (*decided)
+            return;
+        *decided = true;
+        if (m_probeReply == reply)
+            m_probeReply = nullptr;
+        if (stop || reply->isFinished())
+            QMetaObject::invokeMethod(reply, [reply] {
+                if (reply->isRunning())
+                    reply->abort();
+                reply->deleteLater();
+            }, Qt::QueuedConnection);
+        else
+            connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+        probeAnswered(g, url, failure);
+    };
+    auto *limit = new QTimer(reply);
+    limit->setSingleShot(true);
+    connect(limit, &QTimer::timeout, this, [reply, decide, decided] {
+        if (*decided && reply->isRunning())
+            reply->abort(); // an error answer whose body does not end
+        decide(QStringLiteral("Probe timed out"), true);
+    });
+    limit->start(probeTimeoutMs);
+    connect(reply, &QNetworkReply::metaDataChanged, this, [reply, decide] {
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        // A redirection is followed: its own status is not the answer.
+        if (!status.isValid() || (status.toInt() >= 300 && status.toInt() < 400))
+            return;
+        const bool serves = status.toInt() < 400;
+        decide(serves ? QString() : QStringLiteral("HTTP error %1").arg(status.toInt()), serves);
+    });
+    connect(reply, &QNetworkReply::finished, this, [reply, decide] {
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (status.isValid())
+            decide(status.toInt() >= 400 ? QStringLiteral("HTTP error %1").arg(status.toInt()) : QString(), false);
+        switch (reply->error()) {
+        case QNetworkReply::NoError: decide(QString(), false); break;
+        case QNetworkReply::HostNotFoundError: decide(QStringLiteral("Host not found"), false); break;
+        case QNetworkReply::ConnectionRefusedError: decide(QStringLiteral("Connection refused"), false); break;
+        case QNetworkReply::TimeoutError: decide(QStringLiteral("Probe timed out"), false); break;
+        case QNetworkReply::RemoteHostClosedError: decide(QStringLiteral("Connection closed"), false); break;
+        default: decide(QStringLiteral("Network error"), false); break; // Qt's own text holds the address
+        }
+    });
+}
+
+void VynLiveSession::probeAnswered(int g, QString url, QString failure)
+{
+    if (!isValid(g) || m_probeGeneration != g || !m_channel)
+        return;
+    qCDebug(lcLive) << "probe" << vynRedactUrl(url) << (failure.isEmpty() ? QStringLiteral("serves") : failure);
+    if (failure.isEmpty() && m_probeSawDown) {
+        // The server serves again: its sources' cool-downs end now and the channel is tried at once.
+        const QString server = serverOf(url);
+        const qint64 t = now();
+        for (const VynChannelSource &s : std::as_const(m_channel->sources)) {
+            VynSourceHealth &h = m_policy.health(s);
+            if (serverOf(s.url) == server && h.retryAtUs && *h.retryAtUs > t)
+                h.retryAtUs = t;
+        }
+        stopProbe();
+        stopRetry();
+        emit serverReturned(url);
+        vynDetach(attempt(g, {}));
+        return;
+    }
+    if (!failure.isEmpty()) {
+        m_probeSawDown = true;
+        // A text that names no cause (the engine's "Failed to open", or a stream that was cut) is told
+        // better by the server's own answer, when the failed source lives on the probed server.
+        const bool causeUnknown = m_failureText == QString::fromUtf8(kGenericFailure) || m_failureText == QString::fromUtf8(kCutFailure);
+        if (causeUnknown && serverOf(m_lastFailedUrl) == serverOf(url)) {
+            const QString better = failureTextFor(failure);
+            if (better != m_failureText) {
+                m_failureText = better;
+                notify();
+                if (!isValid(g) || m_probeGeneration != g)
+                    return;
+            }
+        }
+    }
+    m_probeTimer.start(m_options.probeIntervalMs);
 }

@@ -15,6 +15,9 @@
 #include <QSet>
 #include <QTimer>
 #include <functional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
 #include <optional>
 
 class VynLiveSession : public QObject
@@ -26,6 +29,13 @@ class VynLiveSession : public QObject
     Q_PROPERTY(QString technicalInfo READ technicalInfo NOTIFY changed)
     Q_PROPERTY(QString channelName READ channelName NOTIFY changed)
     Q_PROPERTY(int sourceIndex READ sourceIndex NOTIFY changed)
+    // The channel played and its picture does not advance now: a stall, a buffering spell, a switch
+    // between sources or the wait for a retry. Never set for a pause the user asked for.
+    Q_PROPERTY(bool reconnecting READ reconnecting NOTIFY changed)
+    // A verified source of the channel is on screen and nothing is wrong with it.
+    Q_PROPERTY(bool onAir READ onAir NOTIFY changed)
+    // Why the last source failed, in the user's words (French, the views translate it); set with errorText.
+    Q_PROPERTY(QString failureText READ failureText NOTIFY changed)
 
 public:
     static constexpr int initialiseTimeoutMs = 15000;
@@ -41,9 +51,20 @@ public:
     static constexpr qint64 upgradeSpacingUs = 300'000'000;
     static constexpr qint64 firstRetryUs = 30'000'000; // a source that never failed
     static constexpr qint64 minimumRetryUs = 5'000'000;
+    // A picture that stood still this long while it should play shows the reconnecting sign.
+    static constexpr qint64 frozenSignUs = 2'000'000;
+    // While every source rests, the first source's server is asked this often whether it answers.
+    static constexpr int probeIntervalMs = 5000;
+    // The first probe after the failures comes sooner: its answer may tell why the source failed.
+    static constexpr int firstProbeDelayMs = 1000;
+    static constexpr int probeTimeoutMs = 3000;
 
     static QString unavailableText();  // "Sources indisponibles. Nouvelle tentative automatique…"
     static QString noProgressText();   // "No playback progress"
+    static QString reconnectingText(); // "Reconnexion…"
+    // The user's words (French) for a failure as the engine, the watchdog or the probe tells it:
+    // unknown host, refused, an HTTP status, a time-out, no progress, an end of the stream.
+    static QString failureTextFor(const QString &failure);
 
     using ControllerFactory = std::function<PlayerController *(const QString &url)>;
     using QualitySource = std::function<VynTvQuality()>;
@@ -55,6 +76,7 @@ public:
         VynTracks::PreferencesSource trackPreferences;      // default: the library's audio and subtitle choices
         VynSourcePolicy::Clock clock;                       // default: VynClock
         bool automaticWatchdog = true;                      // false: only runWatchdogTick() runs the watchdog
+        int probeIntervalMs = VynLiveSession::probeIntervalMs; // 0: no probe while every source rests
     };
 
     // scope: the source key of the configured playlist.
@@ -71,6 +93,9 @@ public:
     const std::optional<VynChannelSource> &source() const { return m_source; }
     bool opening() const { return m_opening; }
     QString errorText() const { return m_errorText; }
+    QString failureText() const { return m_failureText; }
+    bool reconnecting() const { return m_reconnecting; }
+    bool onAir() const;
     QString technicalInfo() const;
     QString channelName() const { return m_channel ? m_channel->name : QString(); }
     // Position of the playing source in the channel's list, or -1 (never the address: it carries credentials).
@@ -88,6 +113,10 @@ public:
     qint64 retryDelayMs() const { return m_retryTimer.isActive() ? m_retryDelayMs : -1; }
     // Fires the pending automatic retry now, as its timer would.
     void runRetryNow();
+    // Whether a probe of the first source's server is waiting to run or running.
+    bool probing() const { return m_probeTimer.isActive() || m_probeReply; }
+    // Probes that ran since the session was made.
+    int probeCount() const { return m_probeCount; }
 
 signals:
     // Every state change (controller, opening, error, channel, source); receivers connect with their
@@ -100,6 +129,8 @@ signals:
     void retryScheduled(qint64 delayMs);
     // Watchdog fail-over ("error", "ended", "stall", "buffering") or "upgrade".
     void switchStarted(const QString &fromUrl, const QString &reason);
+    // A probe found the first source's server serving again while every source rested; a retry follows.
+    void serverReturned(const QString &url);
 
 private:
     bool isValid(int generation) const { return !m_disposed && m_generation == generation; }
@@ -129,6 +160,14 @@ private:
     void stopWatchdog();
     void startRetry(int generation, qint64 delayMs);
     void stopRetry();
+    // Re-reads whether the picture should show the reconnecting sign; tells the views on a change.
+    void updateReconnecting();
+    bool reconnectingNow();
+    void noteMovement(const PlayerStatus &status);
+    void startProbe(int generation);
+    void stopProbe();
+    void runProbe();
+    void probeAnswered(int generation, QString url, QString failure);
 
     VynSourcePolicy m_policy;
     Options m_options;
@@ -158,4 +197,20 @@ private:
     bool m_streamEnded = false;
     // The controller the session paused itself while trying other sources.
     QPointer<PlayerController> m_pausedBySession;
+    bool m_reconnecting = false;
+    // When the picture on screen last advanced, and where it was then.
+    qint64 m_lastMoveAt = 0;
+    qint64 m_lastMovePosition = -1;
+    // The last failure of a source (engine text, watchdog reason), and its words for the user.
+    QString m_lastFailure;
+    QString m_lastFailedUrl;
+    QString m_failureText;
+    QTimer m_probeTimer;
+    int m_probeGeneration = -1;
+    QNetworkAccessManager *m_network = nullptr;
+    QPointer<QObject> m_probeReply; // the QNetworkReply of the running probe
+    // A probe since the last failure found the server not answering: the next answer is its return.
+    bool m_probeSawDown = false;
+    int m_probeCount = 0;
+    qint64 m_lastProbeStartedMs = -1; // steady clock
 };

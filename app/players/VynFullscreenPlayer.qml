@@ -130,16 +130,70 @@ FocusScope {
         visible: running
     }
 
-    Text {
-        objectName: "player-error"
+    // The picture stands still while the session brings the channel back: said over it, whatever
+    // the controls show.
+    Rectangle {
+        objectName: "player-reconnecting"
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.verticalCenter; topMargin: 56 }
+        visible: player.reconnecting && player.errorText === ""
+        width: reconnectingRow.implicitWidth + 44
+        height: reconnectingRow.implicitHeight + 24
+        radius: height / 2
+        color: VynColors.faultPanel
+        border.width: 1
+        border.color: VynColors.panelBorder
+        Row {
+            id: reconnectingRow
+            anchors.centerIn: parent
+            spacing: 12
+            Rectangle { width: 10; height: 10; radius: 5; color: VynColors.reconnecting
+                        anchors.verticalCenter: parent.verticalCenter }
+            Text {
+                objectName: "player-reconnecting-text"
+                text: qsTranslate("Vyn", "Reconnexion…")
+                color: "white"
+                font.pixelSize: 20
+                font.bold: true
+            }
+        }
+    }
+
+    // No source plays: the notice and its cause on a dark panel, readable over a bright frozen frame.
+    Rectangle {
+        objectName: "player-error-panel"
         anchors.centerIn: parent
+        visible: player.errorText !== ""
         width: Math.min(parent.width - 120, 900)
-        visible: text !== ""
-        text: player.errorText
-        color: "white"
-        font.pixelSize: 20
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
+        height: errorColumn.implicitHeight + 48
+        radius: 16
+        color: VynColors.faultPanel
+        border.width: 1
+        border.color: VynColors.panelBorder
+        Column {
+            id: errorColumn
+            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 32 }
+            spacing: 10
+            Text {
+                objectName: "player-error"
+                width: parent.width
+                text: qsTranslate("Vyn", player.errorText)
+                color: "white"
+                font.pixelSize: 22
+                font.bold: true
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+            }
+            Text {
+                objectName: "player-error-reason"
+                width: parent.width
+                visible: text !== ""
+                text: player.failureText === "" ? "" : qsTranslate("Vyn", player.failureText)
+                color: VynColors.reconnecting
+                font.pixelSize: 18
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+            }
+        }
     }
 
     // Tap toggles the controls; moving the mouse shows them. Buttons take their own clicks.
@@ -230,8 +284,10 @@ FocusScope {
                     elide: Text.ElideRight
                     maximumLineCount: 1
                 }
+                // The kind word says "EN DIRECT" too: with a session, only while a verified source plays.
                 Text {
                     objectName: "player-kind"
+                    visible: !root.session || player.onAir
                     width: parent.width
                     text: VynLibrary.settingsRevision, player.kindLabel()
                     horizontalAlignment: Text.AlignLeft
@@ -268,10 +324,20 @@ FocusScope {
                 objectName: "player-live-line"
                 Layout.fillWidth: true
                 spacing: 12
-                Rectangle { width: 10; height: 10; radius: 5; color: VynColors.color(0xFF6ED28A) }
-                Text { text: qsTranslate("Vyn", "EN DIRECT"); color: "white"; font.pixelSize: 14; font.bold: true }
+                // "EN DIRECT" only once a source was verified; a channel that stands still says it reconnects.
+                Rectangle {
+                    visible: player.onAir || player.reconnecting
+                    width: 10; height: 10; radius: 5
+                    color: player.onAir ? VynColors.onAir : VynColors.reconnecting
+                }
+                Text {
+                    objectName: "player-live-status"
+                    text: player.onAir ? qsTranslate("Vyn", "EN DIRECT") : player.reconnecting ? qsTranslate("Vyn", "Reconnexion…") : ""
+                    color: "white"; font.pixelSize: 14; font.bold: true
+                }
                 Rectangle { Layout.fillWidth: true; height: 3; radius: 1.5; color: Qt.rgba(1, 1, 1, 0.3) }
-                Text { text: qsTranslate("Vyn", "DIRECT"); color: Qt.rgba(1, 1, 1, 0.75); font.pixelSize: 14; font.bold: true }
+                Text { visible: !root.session || player.onAir; text: qsTranslate("Vyn", "DIRECT")
+                       color: Qt.rgba(1, 1, 1, 0.75); font.pixelSize: 14; font.bold: true }
             }
 
             Text {

@@ -38,6 +38,12 @@ class VynFullscreenPlayerState : public QObject
     Q_PROPERTY(bool opening READ opening NOTIFY sessionStateChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY sessionStateChanged)
     Q_PROPERTY(QString technicalInfo READ technicalInfo NOTIFY sessionStateChanged)
+    // The session's picture stands still while it brings the channel back (never a pause of the user).
+    Q_PROPERTY(bool reconnecting READ reconnecting NOTIFY sessionStateChanged)
+    // A verified source plays: only then does the live line say "EN DIRECT".
+    Q_PROPERTY(bool onAir READ onAir NOTIFY sessionStateChanged)
+    // Why the last source failed (French; the view translates it), shown under the error text.
+    Q_PROPERTY(QString failureText READ failureText NOTIFY sessionStateChanged)
     Q_PROPERTY(bool playing READ playing NOTIFY playingChanged)
     Q_PROPERTY(bool canSeek READ canSeek CONSTANT)
     Q_PROPERTY(QStringList buttonNames READ buttonNames CONSTANT)
@@ -82,6 +88,9 @@ public:
     bool opening() const;
     QString errorText() const;
     QString technicalInfo() const;
+    bool reconnecting() const { return m_session && m_session->reconnecting(); }
+    bool onAir() const { return m_session && m_session->onAir(); }
+    QString failureText() const { return m_session ? m_session->failureText() : QString(); }
     bool playing() const;
     bool canSeek() const { return false; } // live streams cannot be sought
     VynTracks *tracks() const { return m_tracks; }

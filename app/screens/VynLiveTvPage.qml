@@ -309,18 +309,67 @@ VynSectionBackScope {
                         running: live.previewLoading
                         visible: running
                     }
-                    Text {
-                        objectName: "tv-preview-error"
+                    // The picture stands still while the session brings it back.
+                    Rectangle {
+                        objectName: "tv-preview-reconnecting"
+                        visible: live.previewReconnecting && live.previewError === ""
+                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.verticalCenter; topMargin: 34 }
+                        width: reconnectingRow.implicitWidth + 32
+                        height: reconnectingRow.implicitHeight + 16
+                        radius: height / 2
+                        color: VynColors.faultPanel
+                        border.width: 1
+                        border.color: VynColors.panelBorder
+                        Row {
+                            id: reconnectingRow
+                            anchors.centerIn: parent
+                            spacing: 8
+                            Rectangle { width: 8; height: 8; radius: 4; color: VynColors.reconnecting
+                                        anchors.verticalCenter: parent.verticalCenter }
+                            Text {
+                                text: qsTranslate("Vyn", "Reconnexion…")
+                                color: "white"
+                                font.pixelSize: 15
+                                font.bold: true
+                            }
+                        }
+                    }
+                    // No source plays: the notice and its cause on a dark panel, readable over any frame.
+                    Rectangle {
+                        objectName: "tv-preview-error-panel"
                         visible: live.previewError !== ""
                         anchors.centerIn: parent
-                        width: parent.width - 60
-                        horizontalAlignment: Text.AlignHCenter
-                        wrapMode: Text.WordWrap
-                        text: live.previewError
-                        color: "white"
-                        font.pixelSize: 16
-                        style: Text.Outline
-                        styleColor: VynColors.textOutline
+                        width: parent.width - 40
+                        height: previewErrorColumn.implicitHeight + 28
+                        radius: 12
+                        color: VynColors.faultPanel
+                        border.width: 1
+                        border.color: VynColors.panelBorder
+                        Column {
+                            id: previewErrorColumn
+                            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 18 }
+                            spacing: 6
+                            Text {
+                                objectName: "tv-preview-error"
+                                width: parent.width
+                                horizontalAlignment: Text.AlignHCenter
+                                wrapMode: Text.WordWrap
+                                text: qsTranslate("Vyn", live.previewError)
+                                color: "white"
+                                font.pixelSize: 16
+                                font.bold: true
+                            }
+                            Text {
+                                objectName: "tv-preview-error-reason"
+                                width: parent.width
+                                visible: text !== ""
+                                horizontalAlignment: Text.AlignHCenter
+                                wrapMode: Text.WordWrap
+                                text: live.previewFailure === "" ? "" : qsTranslate("Vyn", live.previewFailure)
+                                color: VynColors.reconnecting
+                                font.pixelSize: 14
+                            }
+                        }
                     }
                     Row {
                         id: miniButtons
@@ -359,7 +408,8 @@ VynSectionBackScope {
                 Row {
                     anchors.left: parent.left // the right edge for right-to-left
                     spacing: 8
-                    Rectangle { visible: live.previewShown; width: 9; height: 9; radius: 4.5; color: VynColors.onAir
+                    Rectangle { visible: live.previewShown; width: 9; height: 9; radius: 4.5
+                                color: live.previewReconnecting ? VynColors.reconnecting : VynColors.onAir
                                 anchors.verticalCenter: parent.verticalCenter }
                     VynIcon { visible: !live.previewShown; name: "info"; size: 16; color: VynColors.textMuted
                               anchors.verticalCenter: parent.verticalCenter }
@@ -367,7 +417,8 @@ VynSectionBackScope {
                         objectName: "tv-preview-status"
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTranslate("Vyn", live.statusText)
-                        color: live.previewShown ? VynColors.onAir : VynColors.textSoft
+                        color: live.previewReconnecting ? VynColors.reconnecting
+                             : live.previewShown ? VynColors.onAir : VynColors.textSoft
                         font.pixelSize: 14
                         font.bold: live.previewShown
                     }

@@ -158,8 +158,21 @@ QString VynLiveTvPageState::currentChannelId() const
     return index ? m_visibleModel->channelAt(*index).id : QString();
 }
 
+QString VynLiveTvPageState::previewFailure() const
+{
+    return m_previewError.isEmpty() ? QString() : m_session->failureText();
+}
+
+bool VynLiveTvPageState::previewReconnecting() const
+{
+    return previewShown() && m_session->reconnecting();
+}
+
 QString VynLiveTvPageState::statusText() const
 {
+    // The session's own pauses and stalls are not the user's: the picture says it reconnects.
+    if (previewReconnecting())
+        return VynLiveSession::reconnectingText();
     if (previewShown())
         return previewPlaying() ? QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "EN DIRECT")) : QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "EN PAUSE"));
     return m_hasLiveData ? QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "OK sur une chaîne pour lancer la preview"))

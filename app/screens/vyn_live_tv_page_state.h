@@ -48,6 +48,10 @@ class VynLiveTvPageState : public QObject
     Q_PROPERTY(PlayerController *previewController READ previewController NOTIFY previewChanged)
     Q_PROPERTY(bool previewLoading READ previewLoading NOTIFY previewChanged)
     Q_PROPERTY(QString previewError READ previewError NOTIFY previewChanged)
+    // Why the last source failed (French; the view translates it), shown under the error.
+    Q_PROPERTY(QString previewFailure READ previewFailure NOTIFY previewChanged)
+    // The preview's picture stands still while the session brings it back (never a pause of the user).
+    Q_PROPERTY(bool previewReconnecting READ previewReconnecting NOTIFY previewChanged)
     Q_PROPERTY(QString previewChannelId READ previewChannelId NOTIFY previewChanged)
     Q_PROPERTY(bool previewShown READ previewShown NOTIFY previewChanged)
     Q_PROPERTY(bool previewPlaying READ previewPlaying NOTIFY previewChanged)
@@ -79,6 +83,8 @@ public:
     PlayerController *previewController() const { return m_previewController; }
     bool previewLoading() const { return m_previewLoading; }
     QString previewError() const { return m_previewError; }
+    QString previewFailure() const;
+    bool previewReconnecting() const;
     QString previewChannelId() const { return m_previewChannelId; }
     bool previewReady() const;
     bool previewShown() const;

@@ -300,6 +300,227 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!first, kVynPlayerWaitMs); // released once the other start was verified
         session.dispose();
     }
+
+    // The words a user reads for what the engine, the watchdog or the probe said of a failure.
+    void failureWords_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("words");
+        const QString host = QString::fromUtf8("Serveur introuvable");
+        const QString refused = QString::fromUtf8("Connexion refusée par le serveur");
+        const QString missing = QString::fromUtf8("Chaîne introuvable sur le serveur (404)");
+        const QString silent = QString::fromUtf8("Le serveur ne répond pas");
+        const QString cut = QString::fromUtf8("Le flux s’est interrompu");
+        QTest::newRow("unknown host") << "tcp: Failed to resolve hostname tv.example: Name or service not known" << host;
+        QTest::newRow("probe: unknown host") << "Host not found" << host;
+        QTest::newRow("refused") << "tcp: Connection to tcp://127.0.0.1:1 failed: Connection refused" << refused;
+        QTest::newRow("404") << "http: HTTP error 404 Not Found" << missing;
+        QTest::newRow("probe: 404") << "HTTP error 404" << missing;
+        QTest::newRow("403") << "HTTP error 403 Forbidden" << QString::fromUtf8("Accès refusé par le serveur");
+        QTest::newRow("503") << "HTTP error 503" << QString::fromUtf8("Le serveur est en panne");
+        QTest::newRow("initialisation time-out") << "Initialisation timed out" << silent;
+        QTest::newRow("probe time-out") << "Probe timed out" << silent;
+        QTest::newRow("no progress") << VynLiveSession::noProgressText() << QString::fromUtf8("Aucune image reçue");
+        QTest::newRow("watchdog: ended") << "ended" << cut;
+        QTest::newRow("watchdog: stall") << "stall" << cut;
+        QTest::newRow("engine says nothing of the cause") << "Failed to open http://127.0.0.1:8/live/***/***/1.ts." << QString::fromUtf8("Le flux ne peut pas être lu");
+    }
+    void failureWords()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QString, words);
+        QCOMPARE(VynLiveSession::failureTextFor(failure), words);
+    }
+
+    // Every source failed: besides the retry notice, the session says why the source failed, from
+    // the engine's text or, when that names no cause, from the server's answer to its probe. No text
+    // shown or told carries the address or the account.
+    void allSourcesFailedSaysWhy_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("refused") << "refused" << QString::fromUtf8("Connexion refusée par le serveur");
+        QTest::newRow("404") << "404" << QString::fromUtf8("Chaîne introuvable sur le serveur (404)");
+        QTest::newRow("never answers") << "silent" << QString::fromUtf8("Le serveur ne répond pas");
+    }
+    void allSourcesFailedSaysWhy()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, words);
+        VynTestStreamFaults server;
+        server.addStream("/live/user/secret/2.ts", Mode::Silent);
+        QVERIFY(server.listen());
+        const QString bad = fault == "refused" ? VynTestStreamFaults::refusedUrl("/live/user/secret/1.ts")
+            : fault == "404"                   ? server.url("/live/user/secret/1.ts")
+                                               : server.url("/live/user/secret/2.ts");
+        VynLiveSession session(QStringLiteral("scope"), options());
+        Watcher watcher(session);
+        QStringList told;
+        QObject::connect(&session, &VynLiveSession::changed, &session, [&] { told << session.failureText(); });
+        QSignalSpy failed(&session, &VynLiveSession::attemptFailed);
+        vynWait(session.play(channelOf("tv:1", {src(bad, "Info")})), 40000);
+        QCOMPARE(session.errorText(), VynLiveSession::unavailableText());
+        QVERIFY(!session.failureText().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(session.failureText(), words, kVynPlayerWaitMs);
+        // A channel that never played is neither on air nor reconnecting.
+        QVERIFY(!session.onAir());
+        QVERIFY(!session.reconnecting());
+        QCOMPARE(failed.size(), 1);
+        told << watcher.messages << failed.first().at(1).toString();
+        for (const QString &text : std::as_const(told))
+            QVERIFY2(!text.contains("secret") && !text.contains("user"), qPrintable(text));
+        session.dispose();
+        QVERIFY(!session.probing());
+    }
+
+    // A source that goes silent freezes the picture before the engine gives up on it: the session
+    // says it reconnects while that picture stands still, before the stream has ended.
+    void frozenPictureShowsReconnecting()
+    {
+        VynTestStreamFaults server;
+        server.addStream("/live/stalls.ts", Mode::StallAt, liveFile(), liveMs(), 2000);
+        QVERIFY(server.listen());
+        const QString url = server.url("/live/stalls.ts");
+        VynLiveSession::Options o = options();
+        o.automaticWatchdog = false; // the ticks below, so that the end does not fail over meanwhile
+        VynLiveSession session(QStringLiteral("scope"), o);
+        vynWait(session.play(channelOf("tv:1", {src(url, "Info")})), 40000);
+        QVERIFY(session.onAir());
+        QVERIFY(!session.reconnecting());
+        QPointer<PlayerController> shown = session.controller();
+        QTRY_VERIFY_WITH_TIMEOUT(server.lastByteAtMs("/live/stalls.ts") > 0, kVynPlayerWaitMs);
+        const auto frozenAndSaid = [&] {
+            session.runWatchdogTick();
+            return shown && !shown->status().completed && !shown->status().hasError() && session.reconnecting();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(frozenAndSaid(), kVynPlayerWaitMs);
+        QVERIFY(!session.onAir());
+        QCOMPARE(session.controller(), shown.data());
+        QVERIFY(session.errorText().isEmpty());
+        session.dispose();
+    }
+
+    // A switch between sources pauses the one on screen while the next is tried: the session says it
+    // reconnects, and a picture that is not playing is never left looking like a pause of the user.
+    void switchShowsReconnecting()
+    {
+        VynTestStreamFaults server;
+        server.addStream("/live/ends.ts", Mode::DropAt, liveFile(), liveMs(), 2000);
+        server.addStream("/live/steady.ts", Mode::Live, liveFile(), liveMs());
+        QVERIFY(server.listen());
+        const QString ends = server.url("/live/ends.ts");
+        const QString steady = server.url("/live/steady.ts");
+        VynLiveSession session(QStringLiteral("scope"), options());
+        QStringList wrong;
+        int reconnectingSeen = 0;
+        QList<PlayerController *> watched;
+        // What a view would show at each change: on air, reconnecting, or a paused picture. Read once the
+        // engine's batch of changes is told (a view draws after it): within one batch the engine may
+        // say it stopped playing before it says why.
+        bool checkQueued = false;
+        const auto checkNow = [&] {
+            checkQueued = false;
+            PlayerController *c = session.controller();
+            if (!c || !session.source())
+                return;
+            reconnectingSeen += session.reconnecting();
+            if (!c->status().playing && !session.reconnecting())
+                wrong << QStringLiteral("paused picture, not reconnecting, at %1 ms").arg(c->status().positionMs);
+            if (session.onAir() && session.reconnecting())
+                wrong << QStringLiteral("on air and reconnecting");
+        };
+        const auto check = [&] {
+            if (!checkQueued) {
+                checkQueued = true;
+                QTimer::singleShot(0, &session, checkNow);
+            }
+        };
+        QObject::connect(&session, &VynLiveSession::changed, &session, [&] {
+            PlayerController *c = session.controller();
+            if (c && !watched.contains(c)) {
+                watched << c;
+                QObject::connect(c, &PlayerController::statusChanged, &session, check);
+            }
+            check();
+        });
+        vynWait(session.play(channelOf("tv:1", {src(ends, "Info FHD"), src(steady, "Info HD")})), 40000);
+        QCOMPARE(session.source()->url, ends);
+        QVERIFY(session.onAir());
+        QTRY_VERIFY_WITH_TIMEOUT(session.source() && session.source()->url == steady, 40000);
+        QTRY_VERIFY_WITH_TIMEOUT(session.onAir(), kVynPlayerWaitMs);
+        QVERIFY(!session.reconnecting());
+        QVERIFY(reconnectingSeen > 0);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
+        session.dispose();
+    }
+
+    // The server goes away while the channel plays, every source fails and rests; the server comes
+    // back: a probe of the first source notices and the channel plays again without waiting out the
+    // cool-downs. The session's clock stands still, so the cool-downs never end by themselves here:
+    // only the probe can bring the picture back.
+    void serverReturnEndsTheWait()
+    {
+        VynClock::Manual clock(1'800'000'000'000);
+        VynTestStreamFaults server;
+        server.addStream("/live/user/secret/1.ts", Mode::Live, liveFile(), liveMs());
+        server.addStream("/live/user/secret/2.ts", Mode::Live, liveFile(), liveMs());
+        QVERIFY(server.listen());
+        const quint16 port = server.port();
+        const QString first = server.url("/live/user/secret/1.ts");
+        const QString second = server.url("/live/user/secret/2.ts");
+        VynLiveSession session(QStringLiteral("scope"), options());
+        QSignalSpy returned(&session, &VynLiveSession::serverReturned);
+        QSignalSpy verified(&session, &VynLiveSession::startVerified);
+        int reconnectingSeen = 0;
+        QObject::connect(&session, &VynLiveSession::changed, &session, [&] { reconnectingSeen += session.reconnecting(); });
+        vynWait(session.play(channelOf("tv:1", {src(first, "Info FHD"), src(second, "Info HD")})), 40000);
+        QVERIFY(session.onAir());
+        QCOMPARE(verified.size(), 1);
+
+        server.stop();
+        QTRY_VERIFY_WITH_TIMEOUT(!session.errorText().isEmpty(), 40000);
+        QVERIFY(session.reconnecting()); // the channel played: its picture waits for the retry
+        QVERIFY(!session.onAir());
+        QVERIFY(reconnectingSeen > 0);
+        QVERIFY(session.retryDelayMs() >= VynLiveSession::minimumRetryUs / 1000);
+        // The probe finds the server gone and says so in the user's words.
+        QTRY_VERIFY_WITH_TIMEOUT(session.probeCount() >= 1, kVynPlayerWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(session.failureText(), QString::fromUtf8("Connexion refusée par le serveur"), kVynPlayerWaitMs);
+        QVERIFY(session.probing());
+        QVERIFY(returned.isEmpty());
+
+        QVERIFY(server.listen(port));
+        QTRY_VERIFY_WITH_TIMEOUT(session.onAir() && session.errorText().isEmpty(), 60000);
+        QCOMPARE(returned.size(), 1);
+        QCOMPARE(returned.first().at(0).toString(), first);
+        QCOMPARE(verified.size(), 2);
+        QVERIFY(session.failureText().isEmpty());
+        QVERIFY(!session.probing());
+        const qint64 at = session.controller()->status().positionMs;
+        QTRY_VERIFY_WITH_TIMEOUT(session.controller()->status().positionMs > at, kVynPlayerWaitMs);
+        QCOMPARE(session.ownedControllers(), 1);
+        session.dispose();
+        QVERIFY(!session.probing());
+    }
+
+    // A zap while the sources rest stops the probe of the old channel.
+    void zapStopsTheProbe()
+    {
+        VynTestStreamFaults server;
+        server.addStream("/live/good.ts", Mode::Live, liveFile(), liveMs());
+        QVERIFY(server.listen());
+        VynLiveSession session(QStringLiteral("scope"), options());
+        vynWait(session.play(channelOf("tv:1", {src(VynTestStreamFaults::refusedUrl("/live/dead.ts"), "Mort")})));
+        QVERIFY(!session.errorText().isEmpty());
+        QVERIFY(session.probing());
+        vynWait(session.play(channelOf("tv:2", {src(server.url("/live/good.ts"), "Bon")})), 40000);
+        QVERIFY(session.onAir());
+        QVERIFY(!session.probing());
+        const int probes = session.probeCount();
+        QTest::qWait(VynLiveSession::firstProbeDelayMs + 500);
+        QCOMPARE(session.probeCount(), probes);
+        session.dispose();
+    }
 };
 
 QTEST_MAIN(TestLiveSession)

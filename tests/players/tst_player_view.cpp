@@ -1,8 +1,14 @@
 // The full-screen player's view in the real module: pushed on the application's page stack without a
-// session, driven with real key events through its buttons and the picture-format dialog.
+// session, driven with real key events through its buttons and the picture-format dialog; and the
+// library live player over a local server that refuses, answers 404, goes away and comes back.
 #include "../support/vyn_test_window.h"
+#include "vyn_test_stream_faults.h"
+#include "vyn_test_streams.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QJSValue>
 #include <QFile>
 #include <QLibrary>
@@ -236,6 +242,90 @@ private slots:
         key(Qt::Key_Back);
         QTRY_VERIFY(!item(QStringLiteral("audio-dialog")));
         delete dialog;
+    }
+
+    // What the live player's picture says: never "EN DIRECT" for a channel that never played, the
+    // no-source notice and its cause on a dark panel, "Reconnexion…" while a channel that played
+    // stands still, and the channel back once its server is.
+    void liveFaultsOnThePicture()
+    {
+        const QString live = VynTestStreams::path(VynTestStreams::Kind::Live360p);
+        QVERIFY(!live.isEmpty());
+        VynTestStreamFaults server;
+        server.addStream(QStringLiteral("/live/lea/s3cret/1.ts"), VynTestStreamFaults::Mode::Live, live,
+                         VynTestStreams::durationMs(VynTestStreams::Kind::Live360p));
+        QVERIFY(server.listen());
+        const quint16 port = server.port();
+        QQuickItem *stack = item(QStringLiteral("page-stack"));
+        QVERIFY(stack);
+        auto open = [&](const QString &url) {
+            const QJsonObject media{{"kind", "TV"}, {"id", "tv:000000000000000000000042"}, {"title", "Info"},
+                                    {"liveSources", QJsonArray{QJsonObject{{"url", url}, {"name", "Info HD"}}}}};
+            evaluate(stack, QStringLiteral("push('qrc:/qt/qml/Vyn/players/VynLibraryLivePlayer.qml', {media: %1})")
+                                .arg(QString::fromUtf8(QJsonDocument(media).toJson(QJsonDocument::Compact))));
+        };
+        // Only visible items are found: an item that is not found is not shown.
+        auto text = [&](const char *name) {
+            QQuickItem *found = item(QString::fromLatin1(name));
+            return found ? found->property("text").toString() : QString();
+        };
+        auto shown = [&](const char *name) { return item(QString::fromLatin1(name)) != nullptr; };
+        // The live line is among the controls, which hide by themselves: shown again for each look.
+        auto liveStatus = [&] {
+            if (QQuickItem *page = item(QStringLiteral("library-live-player")))
+                evaluate(page, QStringLiteral("playerState.showControls(false)"));
+            return text("player-live-status");
+        };
+        QStringList statuses;
+        // The live line's words at each look.
+        auto look = [&] {
+            const QString status = liveStatus();
+            if (statuses.isEmpty() || statuses.last() != status)
+                statuses << status;
+        };
+
+        // A channel the server does not have: no live status, the notice and why.
+        open(server.url(QStringLiteral("/live/lea/s3cret/missing.ts")));
+        QTRY_VERIFY(item(QStringLiteral("library-live-player")));
+        QTRY_VERIFY_WITH_TIMEOUT((look(), shown("player-error-panel")), kVynPlayerWaitMs);
+        QCOMPARE(text("player-error"), QString::fromUtf8("Sources indisponibles. Nouvelle tentative automatique…"));
+        QTRY_VERIFY_WITH_TIMEOUT((look(), text("player-error-reason") == QString::fromUtf8("Chaîne introuvable sur le serveur (404)")),
+                                 kVynPlayerWaitMs);
+        look();
+        QVERIFY2(!statuses.contains(QStringLiteral("EN DIRECT")), qPrintable(statuses.join(" | ")));
+        QVERIFY(!shown("player-reconnecting"));
+        QVERIFY(!shown("player-kind")); // its word is "EN DIRECT" too
+        const QString shownTexts = text("player-error") + text("player-error-reason");
+        QVERIFY(!shownTexts.contains(QStringLiteral("s3cret")) && !shownTexts.contains(QStringLiteral("127.0.0.1")));
+        QTest::qWait(300);
+        shoot(QStringLiteral("player-live-no-source"));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!item(QStringLiteral("library-live-player")));
+
+        // A channel that plays, then its server goes away and comes back.
+        statuses.clear();
+        open(server.url(QStringLiteral("/live/lea/s3cret/1.ts")));
+        QTRY_VERIFY(item(QStringLiteral("library-live-player")));
+        QTRY_VERIFY_WITH_TIMEOUT((look(), liveStatus() == QStringLiteral("EN DIRECT")), kVynPlayerWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("fullscreen-video"))->property("hasFrame").toBool(), kVynPlayerWaitMs);
+        QCOMPARE(text("player-kind"), QString::fromUtf8("  •  EN DIRECT"));
+        QVERIFY(!shown("player-error-panel"));
+        QVERIFY(!shown("player-reconnecting"));
+        server.stop();
+        QTRY_VERIFY_WITH_TIMEOUT(shown("player-reconnecting") || shown("player-error-panel"), kVynPlayerWaitMs);
+        QCOMPARE(liveStatus(), QString::fromUtf8("Reconnexion…"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("player-error-panel"), kVynPlayerWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(text("player-error-reason"), QString::fromUtf8("Connexion refusée par le serveur"), kVynPlayerWaitMs);
+        QCOMPARE(liveStatus(), QString::fromUtf8("Reconnexion…"));
+        QTest::qWait(300);
+        shoot(QStringLiteral("player-live-server-gone"));
+        QVERIFY(server.listen(port));
+        QTRY_VERIFY2_WITH_TIMEOUT(liveStatus() == QStringLiteral("EN DIRECT") && !shown("player-error-panel")
+                                      && !shown("player-reconnecting"),
+                                  qPrintable(liveStatus() + u' ' + text("player-error-reason")),
+                                  60000);
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!item(QStringLiteral("library-live-player")));
     }
 };
 

@@ -20,6 +20,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUuid>
 #include <memory>
 
@@ -361,6 +362,57 @@ private slots:
         QVERIFY(state->session()->controller()->status().playing);
         state->selectCategory(0);
         QVERIFY(state->previewShown());
+    }
+
+    // The preview's source closes and the session switches to the other one: the status under the
+    // picture says it reconnects and never that the user paused; a channel whose every source fails
+    // says why on the picture and is never shown live.
+    void previewSaysItReconnects()
+    {
+        const QString live = vynStream(VynTestStreams::Kind::Live360p);
+        const int ms = VynTestStreams::durationMs(VynTestStreams::Kind::Live360p);
+        m_streams.addStream(QStringLiteral("/e1.ts"), Mode::DropAt, live, ms, 2000);
+        m_streams.addStream(QStringLiteral("/e2.ts"), Mode::Live, live, ms);
+        writeCache(QJsonArray{QJsonObject{{"id", "1"}, {"name", "Infos"}}},
+                   QJsonArray{channel("1", "Echo TV", "1", m_streams.url(QStringLiteral("/e1.ts"))),
+                              channel("2", "Echo TV", "1", m_streams.url(QStringLiteral("/e2.ts"))),
+                              channel("3", "Mort TV", "1", m_streams.url(QStringLiteral("/missing.ts")))});
+        auto state = page();
+        state->selectCategory(0);
+        QCOMPARE(visibleNames(*state), (QStringList{"Echo TV", "Mort TV"}));
+        // What the page shows once each batch of changes is told (the view draws after it).
+        QStringList statuses;
+        bool queued = false;
+        QObject::connect(state.get(), &VynLiveTvPageState::previewChanged, state.get(), [&] {
+            if (queued)
+                return;
+            queued = true;
+            QTimer::singleShot(0, state.get(), [&] {
+                queued = false;
+                if (statuses.isEmpty() || statuses.last() != state->statusText())
+                    statuses << state->statusText();
+            });
+        });
+
+        vynWait(state->onChannelOk(0), 30000);
+        QVERIFY(state->previewShown());
+        QCOMPARE(state->statusText(), QStringLiteral("EN DIRECT"));
+        QVERIFY(state->session()->source()->url.endsWith("/e1.ts"));
+        QTRY_VERIFY_WITH_TIMEOUT(state->session()->source()->url.endsWith("/e2.ts") && state->session()->onAir(), 40000);
+        QTRY_COMPARE(state->statusText(), QStringLiteral("EN DIRECT"));
+        QVERIFY2(statuses.contains(QString::fromUtf8("Reconnexion…")), qPrintable(statuses.join(" | ")));
+        QVERIFY2(!statuses.contains(QStringLiteral("EN PAUSE")), qPrintable(statuses.join(" | ")));
+        QVERIFY(!state->previewReconnecting());
+        QVERIFY(state->previewError().isEmpty());
+
+        // The dead channel: its error and its cause, no live status.
+        statuses.clear();
+        vynWait(state->onChannelOk(1), 30000);
+        QCOMPARE(state->previewError(), VynLiveSession::unavailableText());
+        QTRY_COMPARE_WITH_TIMEOUT(state->previewFailure(), QString::fromUtf8("Chaîne introuvable sur le serveur (404)"), 20000);
+        QVERIFY(!state->previewShown());
+        QVERIFY(!state->previewReconnecting());
+        QVERIFY2(!statuses.contains(QStringLiteral("EN DIRECT")), qPrintable(statuses.join(" | ")));
     }
 };
 

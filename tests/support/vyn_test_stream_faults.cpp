@@ -29,7 +29,9 @@ void VynTestStreamFaults::addStream(const QString &path, Mode mode, const QStrin
     m_streams.insert(path, {mode, data, playMs, afterMs});
 }
 
-bool VynTestStreamFaults::listen() { return m_server->listen(QHostAddress::LocalHost, 0); }
+bool VynTestStreamFaults::listen(quint16 port) { return m_server->listen(QHostAddress::LocalHost, port); }
+
+quint16 VynTestStreamFaults::port() const { return m_server->serverPort(); }
 
 void VynTestStreamFaults::stop()
 {

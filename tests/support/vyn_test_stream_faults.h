@@ -30,7 +30,9 @@ public:
 
     // Serves `file` (MPEG-TS) at `path`; `playMs` is the file's playing time, which sets the pace.
     void addStream(const QString &path, Mode mode, const QString &file = {}, int playMs = 0, int afterMs = 0);
-    bool listen();
+    // Listens on `port` of 127.0.0.1, any free one for 0: a stopped server comes back where it was.
+    bool listen(quint16 port = 0);
+    quint16 port() const;
     // Closes the listening port and every open stream connection.
     void stop();
     QString url(const QString &path) const;

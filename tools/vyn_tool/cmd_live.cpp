@@ -106,7 +106,11 @@ static int runLive(const QStringList &args)
         }
     });
     QObject::connect(&session, &VynLiveSession::retryScheduled, [&](qint64 delayMs) {
-        vynToolOut(jsonLine({{"t_ms", t()}, {"clock", wall()}, {"event", "retry"}, {"delay_ms", delayMs}}));
+        vynToolOut(jsonLine({{"t_ms", t()}, {"clock", wall()}, {"event", "retry"}, {"delay_ms", delayMs},
+                             {"cause", session.failureText()}}));
+    });
+    QObject::connect(&session, &VynLiveSession::serverReturned, [&](const QString &url) {
+        vynToolOut(jsonLine({{"t_ms", t()}, {"clock", wall()}, {"event", "server_back"}, {"url", vynRedactUrl(url)}}));
     });
     QObject::connect(&session, &VynLiveSession::switchStarted, [&](const QString &url, const QString &reason) {
         vynToolOut(jsonLine({{"t_ms", t()}, {"clock", wall()}, {"event", "switch"}, {"url", vynRedactUrl(url)}, {"reason", reason}}));
