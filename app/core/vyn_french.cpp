@@ -12,10 +12,17 @@ bool vynIsFrenchLowered(QStringView s, bool subtitles)
 {
     auto mapped = [](char16_t c) -> char16_t {
         switch (c) {
-        case u'ç': return u'c';
-        case u'é': case u'è': case u'ê': case u'ë': return u'e';
-        case u'_': return u'-';
-        default: return c;
+        case u'ç':
+            return u'c';
+        case u'é':
+        case u'è':
+        case u'ê':
+        case u'ë':
+            return u'e';
+        case u'_':
+            return u'-';
+        default:
+            return c;
         }
     };
     bool vost = false, french = false;
@@ -24,12 +31,25 @@ bool vynIsFrenchLowered(QStringView s, bool subtitles)
     auto endWord = [&]() {
         if (len >= 2 && len <= 10) {
             switch (words::classifyLower(word, len)) {
-            case words::Vostfr: case words::Stfr: case words::Subfrench: vost = true; break;
-            case words::Fr: case words::Fra: case words::Fre: case words::Francais: case words::French:
-            case words::Truefrench: case words::Vf: case words::Vff: case words::Vfq: case words::Vfi:
+            case words::Vostfr:
+            case words::Stfr:
+            case words::Subfrench:
+                vost = true;
+                break;
+            case words::Fr:
+            case words::Fra:
+            case words::Fre:
+            case words::Francais:
+            case words::French:
+            case words::Truefrench:
+            case words::Vf:
+            case words::Vff:
+            case words::Vfq:
+            case words::Vfi:
                 french = true;
                 break;
-            default: break;
+            default:
+                break;
             }
         }
         len = 0;
@@ -51,7 +71,4 @@ bool vynIsFrenchLowered(QStringView s, bool subtitles)
     return french;
 }
 
-bool vynIsFrench(const QString &text, bool subtitles)
-{
-    return vynIsFrenchLowered(lower(text), subtitles);
-}
+bool vynIsFrench(const QString &text, bool subtitles) { return vynIsFrenchLowered(lower(text), subtitles); }

@@ -23,10 +23,10 @@ __attribute__((target("sha,sse4.1,ssse3"))) void sha256Blocks(quint32 state[8], 
     const __m128i byteSwap = _mm_set_epi64x(0x0c0d0e0f08090a0bLL, 0x0405060700010203LL);
     __m128i tmp = _mm_loadu_si128(reinterpret_cast<const __m128i *>(&state[0]));
     __m128i state1 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(&state[4]));
-    tmp = _mm_shuffle_epi32(tmp, 0xB1);          // CDAB
-    state1 = _mm_shuffle_epi32(state1, 0x1B);    // EFGH
+    tmp = _mm_shuffle_epi32(tmp, 0xB1);               // CDAB
+    state1 = _mm_shuffle_epi32(state1, 0x1B);         // EFGH
     __m128i state0 = _mm_alignr_epi8(tmp, state1, 8); // ABEF
-    state1 = _mm_blend_epi16(state1, tmp, 0xF0); // CDGH
+    state1 = _mm_blend_epi16(state1, tmp, 0xF0);      // CDGH
     for (; blocks > 0; --blocks, data += 64) {
         const __m128i abefSave = state0, cdghSave = state1;
         __m128i w[16];
@@ -94,10 +94,7 @@ bool vynHasShaInstructions()
     return usable;
 }
 #else
-bool vynHasShaInstructions()
-{
-    return false;
-}
+bool vynHasShaInstructions() { return false; }
 void vynSha256WithInstructions(QByteArrayView, uchar[32]) {}
 #endif
 

@@ -12,10 +12,7 @@ QStringView trimmedView(QStringView s) noexcept
     return s.sliced(b, e - b);
 }
 
-QString trimmed(QStringView s)
-{
-    return trimmedView(s).toString();
-}
+QString trimmed(QStringView s) { return trimmedView(s).toString(); }
 
 QString trimmed(const QString &s)
 {

@@ -23,21 +23,15 @@ constexpr bool isJsSpace(char16_t c) noexcept
         return c == 0x20 || (c >= 0x09 && c <= 0x0D);
     if (c < 0x1680)
         return c == 0xA0;
-    return c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F
-        || c == 0x205F || c == 0x3000 || c == 0xFEFF;
+    return c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F
+           || c == 0x3000 || c == 0xFEFF;
 }
 
 // String trim: Unicode White_Space plus the byte-order mark (JavaScript's set plus U+0085).
-constexpr bool isTrimSpace(char16_t c) noexcept
-{
-    return isJsSpace(c) || c == 0x85;
-}
+constexpr bool isTrimSpace(char16_t c) noexcept { return isJsSpace(c) || c == 0x85; }
 
 // JavaScript line terminators: what `.` does not match.
-constexpr bool isLineTerminator(char16_t c) noexcept
-{
-    return c == 0x0A || c == 0x0D || c == 0x2028 || c == 0x2029;
-}
+constexpr bool isLineTerminator(char16_t c) noexcept { return c == 0x0A || c == 0x0D || c == 0x2028 || c == 0x2029; }
 
 // JavaScript `\w`: [A-Za-z0-9_].
 constexpr bool isWordChar(char16_t c) noexcept
@@ -46,20 +40,11 @@ constexpr bool isWordChar(char16_t c) noexcept
 }
 
 // [a-z] under the `i` flag: ASCII letters only.
-constexpr bool isAsciiLetter(char16_t c) noexcept
-{
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-}
+constexpr bool isAsciiLetter(char16_t c) noexcept { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 
-constexpr bool isAsciiDigit(char16_t c) noexcept
-{
-    return c >= u'0' && c <= u'9';
-}
+constexpr bool isAsciiDigit(char16_t c) noexcept { return c >= u'0' && c <= u'9'; }
 
-constexpr char16_t asciiLower(char16_t c) noexcept
-{
-    return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
-}
+constexpr char16_t asciiLower(char16_t c) noexcept { return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c; }
 
 // JavaScript `\b` at position i of s.
 inline bool isWordBoundary(QStringView s, qsizetype i) noexcept

@@ -10,10 +10,7 @@ QString VynParentalControl::hashPin(const QString &pin, const QString &salt)
         QCryptographicHash::hash((salt + u':' + pin).toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
-bool VynParentalControl::enabled() const
-{
-    return m_store.contains(QStringLiteral("vyn_pin_hash"));
-}
+bool VynParentalControl::enabled() const { return m_store.contains(QStringLiteral("vyn_pin_hash")); }
 
 bool VynParentalControl::checkPin(const QString &pin) const
 {

@@ -3,20 +3,14 @@
 #include "vyn_error.h"
 #include "vyn_translations.h"
 
-bool VynPreferences::autoRefresh() const
-{
-    return m_store.boolean(QStringLiteral("vyn_auto_refresh")).value_or(true);
-}
+bool VynPreferences::autoRefresh() const { return m_store.boolean(QStringLiteral("vyn_auto_refresh")).value_or(true); }
 
 QString VynPreferences::languageCode() const
 {
     return m_store.string(QStringLiteral("vyn_app_language")).value_or(QStringLiteral("fr"));
 }
 
-bool VynPreferences::isRtl() const
-{
-    return languageCode().toLower() == QLatin1String("ar");
-}
+bool VynPreferences::isRtl() const { return languageCode().toLower() == QLatin1String("ar"); }
 
 QString VynPreferences::subtitleMode() const
 {
@@ -28,15 +22,9 @@ QString VynPreferences::audioLanguageCode() const
     return m_store.string(QStringLiteral("vyn_audio_language")).value_or(QStringLiteral("fr"));
 }
 
-double VynPreferences::speed() const
-{
-    return m_store.real(QStringLiteral("vyn_playback_speed")).value_or(1.0);
-}
+double VynPreferences::speed() const { return m_store.real(QStringLiteral("vyn_playback_speed")).value_or(1.0); }
 
-bool VynPreferences::highFocus() const
-{
-    return m_store.boolean(QStringLiteral("vyn_high_focus")).value_or(false);
-}
+bool VynPreferences::highFocus() const { return m_store.boolean(QStringLiteral("vyn_high_focus")).value_or(false); }
 
 bool VynPreferences::homeAnimations() const
 {
@@ -55,15 +43,12 @@ VynTvQuality VynPreferences::tvQuality() const
 
 namespace {
 // Keys whose stored value is a double: QML hands a whole number (2) over as an integer.
-bool isDoubleKey(const QString &key)
-{
-    return key == QLatin1String("vyn_playback_speed");
-}
+bool isDoubleKey(const QString &key) { return key == QLatin1String("vyn_playback_speed"); }
 
 bool isWholeNumber(int type)
 {
     return type == QMetaType::Int || type == QMetaType::UInt || type == QMetaType::LongLong
-        || type == QMetaType::ULongLong;
+           || type == QMetaType::ULongLong;
 }
 } // namespace
 

@@ -19,10 +19,7 @@ void VynRecords::load(const QString &sourceKey)
     m_history = vynReadMediaList(m_store.string(listKey(QStringLiteral("history"))).value_or(QStringLiteral("[]")));
 }
 
-QString VynRecords::listKey(const QString &name) const
-{
-    return QStringLiteral("vyn_") + m_sourceKey + u'_' + name;
-}
+QString VynRecords::listKey(const QString &name) const { return QStringLiteral("vyn_") + m_sourceKey + u'_' + name; }
 
 QCoro::Task<> VynRecords::save(QString name, QList<VynMedia> list)
 {
@@ -96,10 +93,7 @@ QCoro::Task<> VynRecords::toggleFavorite(VynMedia media)
     co_await replaceList(QStringLiteral("favorites"), std::move(next));
 }
 
-QCoro::Task<> VynRecords::clearHistory()
-{
-    co_await replaceList(QStringLiteral("history"), {});
-}
+QCoro::Task<> VynRecords::clearHistory() { co_await replaceList(QStringLiteral("history"), {}); }
 
 QCoro::Task<> VynRecords::migrateTv(QList<VynMedia> channels)
 {

@@ -13,7 +13,7 @@
 namespace {
 // The five playlist values the source key is made of.
 const QStringList kSourceKeys = {
-    QStringLiteral("vyn_playlist_type"), QStringLiteral("vyn_xtream_server"),
+    QStringLiteral("vyn_playlist_type"),           QStringLiteral("vyn_xtream_server"),
     QString::fromLatin1(VynSecrets::kUsernameKey), QString::fromLatin1(VynSecrets::kPasswordKey),
     QString::fromLatin1(VynSecrets::kM3uUrlKey),
 };
@@ -54,14 +54,11 @@ M3uSecrets m3uSecrets(const QString &address)
 }
 } // namespace
 
-VynSecrets::VynSecrets(VynPreferenceStore &store, QString service) : m_prefs(store), m_store(std::move(service))
-{
-}
+VynSecrets::VynSecrets(VynPreferenceStore &store, QString service) : m_prefs(store), m_store(std::move(service)) {}
 
 bool VynSecrets::isSecretKey(const QString &key)
 {
-    return key == QLatin1String(kPasswordKey) || key == QLatin1String(kUsernameKey)
-        || key == QLatin1String(kM3uUrlKey);
+    return key == QLatin1String(kPasswordKey) || key == QLatin1String(kUsernameKey) || key == QLatin1String(kM3uUrlKey);
 }
 
 QString VynSecrets::storedM3uUrl(const QString &url)
@@ -78,7 +75,7 @@ QCoro::Task<> VynSecrets::read()
     const QString type = m_prefs.string(QStringLiteral("vyn_playlist_type")).value_or(QString());
     const QString m3uStored = m_prefs.string(QString::fromLatin1(kM3uUrlKey)).value_or(QString());
     const bool m3uHeld = m3uStored.contains(QLatin1String(kVynUserPlaceholder))
-        || m3uStored.contains(QLatin1String(kVynPassPlaceholder));
+                         || m3uStored.contains(QLatin1String(kVynPassPlaceholder));
     const bool needed = type == QStringLiteral("xtream") || (type == QStringLiteral("m3u") && m3uHeld);
     const std::chrono::milliseconds pauses[] = {std::chrono::milliseconds(300), std::chrono::milliseconds(1000)};
     std::optional<QString> read = co_await m_store.read(QString::fromLatin1(kPasswordKey));
@@ -254,10 +251,7 @@ void VynSecrets::forget(const QString &key)
         m_m3uUrl.clear();
 }
 
-QCoro::Task<> VynSecrets::removeStored(QString key)
-{
-    co_await m_store.remove(key);
-}
+QCoro::Task<> VynSecrets::removeStored(QString key) { co_await m_store.remove(key); }
 
 QCoro::Task<> VynSecrets::clear()
 {
