@@ -38,51 +38,6 @@ char16_t canonicalize(char16_t c)
     return u < 0x80 ? c : u;
 }
 
-// vynIsFrench over an already lower-cased text: the words of normalizeLanguageText's result, read on the fly
-// (ç -> c, é è ê ë -> e, _ -> -; trimming changes no word).
-bool isFrenchLowered(QStringView s, bool subtitles)
-{
-    auto mapped = [](char16_t c) -> char16_t {
-        switch (c) {
-        case u'ç': return u'c';
-        case u'é': case u'è': case u'ê': case u'ë': return u'e';
-        case u'_': return u'-';
-        default: return c;
-        }
-    };
-    bool vost = false, french = false;
-    char word[11];
-    qsizetype len = 0;
-    auto endWord = [&]() {
-        if (len >= 2 && len <= 10) {
-            switch (words::classifyLower(word, len)) {
-            case words::Vostfr: case words::Stfr: case words::Subfrench: vost = true; break;
-            case words::Fr: case words::Fra: case words::Fre: case words::Francais: case words::French:
-            case words::Truefrench: case words::Vf: case words::Vff: case words::Vfq: case words::Vfi:
-                french = true;
-                break;
-            default: break;
-            }
-        }
-        len = 0;
-    };
-    for (QChar ch : s) {
-        const char16_t c = mapped(ch.unicode());
-        if (isWordChar(c)) {
-            if (len < 11)
-                word[len] = char(asciiLower(c));
-            ++len;
-        } else if (len) {
-            endWord();
-        }
-    }
-    if (len)
-        endWord();
-    if (vost)
-        return subtitles;
-    return french;
-}
-
 // The maximal runs of ASCII letters of t: a tag made of ASCII letters only is carried exactly
 // when one of these runs is the tag.
 struct LetterRuns
@@ -149,11 +104,6 @@ QString vyn::catalog::normalizeLanguageText(const QString &text)
             s[i] = QChar(r);
     }
     return s;
-}
-
-bool vynIsFrench(const QString &text, bool subtitles)
-{
-    return isFrenchLowered(lower(text), subtitles);
 }
 
 bool vynCarriesTag(QStringView t, QStringView tag)
@@ -340,7 +290,7 @@ int vynSourceScore(QStringView title, const QString &preferredLanguage)
     });
     int score = (q50 ? 50 : 0) + (q40 ? 40 : 0) + (q25 ? 25 : 0) + (q5 ? 5 : 0) + (multi ? 35 : 0);
 
-    const bool french = isFrenchLowered(t, false);
+    const bool french = vynIsFrenchLowered(t, false);
     const LetterRuns runs(t);
     static const QStringList en = {QStringLiteral("en"), QStringLiteral("eng"), QStringLiteral("english"), QStringLiteral("vo")};
     auto carriesAny = [&runs](const QStringList &tags) {

@@ -1,6 +1,7 @@
 #pragma once
-// Content identity and source score, with the French-language test that
-// the score needs: the text rules by which the films and series pages fold the versions of one title.
+// Content identity and source score (over the French-language test of vyn_french.h): the text rules by which the films and series pages fold the versions of one title.
+
+#include "vyn_french.h"
 
 #include <QString>
 #include <QVarLengthArray>
@@ -9,12 +10,6 @@ namespace vyn::catalog {
 // Lower-case, trim, "ç" -> "c", "é" "è" "ê" "ë" -> "e", "_" -> "-".
 QString normalizeLanguageText(const QString &text);
 } // namespace vyn::catalog
-
-// Whether a language code, label or title means French: one of the words fr, fra, fre, francais,
-// french, truefrench, vf, vff, vfq, vfi. An original version with French subtitles (vostfr, stfr,
-// subfrench) counts only when looking for subtitles. Words are ASCII runs: a letter like "é" is not a
-// word character, so "àfr" holds the word "fr". Track labels and catalog titles share this one test.
-bool vynIsFrench(const QString &text, bool subtitles = false);
 
 // `vynContentIdentity`: the normalised title shared by every version of one title (may be "").
 QString vynContentIdentity(QStringView title);

@@ -1,9 +1,15 @@
 #pragma once
-// The one owner of the user's persistent state: settings, favourites and history of the current source, the PIN.
+// The one entry point to the user's persistent state, for QML and C++: settings, the playlist's
+// credentials, favourites and history of the current source, the PIN. It owns the preference file and
+// hands each concern to its part (VynPreferences, VynSecrets, VynRecords, VynParentalControl); what
+// spans several of them (a write that is partly a credential, a reset, a change of source) is here.
 
 #include "vyn_media.h"
+#include "vyn_parental_control.h"
 #include "vyn_preference_store.h"
-#include "vyn_secret_store.h"
+#include "vyn_preferences.h"
+#include "vyn_records.h"
+#include "vyn_secrets.h"
 
 #include <QColor>
 #include <QCoroTask>
@@ -37,11 +43,11 @@ class VynLibrary : public QObject
     Q_PROPERTY(bool passwordUnreadable READ passwordUnreadable NOTIFY changed)
 
 public:
-    static constexpr auto kPasswordKey = "vyn_xtream_password";
+    static constexpr auto kPasswordKey = VynSecrets::kPasswordKey;
     // Also kept only in the credential store: the Xtream user name, and the M3U address as typed when
     // it carries a user name or password (the file then holds it with placeholders).
-    static constexpr auto kUsernameKey = "vyn_xtream_username";
-    static constexpr auto kM3uUrlKey = "vyn_m3u_url";
+    static constexpr auto kUsernameKey = VynSecrets::kUsernameKey;
+    static constexpr auto kM3uUrlKey = VynSecrets::kM3uUrlKey;
 
     // Tests make their own library over a temporary folder and their own credential service.
     explicit VynLibrary(QString storePath, QString secretService, QObject *parent = nullptr);
@@ -59,23 +65,23 @@ public:
     VynPreferenceStore &prefs() { return m_store; }
 
     // Typed getters; defaults while the store is not open.
-    bool autoRefresh() const;
-    QString languageCode() const;
-    bool isRtl() const;
-    QString subtitleMode() const;
-    QString audioLanguageCode() const;
-    double speed() const;
-    bool highFocus() const;
-    bool homeAnimations() const;
-    bool parental() const;
+    bool autoRefresh() const { return m_preferences.autoRefresh(); }
+    QString languageCode() const { return m_preferences.languageCode(); }
+    bool isRtl() const { return m_preferences.isRtl(); }
+    QString subtitleMode() const { return m_preferences.subtitleMode(); }
+    QString audioLanguageCode() const { return m_preferences.audioLanguageCode(); }
+    double speed() const { return m_preferences.speed(); }
+    bool highFocus() const { return m_preferences.highFocus(); }
+    bool homeAnimations() const { return m_preferences.homeAnimations(); }
+    bool parental() const { return m_parental.enabled(); }
     QColor background() const { return QColor::fromRgba(0xFF030304); }
     QString theme() const { return QStringLiteral("eclipse"); }
     bool lightTheme() const { return false; }
-    VynTvQuality tvQuality() const;
+    VynTvQuality tvQuality() const { return m_preferences.tvQuality(); }
 
     // A stored string; the password and the user name come from the credential store, never from the
     // file, and so does the M3U address when it carries credentials.
-    std::optional<QString> stringValue(const QString &key) const;
+    std::optional<QString> stringValue(const QString &key) const { return m_secrets.value(key); }
 
     // Writes one setting: bool, string or double only; anything else throws VynArgumentError
     // ("value", "Unsupported preference type") before anything is written. A whole number for a key
@@ -92,43 +98,43 @@ public:
     void compactStore() { m_store.compact(); }
     QCoro::Task<> reset();
 
-    int settingsRevision() const { return m_settingsRevision; }
-    QString sourceKey() const { return m_sourceKey; }
+    int settingsRevision() const { return m_preferences.revision(); }
+    QString sourceKey() const { return m_records.sourceKey(); }
     // False when no credential store was reachable: the password then lasts for this session only.
-    bool passwordProtected() const { return m_secrets.state() != VynSecretStore::State::SessionOnly; }
+    bool passwordProtected() const { return m_secrets.persistent(); }
     // True when an Xtream playlist is configured but its password could not be read at start.
-    bool passwordUnreadable() const { return m_passwordUnreadable; }
+    bool passwordUnreadable() const { return m_secrets.unreadable(); }
 
     // Lists of the current source; every change goes through the operations.
-    const QList<VynMedia> &favorites() const { return m_favorites; }
-    const QList<VynMedia> &history() const { return m_history; }
+    const QList<VynMedia> &favorites() const { return m_records.favorites(); }
+    const QList<VynMedia> &history() const { return m_records.history(); }
     // Writes a list of the current source ("favorites" or "history"); the text is made at once.
-    QCoro::Task<> save(QString name, QList<VynMedia> list);
+    QCoro::Task<> save(QString name, QList<VynMedia> list) { return m_records.save(std::move(name), std::move(list)); }
     // Favourites and history (each operation changes the list in memory at once, notifies, then saves).
-    static constexpr int kHistoryLimit = 200;
-    QCoro::Task<> record(VynMedia media);
-    std::optional<VynMedia> previous(const VynMedia &media) const;
-    bool isFavorite(const VynMedia &media) const;
-    QCoro::Task<> toggleFavorite(VynMedia media);
-    QCoro::Task<> clearHistory();
+    static constexpr int kHistoryLimit = VynRecords::kHistoryLimit;
+    QCoro::Task<> record(VynMedia media) { return m_records.record(std::move(media)); }
+    std::optional<VynMedia> previous(const VynMedia &media) const { return m_records.previous(media); }
+    bool isFavorite(const VynMedia &media) const { return m_records.isFavorite(media); }
+    QCoro::Task<> toggleFavorite(VynMedia media) { return m_records.toggleFavorite(std::move(media)); }
+    QCoro::Task<> clearHistory() { return m_records.clearHistory(); }
     // Re-points TV records at the channels of the current catalog (records made from merged channels).
-    QCoro::Task<> migrateTv(QList<VynMedia> channels);
+    QCoro::Task<> migrateTv(QList<VynMedia> channels) { return m_records.migrateTv(std::move(channels)); }
 
     // Completes when every write queued before the call has run.
     QCoro::Task<> waitForWrites();
 
     // Parental control.
-    static QString hashPin(const QString &pin, const QString &salt);
-    bool checkPin(const QString &pin) const;
-    QCoro::Task<> setPin(QString pin);
-    QCoro::Task<> removePin();
-    bool unlocked() const { return m_unlocked; }
-    void setUnlocked(bool unlocked);
+    static QString hashPin(const QString &pin, const QString &salt) { return VynParentalControl::hashPin(pin, salt); }
+    bool checkPin(const QString &pin) const { return m_parental.checkPin(pin); }
+    QCoro::Task<> setPin(QString pin) { return m_parental.setPin(std::move(pin)); }
+    QCoro::Task<> removePin() { return m_parental.removePin(); }
+    bool unlocked() const { return m_parental.unlocked(); }
+    void setUnlocked(bool unlocked) { m_parental.setUnlocked(unlocked); }
     // Locks again without telling anyone (the application went to the background).
-    void lockQuietly() { m_unlocked = false; }
+    void lockQuietly() { m_parental.lockQuietly(); }
 
     // The source key of five playlist values (type, server, user, password, m3u address).
-    static QString computeSourceKey(const QStringList &values);
+    static QString computeSourceKey(const QStringList &values) { return VynRecords::sourceKeyOf(values); }
 
     // QML entry points: fire and forget; failures are dropped like any optional step.
     Q_INVOKABLE void set(const QString &key, const QVariant &value);
@@ -147,29 +153,13 @@ signals:
     void saveFailed(const QString &french);
 
 private:
-    void bumpRevision();
-    void applyLanguage();
-    QCoro::Task<> readPassword();
-    void publishSecrets() const;
-    QCoro::Task<bool> writePassword(QString password);
-    QCoro::Task<bool> writeSecret(QString key, QString value);
-    QCoro::Task<> moveSecretsOutOfFile();
-    // The stored form of the M3U address (placeholders for its user name and password).
-    static QString storedM3uUrl(const QString &url);
-    QCoro::Task<> replaceList(QString name, QList<VynMedia> next);
-    QString listKey(const QString &name) const;
+    void bumpRevision() { m_preferences.bumpRevision(); }
 
+    // Declared first: the parts below keep a reference to it.
     VynPreferenceStore m_store;
-    VynSecretStore m_secrets;
+    VynSecrets m_secrets;
+    VynPreferences m_preferences{m_store};
+    VynRecords m_records{m_store};
+    VynParentalControl m_parental{m_store};
     QString m_storePath;
-    QString m_password;
-    QString m_username;
-    QString m_m3uUrl; // the M3U address as typed, when the credential store holds it
-    QString m_sourceKey;
-    QList<VynMedia> m_favorites;
-    QList<VynMedia> m_history;
-    int m_settingsRevision = 0;
-    QString m_appliedLanguage = QStringLiteral("fr");
-    bool m_unlocked = false;
-    bool m_passwordUnreadable = false;
 };

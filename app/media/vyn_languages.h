@@ -2,6 +2,8 @@
 // Language recognition for audio and subtitle tracks: codes, ISO 639-2 aliases, label patterns and
 // display names. Pure functions.
 
+#include "vyn_french.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +19,3 @@ QStringList automaticLanguageOrder(const QString &preferred);
 // The name shown for a language code ("" for none or "und", the code in upper case when unknown).
 QString languageName(const QString &code);
 } // namespace VynLanguages
-
-// vynIsFrench, the French test tracks share with the catalog.
-#include "vyn_content_identity.h"

@@ -4,7 +4,7 @@
 // word (a maximal run of [A-Za-z0-9_]): matching them is a word lookup, not a regular expression.
 // The one exception, `full\s*hd`, is the word "fullhd" or the word "full", a run of `\s`, then "hd".
 
-#include "vyn_text.h"
+#include "vyn_text_chars.h"
 
 #include <QStringView>
 
