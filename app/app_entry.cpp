@@ -65,7 +65,8 @@ extern "C" Q_DECL_EXPORT int vynAppStart(QQuickWindow *window)
     root->forceActiveFocus();
     // A machine without sound still shows every picture; the user hears why there is nothing, once.
     QObject::connect(VynAudioOutputNotice::instance(), &VynAudioOutputNotice::unavailable, root, [root] {
-        vynShowMessage(root, vynTranslate(QT_TRANSLATE_NOOP("Vyn", "Pas de sortie audio"), QStringLiteral("No audio output")));
+        vynShowMessage(
+            root, vynTranslate(QT_TRANSLATE_NOOP("Vyn", "Pas de sortie audio"), QStringLiteral("No audio output")));
     });
     return 0;
 }

@@ -813,5 +813,13 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
         <source>Le serveur ne répond pas</source>
         <translation>الخادم لا يستجيب</translation>
     </message>
+    <message>
+        <source>TV / Radio</source>
+        <translation>التلفاز / الراديو</translation>
+    </message>
+    <message>
+        <source>Films</source>
+        <translation>الأفلام</translation>
+    </message>
 </context>
 </TS>

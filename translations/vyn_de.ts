@@ -813,5 +813,13 @@ Die von dir eingerichteten Playlist-, Bild- und Medienserver erhalten die für d
         <source>Le serveur ne répond pas</source>
         <translation>Der Server antwortet nicht</translation>
     </message>
+    <message>
+        <source>TV / Radio</source>
+        <translation>TV / Radio</translation>
+    </message>
+    <message>
+        <source>Films</source>
+        <translation>Filme</translation>
+    </message>
 </context>
 </TS>

@@ -813,5 +813,13 @@ Your configured playlist, image and media servers receive requests needed for pl
         <source>Le serveur ne répond pas</source>
         <translation>The server does not respond</translation>
     </message>
+    <message>
+        <source>TV / Radio</source>
+        <translation>TV / Radio</translation>
+    </message>
+    <message>
+        <source>Films</source>
+        <translation>Movies</translation>
+    </message>
 </context>
 </TS>

@@ -813,5 +813,13 @@ Los servidores de listas, imágenes y medios que configures reciben las solicitu
         <source>Le serveur ne répond pas</source>
         <translation>El servidor no responde</translation>
     </message>
+    <message>
+        <source>TV / Radio</source>
+        <translation>TV / Radio</translation>
+    </message>
+    <message>
+        <source>Films</source>
+        <translation>Películas</translation>
+    </message>
 </context>
 </TS>

@@ -813,5 +813,13 @@ I server di playlist, immagini e media che configuri ricevono le richieste neces
         <source>Le serveur ne répond pas</source>
         <translation>Il server non risponde</translation>
     </message>
+    <message>
+        <source>TV / Radio</source>
+        <translation>TV / Radio</translation>
+    </message>
+    <message>
+        <source>Films</source>
+        <translation>Film</translation>
+    </message>
 </context>
 </TS>

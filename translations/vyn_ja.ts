@@ -813,5 +813,13 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
         <source>Le serveur ne répond pas</source>
         <translation>サーバーが応答しません</translation>
     </message>
+    <message>
+        <source>TV / Radio</source>
+        <translation>テレビ / ラジオ</translation>
+    </message>
+    <message>
+        <source>Films</source>
+        <translation>映画</translation>
+    </message>
 </context>
 </TS>

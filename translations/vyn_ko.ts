@@ -813,5 +813,13 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
         <source>Le serveur ne répond pas</source>
         <translation>서버가 응답하지 않습니다</translation>
     </message>
+    <message>
+        <source>TV / Radio</source>
+        <translation>TV / 라디오</translation>
+    </message>
+    <message>
+        <source>Films</source>
+        <translation>영화</translation>
+    </message>
 </context>
 </TS>

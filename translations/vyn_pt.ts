@@ -813,5 +813,13 @@ Os servidores de listas, imagens e multimédia que configurar recebem os pedidos
         <source>Le serveur ne répond pas</source>
         <translation>O servidor não responde</translation>
     </message>
+    <message>
+        <source>TV / Radio</source>
+        <translation>TV / Rádio</translation>
+    </message>
+    <message>
+        <source>Films</source>
+        <translation>Filmes</translation>
+    </message>
 </context>
 </TS>

@@ -813,5 +813,13 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
         <source>Le serveur ne répond pas</source>
         <translation>Сервер не отвечает</translation>
     </message>
+    <message>
+        <source>TV / Radio</source>
+        <translation>ТВ / Радио</translation>
+    </message>
+    <message>
+        <source>Films</source>
+        <translation>Фильмы</translation>
+    </message>
 </context>
 </TS>

@@ -813,5 +813,13 @@ Yapılandırdığınız oynatma listesi, görsel ve medya sunucuları yalnızca 
         <source>Le serveur ne répond pas</source>
         <translation>Sunucu yanıt vermiyor</translation>
     </message>
+    <message>
+        <source>TV / Radio</source>
+        <translation>TV / Radyo</translation>
+    </message>
+    <message>
+        <source>Films</source>
+        <translation>Filmler</translation>
+    </message>
 </context>
 </TS>

@@ -813,5 +813,13 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
         <source>Le serveur ne répond pas</source>
         <translation>服务器无响应</translation>
     </message>
+    <message>
+        <source>TV / Radio</source>
+        <translation>电视 / 电台</translation>
+    </message>
+    <message>
+        <source>Films</source>
+        <translation>电影</translation>
+    </message>
 </context>
 </TS>

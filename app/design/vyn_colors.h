@@ -87,7 +87,10 @@ public:
     QColor textOutline() const { return QColor::fromRgba(0xCC000000); } // outline behind text over pictures
     QColor alert() const { return QColor::fromRgba(0xFFFF6B6B); } // an error line in a list
     QColor onAir() const { return QColor::fromRgba(0xFF6ED28A); } // a stream that is playing
-    QColor reconnecting() const { return QColor::fromRgba(0xFFF2B84B); } // a stream that stands still and is being brought back
+    QColor reconnecting() const
+    {
+        return QColor::fromRgba(0xFFF2B84B);
+    }                                                            // a stream that stands still and is being brought back
     QColor gold() const { return QColor::fromRgba(0xFFE8BE62); } // the design's gold before any theme
     QColor graphite() const { return QColor::fromRgba(0xFF17191C); } // the controls' base
     QColor tileIdle() const { return QColor::fromRgba(0xFF1F262C); } // a channel tile not selected
@@ -105,7 +108,10 @@ public:
     QColor buttonBorder() const { return QColor::fromRgba(0x40FFFFFF); } // a round button's border
     QColor roundButtonIdle() const { return QColor::fromRgba(0xB3101316); } // a round button over a picture
     QColor overlayPanel() const { return QColor::fromRgba(0xB3080C0F); } // a panel over the picture
-    QColor faultPanel() const { return QColor::fromRgba(0xE6080A0D); } // a notice over a picture, readable over any frame
+    QColor faultPanel() const
+    {
+        return QColor::fromRgba(0xE6080A0D);
+    } // a notice over a picture, readable over any frame
     QColor toastBackground() const { return QColor::fromRgba(0xF0171A1E); } // a short message
     QColor dialogRule() const { return QColor::fromRgba(0x224E565A); } // the rule above a dialog's buttons
     QColor modalShade() const { return QColor::fromRgba(0xB3000000); } // what is behind a dialog

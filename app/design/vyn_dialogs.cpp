@@ -62,7 +62,8 @@ void call(const QJSValue &callback, const QJSValueList &args)
 QVariantMap quitProperties()
 {
     return {{QStringLiteral("title"), QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Quitter VYN Player ?"))},
-            {QStringLiteral("text"), QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Voulez-vous vraiment fermer l’application ?"))},
+            {QStringLiteral("text"),
+             QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Voulez-vous vraiment fermer l’application ?"))},
             {QStringLiteral("cancelText"), QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "ANNULER"))},
             {QStringLiteral("confirmText"), QStringLiteral("QUITTER")},
             {QStringLiteral("icon"), QStringLiteral("quit")},
@@ -192,7 +193,8 @@ QCoro::Task<bool> vynUnlock(QQuickItem *context, bool force, VynLibrary *library
     if (!force && library->unlocked())
         co_return true;
     QPointer<QQuickItem> view(context);
-    const QString title = vynTranslate(QT_TRANSLATE_NOOP("Vyn", "Contrôle parental"), QStringLiteral("Parental control"));
+    const QString title =
+        vynTranslate(QT_TRANSLATE_NOOP("Vyn", "Contrôle parental"), QStringLiteral("Parental control"));
     const auto pin = co_await vynAskPin(context, title);
     if (!view || !pin)
         co_return false;

@@ -17,8 +17,7 @@ QString vynText(const QJsonValue &value, const QString &fallback)
             text = QString::number(qint64(d));
         else
             text = QString::number(d, 'g', QLocale::FloatingPointShortest);
-    }
-    else if (value.isBool())
+    } else if (value.isBool())
         text = value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     text = text.trimmed();
     return text.isEmpty() ? fallback : text;

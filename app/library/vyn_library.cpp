@@ -140,7 +140,4 @@ QString VynLibrary::translate(const QString &french, const QString &english) con
     return vynTranslateFor(languageCode(), french, english);
 }
 
-QString VynLibrary::label(const QString &french) const
-{
-    return vynTranslateFor(languageCode(), french);
-}
+QString VynLibrary::label(const QString &french) const { return vynTranslateFor(languageCode(), french); }

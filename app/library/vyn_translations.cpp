@@ -49,18 +49,10 @@ QString translated(const QString &code, const QString &french)
 const QList<VynLanguage> &vynLanguages()
 {
     static const QList<VynLanguage> languages = {
-        {u"fr"_s, u"🇫🇷"_s, u"Français"_s},
-        {u"en"_s, u"🇬🇧"_s, u"English"_s},
-        {u"es"_s, u"🇪🇸"_s, u"Español"_s},
-        {u"it"_s, u"🇮🇹"_s, u"Italiano"_s},
-        {u"de"_s, u"🇩🇪"_s, u"Deutsch"_s},
-        {u"pt"_s, u"🇵🇹"_s, u"Português"_s},
-        {u"ru"_s, u"🇷🇺"_s, u"Русский"_s},
-        {u"ar"_s, u"🇸🇦"_s, u"العربية"_s},
-        {u"zh"_s, u"🇨🇳"_s, u"中文"_s},
-        {u"ja"_s, u"🇯🇵"_s, u"日本語"_s},
-        {u"ko"_s, u"🇰🇷"_s, u"한국어"_s},
-        {u"tr"_s, u"🇹🇷"_s, u"Türkçe"_s},
+        {u"fr"_s, u"🇫🇷"_s, u"Français"_s}, {u"en"_s, u"🇬🇧"_s, u"English"_s}, {u"es"_s, u"🇪🇸"_s, u"Español"_s},
+        {u"it"_s, u"🇮🇹"_s, u"Italiano"_s}, {u"de"_s, u"🇩🇪"_s, u"Deutsch"_s}, {u"pt"_s, u"🇵🇹"_s, u"Português"_s},
+        {u"ru"_s, u"🇷🇺"_s, u"Русский"_s},  {u"ar"_s, u"🇸🇦"_s, u"العربية"_s}, {u"zh"_s, u"🇨🇳"_s, u"中文"_s},
+        {u"ja"_s, u"🇯🇵"_s, u"日本語"_s},   {u"ko"_s, u"🇰🇷"_s, u"한국어"_s},  {u"tr"_s, u"🇹🇷"_s, u"Türkçe"_s},
     };
     return languages;
 }
@@ -77,10 +69,7 @@ QString vynTranslateFor(const QString &code, const QString &french, const QStrin
     return french;
 }
 
-bool vynHasTranslation(const QString &code, const QString &french)
-{
-    return !translated(code, french).isEmpty();
-}
+bool vynHasTranslation(const QString &code, const QString &french) { return !translated(code, french).isEmpty(); }
 
 void vynUseInterfaceLanguage(const QString &code)
 {
@@ -98,6 +87,15 @@ void vynUseInterfaceLanguage(const QString &code)
 QString vynTranslate(const QString &french, const QString &english)
 {
     return vynTranslateFor(VynLibrary::instance()->languageCode(), french, english);
+}
+
+QStringList vynTranslatedList(const QStringList &french)
+{
+    QStringList out;
+    out.reserve(french.size());
+    for (const QString &text : french)
+        out.append(vynTranslate(text, {}));
+    return out;
 }
 
 QString vynLanguageName(const QString &code)
@@ -124,7 +122,4 @@ QString vynMediaKindWord(const QString &kind)
     return kind;
 }
 
-QString vynMediaKindLabel(const QString &kind)
-{
-    return vynTranslate(vynMediaKindWord(kind), {});
-}
+QString vynMediaKindLabel(const QString &kind) { return vynTranslate(vynMediaKindWord(kind), {}); }

@@ -7,8 +7,14 @@
 #include <QJsonValue>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
-struct VynLanguage { QString code; QString flag; QString nativeName; };
+struct VynLanguage
+{
+    QString code;
+    QString flag;
+    QString nativeName;
+};
 
 // The twelve interface languages in their fixed order (fr, en, es, it, de, pt, ru, ar, zh, ja, ko, tr).
 const QList<VynLanguage> &vynLanguages();
@@ -23,6 +29,8 @@ bool vynHasTranslation(const QString &code, const QString &french);
 // Makes `code` the language of every text translated through Qt (qsTranslate in the views): its
 // translator replaces the previous one in the application. French installs none.
 void vynUseInterfaceLanguage(const QString &code);
+// Each French text of the list in the current interface language.
+QStringList vynTranslatedList(const QStringList &french);
 // Native name of an interface language; "Français" for a code not in the list.
 QString vynLanguageName(const QString &code);
 // The French display word of a record kind ("TV" → "EN DIRECT", "SERIE" → "SÉRIE" …); another kind as it is.

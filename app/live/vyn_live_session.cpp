@@ -78,7 +78,8 @@ QString VynLiveSession::failureTextFor(const QString &failure)
     if (has("refused"))
         return QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Connexion refusée par le serveur"));
     // An HTTP status the engine or the probe saw ("HTTP error 404 Not Found", "Server returned 403 Forbidden").
-    static const QRegularExpression statusRe(QStringLiteral("(?:http error|server returned|http status)\\D{0,3}([1-5]\\d\\d)"));
+    static const QRegularExpression statusRe(
+        QStringLiteral("(?:http error|server returned|http status)\\D{0,3}([1-5]\\d\\d)"));
     const QRegularExpressionMatch m = statusRe.match(f);
     if (m.hasMatch() || has("not found") || has("forbidden") || has("unauthorized")) {
         const int status = m.hasMatch() ? m.captured(1).toInt() : has("not found") ? 404 : 403;
@@ -688,11 +689,14 @@ void VynLiveSession::runProbe()
         if (m_probeReply == reply)
             m_probeReply = nullptr;
         if (stop || reply->isFinished())
-            QMetaObject::invokeMethod(reply, [reply] {
-                if (reply->isRunning())
-                    reply->abort();
-                reply->deleteLater();
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                reply,
+                [reply] {
+                    if (reply->isRunning())
+                        reply->abort();
+                    reply->deleteLater();
+                },
+                Qt::QueuedConnection);
         else
             connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
         probeAnswered(g, url, failure);
@@ -718,12 +722,24 @@ void VynLiveSession::runProbe()
         if (status.isValid())
             decide(status.toInt() >= 400 ? QStringLiteral("HTTP error %1").arg(status.toInt()) : QString(), false);
         switch (reply->error()) {
-        case QNetworkReply::NoError: decide(QString(), false); break;
-        case QNetworkReply::HostNotFoundError: decide(QStringLiteral("Host not found"), false); break;
-        case QNetworkReply::ConnectionRefusedError: decide(QStringLiteral("Connection refused"), false); break;
-        case QNetworkReply::TimeoutError: decide(QStringLiteral("Probe timed out"), false); break;
-        case QNetworkReply::RemoteHostClosedError: decide(QStringLiteral("Connection closed"), false); break;
-        default: decide(QStringLiteral("Network error"), false); break; // Qt's own text holds the address
+        case QNetworkReply::NoError:
+            decide(QString(), false);
+            break;
+        case QNetworkReply::HostNotFoundError:
+            decide(QStringLiteral("Host not found"), false);
+            break;
+        case QNetworkReply::ConnectionRefusedError:
+            decide(QStringLiteral("Connection refused"), false);
+            break;
+        case QNetworkReply::TimeoutError:
+            decide(QStringLiteral("Probe timed out"), false);
+            break;
+        case QNetworkReply::RemoteHostClosedError:
+            decide(QStringLiteral("Connection closed"), false);
+            break;
+        default:
+            decide(QStringLiteral("Network error"), false);
+            break; // Qt's own text holds the address
         }
     });
 }
@@ -752,7 +768,8 @@ void VynLiveSession::probeAnswered(int g, QString url, QString failure)
         m_probeSawDown = true;
         // A text that names no cause (the engine's "Failed to open", or a stream that was cut) is told
         // better by the server's own answer, when the failed source lives on the probed server.
-        const bool causeUnknown = m_failureText == QString::fromUtf8(kGenericFailure) || m_failureText == QString::fromUtf8(kCutFailure);
+        const bool causeUnknown =
+            m_failureText == QString::fromUtf8(kGenericFailure) || m_failureText == QString::fromUtf8(kCutFailure);
         if (causeUnknown && serverOf(m_lastFailedUrl) == serverOf(url)) {
             const QString better = failureTextFor(failure);
             if (better != m_failureText) {

@@ -139,7 +139,8 @@ QCoro::Task<> VynEpisodesPageState::load()
             co_return;
         qCWarning(lcCatalog) << "episodes of series" << m_media.id << "could not be loaded:"
                              << vynRedact(QString::fromUtf8(e.what()));
-        m_loadError = vynTranslate(QT_TRANSLATE_NOOP("Vyn", "Impossible de charger les épisodes"), QStringLiteral("Could not load episodes"));
+        m_loadError = vynTranslate(QT_TRANSLATE_NOOP("Vyn", "Impossible de charger les épisodes"),
+                                   QStringLiteral("Could not load episodes"));
         m_loading = false;
         emit stateChanged();
     }
@@ -200,7 +201,8 @@ QCoro::Task<> VynEpisodesPageState::play(int index)
         address = co_await vynStreamUrl(kind, id, extension);
     } catch (...) {
         if (guard)
-            emit message(vynTranslate(QT_TRANSLATE_NOOP("Vyn", "Épisode indisponible"), QStringLiteral("Episode unavailable")));
+            emit message(
+                vynTranslate(QT_TRANSLATE_NOOP("Vyn", "Épisode indisponible"), QStringLiteral("Episode unavailable")));
         co_return;
     }
     if (!guard)
@@ -221,5 +223,6 @@ QCoro::Task<> VynEpisodesPageState::play(int index)
 void VynEpisodesPageState::openFinished(bool ok)
 {
     if (!ok)
-        emit message(vynTranslate(QT_TRANSLATE_NOOP("Vyn", "Épisode indisponible"), QStringLiteral("Episode unavailable")));
+        emit message(
+            vynTranslate(QT_TRANSLATE_NOOP("Vyn", "Épisode indisponible"), QStringLiteral("Episode unavailable")));
 }

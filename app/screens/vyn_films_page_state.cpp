@@ -38,7 +38,8 @@ QCoro::Task<> VynFilmsPageState::playFilm(int index)
         address = co_await vynStreamUrl(kind, item.id, extension);
     } catch (...) {
         if (guard) {
-            emit message(vynTranslate(QT_TRANSLATE_NOOP("Vyn", "Film indisponible"), QStringLiteral("Movie unavailable")));
+            emit message(
+                vynTranslate(QT_TRANSLATE_NOOP("Vyn", "Film indisponible"), QStringLiteral("Movie unavailable")));
             setOpening(false);
         }
         co_return;

@@ -9,10 +9,9 @@
 const QStringList &vynLibraryKinds()
 {
     // Also the kinds' French display words, translated where they are shown.
-    static const QStringList kinds{QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "TV")),
-                                   QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "FILMS")),
-                                   QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "SÉRIES")),
-                                   QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "RADIO"))};
+    static const QStringList kinds{
+        QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "TV")), QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "FILMS")),
+        QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "SÉRIES")), QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "RADIO"))};
     return kinds;
 }
 

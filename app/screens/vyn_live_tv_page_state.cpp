@@ -85,7 +85,8 @@ VynLiveTvPageState::VynLiveTvPageState(VynLibrary *library, Refresh refresh, Now
         emit previewChanged();
     });
     connect(m_session, &VynLiveSession::changed, this, [this] { sourceChanged(); });
-    m_categories->reset({{QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Toutes les chaînes")), 0, kAll}, {favoritesTitle(), 0, kFavorites}});
+    m_categories->reset({{QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Toutes les chaînes")), 0, kAll},
+                         {favoritesTitle(), 0, kFavorites}});
     m_visibleModel->reset(m_channels, {});
     connect(m_library, &VynLibrary::changed, this, &VynLiveTvPageState::libraryChanged);
 }
@@ -163,10 +164,7 @@ QString VynLiveTvPageState::previewFailure() const
     return m_previewError.isEmpty() ? QString() : m_session->failureText();
 }
 
-bool VynLiveTvPageState::previewReconnecting() const
-{
-    return previewShown() && m_session->reconnecting();
-}
+bool VynLiveTvPageState::previewReconnecting() const { return previewShown() && m_session->reconnecting(); }
 
 QString VynLiveTvPageState::statusText() const
 {
@@ -174,15 +172,18 @@ QString VynLiveTvPageState::statusText() const
     if (previewReconnecting())
         return VynLiveSession::reconnectingText();
     if (previewShown())
-        return previewPlaying() ? QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "EN DIRECT")) : QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "EN PAUSE"));
+        return previewPlaying() ? QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "EN DIRECT"))
+                                : QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "EN PAUSE"));
     return m_hasLiveData ? QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "OK sur une chaîne pour lancer la preview"))
                          : QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Aucune playlist chargée"));
 }
 
 QString VynLiveTvPageState::hintText() const
 {
-    return previewShown() ? QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Utilise le bouton plein écran pour ouvrir le lecteur VYN."))
-                          : QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Sélectionne une chaîne. Les informations restent juste sous la preview."));
+    return previewShown() ? QString::fromUtf8(
+               QT_TRANSLATE_NOOP("Vyn", "Utilise le bouton plein écran pour ouvrir le lecteur VYN."))
+                          : QString::fromUtf8(QT_TRANSLATE_NOOP(
+                              "Vyn", "Sélectionne une chaîne. Les informations restent juste sous la preview."));
 }
 
 QSize VynLiveTvPageState::previewVideoSize() const
@@ -361,8 +362,9 @@ void VynLiveTvPageState::showChannels(std::shared_ptr<const QList<VynMergedChann
     int favoriteCount = 0;
     for (const auto &c : std::as_const(*list))
         favoriteCount += m_favoriteIds.contains(c.id) ? 1 : 0;
-    QList<VynCategoryEntry> entries{{QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Toutes les chaînes")), int(list->size()), kAll},
-                                    {favoritesTitle(), favoriteCount, kFavorites}};
+    QList<VynCategoryEntry> entries{
+        {QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Toutes les chaînes")), int(list->size()), kAll},
+        {favoritesTitle(), favoriteCount, kFavorites}};
     for (const auto &[id, name] : categories)
         entries.append({name.isNull() ? QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Sans catégorie")) : name,
                         int(m_channelsByCategory.value(id).size()), id.isNull() ? QString() : id});

@@ -39,8 +39,10 @@ const QString kValidate = QStringLiteral("playlist-validate");
 const QString kXtream = QStringLiteral("xtream");
 const QString kM3uType = QStringLiteral("m3u");
 const QString kUntested = QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Non testé"));
-const QString kPasswordUnreadable = QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Mot de passe introuvable dans le trousseau"));
-const QString kPasswordNotSaved = QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Mot de passe non enregistré dans le trousseau"));
+const QString kPasswordUnreadable =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Mot de passe introuvable dans le trousseau"));
+const QString kPasswordNotSaved =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Mot de passe non enregistré dans le trousseau"));
 
 // The six configuration keys and everything the deletion removes, in the order they are removed.
 const QStringList kErasedKeys = {

@@ -11,10 +11,11 @@
 #include <QJsonArray>
 #include <QSet>
 
-const QString VynRadioPageState::noRadioText = QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Aucune catégorie Radio détectée sur ce serveur"));
+const QString VynRadioPageState::noRadioText =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Aucune catégorie Radio détectée sur ce serveur"));
 const QString VynRadioPageState::failedText = QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Lecture radio impossible"));
-const QString VynRadioPageState::noSoundText =
-    QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Aucune sortie audio sur cet ordinateur : la radio ne peut pas être écoutée"));
+const QString VynRadioPageState::noSoundText = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("Vyn", "Aucune sortie audio sur cet ordinateur : la radio ne peut pas être écoutée"));
 
 namespace {
 const QString kNoPlaylist = QStringLiteral("charge d’abord la playlist Xtream");
@@ -95,7 +96,8 @@ VynRadioCatalog vynRadioCatalog(const std::optional<QJsonObject> &cache)
         ++counts[category];
     }
     out.catalog.items = VynVodItems(std::move(stations));
-    out.catalog.categories.append({QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Toutes les radios")), int(out.catalog.items.size()), QString()});
+    out.catalog.categories.append(
+        {QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Toutes les radios")), int(out.catalog.items.size()), QString()});
     for (auto &c : radio) {
         c.count = counts.value(c.id);
         out.catalog.categories.append(c);
@@ -106,7 +108,8 @@ VynRadioCatalog vynRadioCatalog(const std::optional<QJsonObject> &cache)
 VynRadioPageState::VynRadioPageState(QObject *parent) : VynRadioPageState(VynLibrary::instance(), parent) {}
 
 VynRadioPageState::VynRadioPageState(VynLibrary *library, QObject *parent)
-    : VynCategoryPageState(QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Toutes les radios")), {}, parent), m_library(library)
+    : VynCategoryPageState(QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Toutes les radios")), {}, parent),
+      m_library(library)
 {
     setFetch([this] { return fetch(QPointer(this)); });
     connect(this, &VynCategoryPageState::loaded, this, &VynRadioPageState::loadEnded);

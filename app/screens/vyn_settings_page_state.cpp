@@ -116,9 +116,12 @@ QVariantList VynSettingsPageState::sections() const
         return QVariantMap{{u"french"_qs, QString::fromUtf8(french)}, {u"english"_qs, QString::fromUtf8(english)},
                            {u"icon"_qs, QString::fromUtf8(icon)}};
     };
-    return {entry(QT_TRANSLATE_NOOP("Vyn", "Playlist"), "Playlist", "playlist"), entry(QT_TRANSLATE_NOOP("Vyn", "Apparence"), "Appearance", "palette"),
-            entry(QT_TRANSLATE_NOOP("Vyn", "Langue"), "Language", "language"), entry(QT_TRANSLATE_NOOP("Vyn", "Lecture"), "Playback", "play-circle"),
-            entry(QT_TRANSLATE_NOOP("Vyn", "Système"), "System", "tune"), entry(QT_TRANSLATE_NOOP("Vyn", "À propos"), "About", "info")};
+    return {entry(QT_TRANSLATE_NOOP("Vyn", "Playlist"), "Playlist", "playlist"),
+            entry(QT_TRANSLATE_NOOP("Vyn", "Apparence"), "Appearance", "palette"),
+            entry(QT_TRANSLATE_NOOP("Vyn", "Langue"), "Language", "language"),
+            entry(QT_TRANSLATE_NOOP("Vyn", "Lecture"), "Playback", "play-circle"),
+            entry(QT_TRANSLATE_NOOP("Vyn", "Système"), "System", "tune"),
+            entry(QT_TRANSLATE_NOOP("Vyn", "À propos"), "About", "info")};
 }
 
 QVariantList VynSettingsPageState::languages() const
@@ -180,27 +183,40 @@ QList<VynSettingsLine> VynSettingsPageState::linesOf(int section) const
         const auto type = m_library->stringValue(u"vyn_playlist_type"_qs);
         lines << action(u"playlist"_qs, say(QT_TRANSLATE_NOOP("Vyn", "Configurer la playlist"), "Configure playlist"),
                         type == QLatin1String("xtream") ? QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Xtream Codes"))
-                        : type == QLatin1String("m3u") ? u"M3U"_qs // a format's name in every language
-                        : type && !type->isEmpty() ? *type : u"Xtream / M3U"_qs, free)
-              << toggle(u"auto-refresh"_qs, say(QT_TRANSLATE_NOOP("Vyn", "Actualisation automatique"), "Automatic refresh"),
-                        say(QT_TRANSLATE_NOOP("Vyn", "Tous les 4 jours ou sur demande"), "Every 4 days or on demand"), m_library->autoRefresh(), free)
+                        : type == QLatin1String("m3u")  ? u"M3U"_qs // a format's name in every language
+                        : type && !type->isEmpty()      ? *type
+                                                        : u"Xtream / M3U"_qs,
+                        free)
+              << toggle(u"auto-refresh"_qs,
+                        say(QT_TRANSLATE_NOOP("Vyn", "Actualisation automatique"), "Automatic refresh"),
+                        say(QT_TRANSLATE_NOOP("Vyn", "Tous les 4 jours ou sur demande"), "Every 4 days or on demand"),
+                        m_library->autoRefresh(), free)
               << action(u"refresh"_qs, say(QT_TRANSLATE_NOOP("Vyn", "Actualiser maintenant"), "Refresh now"),
-                        say(QT_TRANSLATE_NOOP("Vyn", "TV • Films • Séries • Radio"), "TV • Movies • Series • Radio"), free);
+                        say(QT_TRANSLATE_NOOP("Vyn", "TV • Films • Séries • Radio"), "TV • Movies • Series • Radio"),
+                        free);
         break;
     }
     case 1:
-        lines << toggle(u"home-animations"_qs, say(QT_TRANSLATE_NOOP("Vyn", "Animations de l’accueil"), "Home animations"), {},
+        lines << toggle(u"home-animations"_qs,
+                        say(QT_TRANSLATE_NOOP("Vyn", "Animations de l’accueil"), "Home animations"), {},
                         m_library->homeAnimations(), free)
-              << toggle(u"high-focus"_qs, say(QT_TRANSLATE_NOOP("Vyn", "Focus TV renforcé"), "Stronger TV focus"), {}, m_library->highFocus(), free);
+              << toggle(u"high-focus"_qs, say(QT_TRANSLATE_NOOP("Vyn", "Focus TV renforcé"), "Stronger TV focus"), {},
+                        m_library->highFocus(), free);
         break;
     case 2:
         break; // the language tiles only
     case 3: {
         QString quality;
         switch (m_library->tvQuality()) {
-        case VynTvQuality::Automatic: quality = say(QT_TRANSLATE_NOOP("Vyn", "Automatique"), "Automatic"); break;
-        case VynTvQuality::Best: quality = say(QT_TRANSLATE_NOOP("Vyn", "Meilleure qualité"), "Best quality"); break;
-        case VynTvQuality::Economy: quality = say(QT_TRANSLATE_NOOP("Vyn", "Économie de données"), "Data saver"); break;
+        case VynTvQuality::Automatic:
+            quality = say(QT_TRANSLATE_NOOP("Vyn", "Automatique"), "Automatic");
+            break;
+        case VynTvQuality::Best:
+            quality = say(QT_TRANSLATE_NOOP("Vyn", "Meilleure qualité"), "Best quality");
+            break;
+        case VynTvQuality::Economy:
+            quality = say(QT_TRANSLATE_NOOP("Vyn", "Économie de données"), "Data saver");
+            break;
         }
         // "…" while libmpv is being asked; its bare name when it could not answer.
         const QString engine = !m_engineAsked ? QString::fromUtf8("VYN • libmpv …")
@@ -208,42 +224,55 @@ QList<VynSettingsLine> VynSettingsPageState::linesOf(int section) const
                                                            : QString::fromUtf8("VYN • libmpv ") + m_engineVersion;
         lines << action(u"player"_qs, say(QT_TRANSLATE_NOOP("Vyn", "Lecteur"), "Player"), engine, false)
               << action(u"tv-quality"_qs, say(QT_TRANSLATE_NOOP("Vyn", "Qualité TV"), "TV quality"), quality, free)
-              << action(u"audio-language"_qs, say(QT_TRANSLATE_NOOP("Vyn", "Langue audio préférée"), "Preferred audio language"),
+              << action(u"audio-language"_qs,
+                        say(QT_TRANSLATE_NOOP("Vyn", "Langue audio préférée"), "Preferred audio language"),
                         vynLanguageName(m_library->audioLanguageCode()), free, free ? u"audio"_qs : QString())
-              << action(u"subtitles"_qs, say(QT_TRANSLATE_NOOP("Vyn", "Sous-titres"), "Subtitles"), subtitleModeText(m_library->subtitleMode()), free)
-              << action(u"speed"_qs, say(QT_TRANSLATE_NOOP("Vyn", "Vitesse des films"), "Movie speed"), speedText(m_library->speed()), free)
+              << action(u"subtitles"_qs, say(QT_TRANSLATE_NOOP("Vyn", "Sous-titres"), "Subtitles"),
+                        subtitleModeText(m_library->subtitleMode()), free)
+              << action(u"speed"_qs, say(QT_TRANSLATE_NOOP("Vyn", "Vitesse des films"), "Movie speed"),
+                        speedText(m_library->speed()), free)
               << action(u"parental"_qs, say(QT_TRANSLATE_NOOP("Vyn", "Contrôle parental"), "Parental control"),
-                        m_library->parental() ? say(QT_TRANSLATE_NOOP("Vyn", "Actif : PIN requis avant lecture"), "On: PIN required before playback")
+                        m_library->parental() ? say(QT_TRANSLATE_NOOP("Vyn", "Actif : PIN requis avant lecture"),
+                                                    "On: PIN required before playback")
                                               : say(QT_TRANSLATE_NOOP("Vyn", "Désactivé"), "Off"),
                         free);
         if (m_library->parental())
             lines << action(u"lock"_qs, say(QT_TRANSLATE_NOOP("Vyn", "Verrouiller maintenant"), "Lock now"),
-                            say(QT_TRANSLATE_NOOP("Vyn", "Redemander le PIN à la prochaine lecture"), "Require PIN on next playback"), free);
+                            say(QT_TRANSLATE_NOOP("Vyn", "Redemander le PIN à la prochaine lecture"),
+                                "Require PIN on next playback"),
+                            free);
         break;
     }
     case 4:
-        lines << action(u"clear-cache"_qs, say(QT_TRANSLATE_NOOP("Vyn", "Vider le cache"), "Clear cache"),
-                        say(QT_TRANSLATE_NOOP("Vyn", "Conserver la playlist et les favoris"), "Keep playlist and favorites"), free)
+        lines << action(
+            u"clear-cache"_qs, say(QT_TRANSLATE_NOOP("Vyn", "Vider le cache"), "Clear cache"),
+            say(QT_TRANSLATE_NOOP("Vyn", "Conserver la playlist et les favoris"), "Keep playlist and favorites"), free)
               << action(u"factory-reset"_qs, say(QT_TRANSLATE_NOOP("Vyn", "Configuration d’usine"), "Factory reset"),
                         say(QT_TRANSLATE_NOOP("Vyn", "Supprimer réglages, playlist, favoris et historique"),
                             "Remove settings, playlist, favorites and history"),
                         free);
         break;
     case 5: {
-        VynSettingsLine logo = action(u"version"_qs, {}, m_version.isEmpty() ? say(QT_TRANSLATE_NOOP("Vyn", "Version …"), "Version …")
-                                                                              : say(QT_TRANSLATE_NOOP("Vyn", "Version"), "Version") + u' ' + m_version, false);
+        VynSettingsLine logo =
+            action(u"version"_qs, {},
+                   m_version.isEmpty() ? say(QT_TRANSLATE_NOOP("Vyn", "Version …"), "Version …")
+                                       : say(QT_TRANSLATE_NOOP("Vyn", "Version"), "Version") + u' ' + m_version,
+                   false);
         logo.kind = u"logo"_qs;
         // The notes are French only in French; every other language reads them in English.
         VynSettingsLine notes;
         notes.id = u"local-data"_qs;
         notes.kind = u"text"_qs;
         notes.title = say(QT_TRANSLATE_NOOP("Vyn", "Données locales"), "Local data");
-        notes.value = say(QT_TRANSLATE_NOOP("Vyn", "Les playlists, favoris, réglages et historiques sont enregistrés sur cet ordinateur dans un espace "
-                                                   "propre à Zora.\nLes serveurs de playlists, images et médias que vous configurez reçoivent les "
-                                                   "requêtes nécessaires à la lecture. Aucun contenu n’est fourni."),
-                          "Playlists, favourites, settings and history are saved on this computer in a separate Zora profile.\n"
-                          "Your configured playlist, image and media servers receive requests needed for playback. No content "
-                          "is supplied.");
+        notes.value = say(
+            QT_TRANSLATE_NOOP(
+                "Vyn",
+                "Les playlists, favoris, réglages et historiques sont enregistrés sur cet ordinateur dans un espace "
+                "propre à Zora.\nLes serveurs de playlists, images et médias que vous configurez reçoivent les "
+                "requêtes nécessaires à la lecture. Aucun contenu n’est fourni."),
+            "Playlists, favourites, settings and history are saved on this computer in a separate Zora profile.\n"
+            "Your configured playlist, image and media servers receive requests needed for playback. No content "
+            "is supplied.");
         lines << logo << notes
               << action(u"content"_qs, say(QT_TRANSLATE_NOOP("Vyn", "Contenu"), "Content"),
                         say(QT_TRANSLATE_NOOP("Vyn", "VYN Player ne fournit aucune playlist ni contenu multimédia."),
@@ -353,7 +382,8 @@ QCoro::Task<> VynSettingsPageState::refreshNow()
     if (failed.isEmpty())
         emit message(say(QT_TRANSLATE_NOOP("Vyn", "Catalogues actualisés"), "Catalogues refreshed"));
     else
-        emit message(say(QT_TRANSLATE_NOOP("Vyn", "Échec partiel"), "Partial failure") + u" : "_qs + failed.join(u", "_qs));
+        emit message(say(QT_TRANSLATE_NOOP("Vyn", "Échec partiel"), "Partial failure") + u" : "_qs
+                     + vynTranslatedList(failed).join(u", "_qs));
 }
 
 QCoro::Task<> VynSettingsPageState::pin(QPointer<QQuickItem> context)
@@ -365,7 +395,8 @@ QCoro::Task<> VynSettingsPageState::pin(QPointer<QQuickItem> context)
             co_await m_library->removePin();
         co_return;
     }
-    const auto first = co_await vynAskPin(context, say(QT_TRANSLATE_NOOP("Vyn", "Créer un code parental"), "Create parental PIN"));
+    const auto first =
+        co_await vynAskPin(context, say(QT_TRANSLATE_NOOP("Vyn", "Créer un code parental"), "Create parental PIN"));
     if (!first || !guard || !context)
         co_return;
     const auto second = co_await vynAskPin(context, say(QT_TRANSLATE_NOOP("Vyn", "Confirmer le code"), "Confirm PIN"));
@@ -381,7 +412,8 @@ QCoro::Task<> VynSettingsPageState::pin(QPointer<QQuickItem> context)
 QCoro::Task<> VynSettingsPageState::clearCache(QPointer<QQuickItem> context)
 {
     QPointer guard(this);
-    const bool confirmed = co_await vynConfirmAction(context, say(QT_TRANSLATE_NOOP("Vyn", "Vider le cache ?"), "Clear cache?"));
+    const bool confirmed =
+        co_await vynConfirmAction(context, say(QT_TRANSLATE_NOOP("Vyn", "Vider le cache ?"), "Clear cache?"));
     if (!confirmed || !guard)
         co_return;
     co_await m_clearCache();
@@ -395,8 +427,9 @@ QCoro::Task<> VynSettingsPageState::factoryReset(QPointer<QQuickItem> context)
     const bool granted = co_await vynUnlock(context, true, m_library);
     if (!granted || !guard || !context)
         co_return;
-    const bool confirmed = co_await vynConfirmAction(
-        context, say(QT_TRANSLATE_NOOP("Vyn", "Supprimer toutes les données VYN Player ?"), "Delete all VYN Player data?"));
+    const bool confirmed =
+        co_await vynConfirmAction(context, say(QT_TRANSLATE_NOOP("Vyn", "Supprimer toutes les données VYN Player ?"),
+                                               "Delete all VYN Player data?"));
     if (!confirmed || !guard)
         co_return;
     co_await m_clearCache();

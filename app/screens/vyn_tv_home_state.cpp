@@ -41,7 +41,8 @@ void VynTvHomeState::loadSavedPlaylist()
     if (!type)
         m_sourceLabel = QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Aucune source configurée"));
     else if (*type == QLatin1String("xtream") && m_library->passwordUnreadable())
-        m_sourceLabel = QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Mot de passe introuvable dans le trousseau")); // not an empty password
+        m_sourceLabel = QString::fromUtf8(
+            QT_TRANSLATE_NOOP("Vyn", "Mot de passe introuvable dans le trousseau")); // not an empty password
     else if (*type == QLatin1String("xtream"))
         m_sourceLabel = QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Xtream Codes"));
     else
@@ -74,13 +75,17 @@ QCoro::Task<> VynTvHomeState::refreshHome()
         if (!guard)
             co_return;
         text = failed.isEmpty()
-                   ? vynTranslateFor(m_library->languageCode(), QT_TRANSLATE_NOOP("Vyn", "Catalogues actualisés"), QStringLiteral("Catalogues refreshed"))
-                   : vynTranslateFor(m_library->languageCode(), QT_TRANSLATE_NOOP("Vyn", "Échec partiel"), QStringLiteral("Partial failure"))
-                         + QString::fromUtf8(" : ") + failed.join(QString::fromUtf8(", "));
+                   ? vynTranslateFor(m_library->languageCode(), QT_TRANSLATE_NOOP("Vyn", "Catalogues actualisés"),
+                                     QStringLiteral("Catalogues refreshed"))
+                   : vynTranslateFor(m_library->languageCode(), QT_TRANSLATE_NOOP("Vyn", "Échec partiel"),
+                                     QStringLiteral("Partial failure"))
+                         + QString::fromUtf8(" : ") + vynTranslatedList(failed).join(QString::fromUtf8(", "));
     } catch (...) {
         if (!guard)
             co_return;
-        text = vynTranslateFor(m_library->languageCode(), QT_TRANSLATE_NOOP("Vyn", "Actualisation impossible : vérifie la playlist et la connexion"),
+        text =
+            vynTranslateFor(m_library->languageCode(),
+                            QT_TRANSLATE_NOOP("Vyn", "Actualisation impossible : vérifie la playlist et la connexion"),
                             QStringLiteral("Refresh failed: check playlist and connection"));
     }
     m_refreshing = false;

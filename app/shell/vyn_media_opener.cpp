@@ -107,7 +107,8 @@ QCoro::Task<> VynMediaOpener::openMedia(QQuickItem *context, VynMedia media)
     }
 
     if (media.url.isEmpty()) {
-        vynShowMessage(view, vynTranslate(QT_TRANSLATE_NOOP("Vyn", "Flux indisponible"), QStringLiteral("Stream unavailable")));
+        vynShowMessage(
+            view, vynTranslate(QT_TRANSLATE_NOOP("Vyn", "Flux indisponible"), QStringLiteral("Stream unavailable")));
         co_return;
     }
     const bool live = media.kind == QLatin1String("TV") || media.kind == QLatin1String("RADIO");

@@ -106,7 +106,10 @@ static int runLive(const QStringList &args)
         }
     });
     QObject::connect(&session, &VynLiveSession::retryScheduled, [&](qint64 delayMs) {
-        vynToolOut(jsonLine({{"t_ms", t()}, {"clock", wall()}, {"event", "retry"}, {"delay_ms", delayMs},
+        vynToolOut(jsonLine({{"t_ms", t()},
+                             {"clock", wall()},
+                             {"event", "retry"},
+                             {"delay_ms", delayMs},
                              {"cause", session.failureText()}}));
     });
     QObject::connect(&session, &VynLiveSession::serverReturned, [&](const QString &url) {

@@ -69,7 +69,8 @@ QCoro::Task<> refreshLive(QString key)
     const auto credentials = vynStoredXtreamCredentials(library);
     if (!credentials || currentKey(library) != key)
         throw VynStateError(QStringLiteral("Playlist modifiée"));
-    const VynLiveLists live = co_await QtConcurrent::run(vynXtreamLiveLists, categories.toArray(), streams.toArray(), *credentials);
+    const VynLiveLists live =
+        co_await QtConcurrent::run(vynXtreamLiveLists, categories.toArray(), streams.toArray(), *credentials);
     if (currentKey(VynCatalogEnv::library()) != key)
         throw VynStateError(QStringLiteral("Playlist modifiée"));
     co_await vynWriteLiveCacheText(live.categories, live.channels);
@@ -94,7 +95,7 @@ QCoro::Task<QStringList> doRefresh()
         try {
             co_await refreshLive(key);
         } catch (...) {
-            fail(QStringLiteral("TV / Radio"));
+            fail(QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "TV / Radio")));
         }
         static const std::pair<const char *, const QString *> catalogs[] = {
             {"get_vod_categories", &kVynVodCategoriesCache},
@@ -106,8 +107,9 @@ QCoro::Task<QStringList> doRefresh()
             try {
                 co_await vynXtreamActionCached(QString::fromLatin1(action), *file, true);
             } catch (...) {
-                fail(QString::fromLatin1(action).contains(QLatin1String("vod")) ? QStringLiteral("Films")
-                                                                               : QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Séries")));
+                fail(QString::fromLatin1(action).contains(QLatin1String("vod"))
+                         ? QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Films"))
+                         : QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Séries")));
             }
         }
     }

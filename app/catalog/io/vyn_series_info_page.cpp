@@ -28,7 +28,8 @@ QString vynEpisodeTitle(const QJsonObject &episode, int index)
     const QString title = vynText(episode.value(u"title"));
     if (!title.isEmpty())
         return title;
-    return vynTranslate(QT_TRANSLATE_NOOP("Vyn", "Épisode"), QStringLiteral("Episode")) + u' ' + QString::number(index + 1);
+    return vynTranslate(QT_TRANSLATE_NOOP("Vyn", "Épisode"), QStringLiteral("Episode")) + u' '
+           + QString::number(index + 1);
 }
 
 QString vynEpisodeDescription(const QJsonObject *episode, const QJsonObject &seriesInfo)

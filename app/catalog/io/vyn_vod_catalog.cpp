@@ -388,7 +388,8 @@ VynVodCatalog vynBuildVodCatalog(const QJsonValue &categories, const VynContentL
     out.items = VynVodItemsBuilder::build(list, films, preferredLanguage);
 
     const int total = int(out.items.size());
-    const char *allTitle = films ? QT_TRANSLATE_NOOP("Vyn", "Tous les films") : QT_TRANSLATE_NOOP("Vyn", "Toutes les séries");
+    const char *allTitle =
+        films ? QT_TRANSLATE_NOOP("Vyn", "Tous les films") : QT_TRANSLATE_NOOP("Vyn", "Toutes les séries");
     out.categories.append({QString::fromUtf8(allTitle), total, QString()});
     out.categories.append({QStringLiteral("Nouveautés"), std::min(total, kVynRecentCount), kVynRecentId});
     if (categories.isArray()) {

@@ -14,7 +14,8 @@ QCoro::Task<VynVodCatalog> vynLoadVodCatalog(VynVodKind kind)
 {
     const bool films = kind == VynVodKind::Films;
     // Both requests run at once; the first failure fails the load.
-    auto categoriesTask = vynXtreamActionCached(films ? QString::fromUtf8("get_vod_categories") : QString::fromUtf8("get_series_categories"),
+    auto categoriesTask = vynXtreamActionCached(films ? QString::fromUtf8("get_vod_categories")
+                                                      : QString::fromUtf8("get_series_categories"),
                                                 films ? kVynVodCategoriesCache : kVynSeriesCategoriesCache);
     auto listTask = vynXtreamListCached(films ? QString::fromUtf8("get_vod_streams") : QString::fromUtf8("get_series"),
                                         films ? kVynVodStreamsCache : kVynSeriesCache);
@@ -25,7 +26,9 @@ QCoro::Task<VynVodCatalog> vynLoadVodCatalog(VynVodKind kind)
         throw VynFormatError(films ? QStringLiteral("liste films invalide") : QStringLiteral("liste séries invalide"));
     VynLibrary *library = VynCatalogEnv::library();
     const QString language = library && library->isOpen() ? library->audioLanguageCode() : QString();
-    const auto build = [categories, list, kind, language] { return vynBuildVodCatalog(categories, list, kind, language); };
+    const auto build = [categories, list, kind, language] {
+        return vynBuildVodCatalog(categories, list, kind, language);
+    };
     QFuture<VynVodCatalog> building = QtConcurrent::run(build);
     co_return co_await building;
 }

@@ -284,7 +284,8 @@ QString textOrNull(const QJsonValue &value)
 }
 } // namespace
 
-VynLiveLists vynXtreamLiveLists(const QJsonArray &categories, const QJsonArray &streams, const VynXtreamCredentials &credentials)
+VynLiveLists vynXtreamLiveLists(const QJsonArray &categories, const QJsonArray &streams,
+                                const VynXtreamCredentials &credentials)
 {
     VynLiveLists out;
     VynJsonWriter cats;

@@ -213,5 +213,5 @@ VynPlaylistValidation vynValidatePlaylist(VynPlaylistForm &form)
 QString vynXtreamLiveAddress(const VynXtreamCredentials &c, const QString &streamId)
 {
     return c.base + QStringLiteral("/live/") + QLatin1String(kVynUserPlaceholder) + u'/'
-        + QLatin1String(kVynPassPlaceholder) + u'/' + streamId + QStringLiteral(".ts");
+           + QLatin1String(kVynPassPlaceholder) + u'/' + streamId + QStringLiteral(".ts");
 }
