@@ -227,6 +227,9 @@ private slots:
         vynWait(c.initialize());
         VynEnginePlayer *player = engine(c);
         QVERIFY(player);
+        // Asked of a film that plays, as the film player asks for its tracks.
+        vynWait(c.play());
+        QTRY_VERIFY_WITH_TIMEOUT(c.status().positionMs > 0, kVynPlayerWaitMs);
         QCoro::Task<> task = call == "aid"     ? player->setAudioTrack(value)
                              : call == "sid"   ? player->setSubtitleTrack(value)
                              : call == "speed" ? player->setRate(value.toDouble())
@@ -246,9 +249,12 @@ private slots:
         }
         // A refusal is the caller's alone: the stream plays on.
         QVERIFY2(!c.status().hasError(), qPrintable(c.status().errorText()));
-        vynWait(c.play());
         const qint64 before = c.status().positionMs;
-        QTRY_VERIFY_WITH_TIMEOUT(c.status().positionMs > before + 100 || c.status().completed, 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(c.status().positionMs > before + 100 || c.status().completed,
+                                  qPrintable(QStringLiteral("position %1 from %2, playing %3, buffering %4, engine position %5")
+                                                 .arg(c.status().positionMs).arg(before).arg(c.status().playing)
+                                                 .arg(c.status().buffering).arg(player->propertyDouble("time-pos"))),
+                                  kVynPlayerWaitMs);
         vynWait(c.dispose());
     }
 
