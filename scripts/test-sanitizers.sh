@@ -18,17 +18,7 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_stac
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0"
 
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-mkdir -p "$scratch/home" "$scratch/runtime"
-chmod 700 "$scratch/runtime"
-export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime"
-export XDG_DATA_HOME="$scratch/home/.local/share" XDG_CONFIG_HOME="$scratch/home/.config" XDG_CACHE_HOME="$scratch/home/.cache"
+# The same headless place as the window benches: a virtual screen, a private session bus with an
+# unlocked keyring, a throw-away home.
 export QT_QPA_PLATFORM=xcb
-xvfb-run -a -s "-screen 0 1920x1080x24" \
-  dbus-run-session -- sh -c '
-    printf %s vyn-test | gnome-keyring-daemon --unlock --components=secrets >/dev/null
-    status=0
-    ctest --test-dir build-asan --output-on-failure --timeout 900 -j2 -L unit "$@" || status=$?
-    exit $status
-  ' sh "$@"
+exec scripts/bench-window.sh ctest --test-dir build-asan --output-on-failure --timeout 900 -j2 -L unit "$@"
