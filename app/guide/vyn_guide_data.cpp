@@ -10,6 +10,7 @@
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <string_view>
 #include <zlib.h>
 
 using namespace Qt::StringLiterals;
@@ -265,14 +266,87 @@ bool vynLooksLikeXmltv(const QByteArray &head)
 }
 
 namespace {
-VynGuideTable readXml(QIODevice *device, const VynGuideWanted &wanted, const VynGunzipDevice *gzip)
+// A guide is markup with short texts between tags. The XML reader holds a whole run of text (or a
+// whole tag) in memory before it reports it, so a run without a '<' is bounded before it reaches
+// the reader: a hostile guide of gigabytes of blanks must not become gigabytes of UTF-16.
+constexpr qint64 kMaxMarkupRun = qint64(4) << 20;
+// Deeper markup than this inside a programme's title is not a guide's: the programme is skipped.
+constexpr int kMaxTextDepth = 64;
+// A title longer than this is cut; a guide shows one line of it.
+constexpr qsizetype kMaxTextChars = 64 * 1024;
+
+class MarkupRunLimit : public QIODevice
+{
+public:
+    explicit MarkupRunLimit(QIODevice *source) : m_source(source) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    bool atEnd() const override { return m_tooLong || m_source->atEnd(); }
+    bool tooLong() const { return m_tooLong; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        if (m_tooLong)
+            return -1;
+        const qint64 n = m_source->read(data, maxSize);
+        if (n <= 0)
+            return n;
+        const auto lastOpen = std::string_view(data, size_t(n)).rfind('<');
+        m_run = lastOpen != std::string_view::npos ? n - qint64(lastOpen) - 1 : m_run + n;
+        if (m_run > kMaxMarkupRun) {
+            m_tooLong = true;
+            setErrorString(u"too large"_s);
+            return -1;
+        }
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QIODevice *m_source;
+    qint64 m_run = 0;
+    bool m_tooLong = false;
+};
+
+// The text of the current element and of the elements inside it, read without recursion: nothing
+// when the markup inside goes deeper than kMaxTextDepth (the element is read to its end all the same),
+// the first kMaxTextChars characters of a longer text.
+std::optional<QString> boundedElementText(QXmlStreamReader &xml)
+{
+    QString text;
+    int depth = 1;
+    bool tooDeep = false;
+    while (depth > 0 && !xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement:
+            tooDeep = tooDeep || ++depth > kMaxTextDepth;
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        case QXmlStreamReader::Characters:
+        case QXmlStreamReader::EntityReference:
+            if (!tooDeep && text.size() < kMaxTextChars)
+                text.append(xml.text().left(kMaxTextChars - text.size()));
+            break;
+        default:
+            break;
+        }
+    }
+    if (tooDeep)
+        return std::nullopt;
+    return text;
+}
+
+VynGuideTable readXml(QIODevice *source, const VynGuideWanted &wanted, const VynGunzipDevice *gzip)
 {
     VynGuideTable table;
     QSet<QString> kept; // guide channel keys whose programmes are taken
-    QXmlStreamReader xml(device);
+    MarkupRunLimit device(source);
+    QXmlStreamReader xml(&device);
     bool sawRoot = false;
     const auto fail = [&](const QString &why) -> VynFormatError {
-        if (gzip && gzip->tooLarge())
+        if ((gzip && gzip->tooLarge()) || device.tooLong())
             return VynFormatError(u"Guide XMLTV trop volumineux"_s);
         return VynFormatError(u"Guide XMLTV illisible : "_s + why);
     };
@@ -291,7 +365,7 @@ VynGuideTable readXml(QIODevice *device, const VynGuideWanted &wanted, const Vyn
             QStringList names;
             while (xml.readNextStartElement()) {
                 if (xml.name() == u"display-name")
-                    names.append(vynGuideNormalName(xml.readElementText()));
+                    names.append(vynGuideNormalName(boundedElementText(xml).value_or(QString())));
                 else
                     xml.skipCurrentElement();
             }
@@ -317,13 +391,17 @@ VynGuideTable readXml(QIODevice *device, const VynGuideWanted &wanted, const Vyn
             const auto start = vynParseXmltvTime(attrs.value(QLatin1StringView("start")));
             const auto stop = vynParseXmltvTime(attrs.value(QLatin1StringView("stop")));
             QString title;
+            bool tooDeep = false;
             while (xml.readNextStartElement()) {
-                if (xml.name() == u"title" && title.isEmpty())
-                    title = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
-                else
+                if (xml.name() == u"title" && title.isEmpty() && !tooDeep) {
+                    const auto text = boundedElementText(xml);
+                    tooDeep = !text;
+                    title = text.value_or(QString()).trimmed();
+                } else {
                     xml.skipCurrentElement();
+                }
             }
-            if (!start || title.isEmpty())
+            if (!start || title.isEmpty() || tooDeep)
                 continue; // a programme without a start or a title cannot be shown
             const qint64 endOrStart = stop.value_or(*start);
             if (endOrStart < wanted.fromMs || (wanted.toMs && *start > wanted.toMs))
@@ -371,12 +449,23 @@ QList<VynProgramme> vynParseShortEpg(const QJsonValue &answer)
     if (!answer.isObject() || !(listings.isArray() || listings.isUndefined() || listings.isNull()))
         throw VynFormatError(u"Guide Xtream invalide"_s);
     QList<VynProgramme> out;
+    // Epoch seconds as sent, a number or a text of digits; anything outside 1970..9999 (a server's
+    // garbage, 1e300) reads as no time, so the milliseconds below cannot overflow.
     const auto seconds = [](const QJsonValue &v) -> qint64 {
-        if (v.isDouble())
-            return qint64(v.toDouble());
-        bool ok = false;
-        const qint64 n = v.toString().trimmed().toLongLong(&ok);
-        return ok ? n : 0;
+        constexpr qint64 kLastSecond = 253'402'300'799; // 9999-12-31 23:59:59 UTC
+        qint64 n = 0;
+        if (v.isDouble()) {
+            const double d = v.toDouble();
+            if (!(d > 0 && d <= double(kLastSecond)))
+                return 0;
+            n = qint64(d);
+        } else {
+            bool ok = false;
+            n = v.toString().trimmed().toLongLong(&ok);
+            if (!ok)
+                return 0;
+        }
+        return n > 0 && n <= kLastSecond ? n : 0;
     };
     for (const auto &item : listings.toArray()) {
         const QJsonObject o = item.toObject();

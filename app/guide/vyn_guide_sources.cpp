@@ -2,6 +2,7 @@
 
 #include "vyn_m3u.h"
 #include "vyn_playlist_url.h"
+#include "vyn_stored_address.h"
 #include "vyn_xtream.h"
 
 #include <QUrl>
@@ -40,6 +41,6 @@ QStringList vynM3uGuideAddresses(QByteArrayView playlist)
 
 QString vynXtreamXmltvAddress(const VynXtreamCredentials &credentials)
 {
-    return credentials.base + u"/xmltv.php?username="_s + vynEncodeQueryComponent(credentials.user)
-        + u"&password="_s + vynEncodeQueryComponent(credentials.pass);
+    return credentials.base + u"/xmltv.php?username="_s + vynEncodeUrlComponent(credentials.user, true)
+           + u"&password="_s + vynEncodeUrlComponent(credentials.pass, true);
 }

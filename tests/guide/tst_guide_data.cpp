@@ -88,6 +88,9 @@ private slots:
     void badDocuments_data();
     void badDocuments();
     void keepsOnlyWanted();
+    void hostileDocuments_data();
+    void hostileDocuments();
+    void endlessTextStopsEarly();
     void shortEpg_data();
     void shortEpg();
     void headerAddresses_data();
@@ -228,6 +231,103 @@ void TstGuideData::keepsOnlyWanted()
     QVERIFY(!table.programmes.contains(u"other"_s));
 }
 
+namespace {
+// A device that hands out `size` bytes of `fill` after `head`, made as they are read.
+class EndlessText : public QIODevice
+{
+public:
+    EndlessText(QByteArray head, qint64 size, char fill) : m_head(std::move(head)), m_size(size), m_fill(fill)
+    {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    qint64 handedOut() const { return m_pos; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 n = std::min(maxSize, m_size - m_pos);
+        for (qint64 i = 0; i < n; ++i)
+            data[i] = m_pos + i < m_head.size() ? m_head[m_pos + i] : m_fill;
+        m_pos += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_head;
+    qint64 m_size;
+    char m_fill;
+    qint64 m_pos = 0;
+};
+} // namespace
+
+void TstGuideData::hostileDocuments_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("titles"); // of channel une.fr, in order
+    QTest::addColumn<QString>("message");    // the error's start, or empty
+    const QByteArray after = programme("20261215210000 +0000", nullptr, "Suite");
+    const QByteArray deep = "<programme start=\"20261215200000 +0000\" channel=\"Une.fr\"><title>"
+                            + QByteArray("<b>").repeated(100'000) + "x" + QByteArray("</b>").repeated(100'000)
+                            + "</title></programme>\n";
+    QTest::newRow("title nested 100,000 deep") << xmltv(deep + after) << QStringList{u"Suite"_s} << QString();
+    QTest::newRow("inline markup in a title")
+        << xmltv(programme("20261215200000 +0000", nullptr, "Le <i>grand</i> soir") + after)
+        << QStringList{u"Le grand soir"_s, u"Suite"_s} << QString();
+    QTest::newRow("a title of 200,000 characters is cut")
+        << xmltv(programme("20261215200000 +0000", nullptr, QByteArray(200'000, 'T').constData()))
+        << QStringList{QString(64 * 1024, u'T')} << QString();
+    QTest::newRow("display name with markup")
+        << QByteArray("<tv><channel id=\"x.1\"><display-name>La <b>Une</b></display-name></channel>"
+                      + programme("20261215200000 +0000", nullptr, "A", "une.fr") + "</tv>")
+        << QStringList{u"A"_s} << QString();
+    QTest::newRow("entity expansion") << QByteArray(
+        "<?xml version=\"1.0\"?><!DOCTYPE tv [<!ENTITY a \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\">"
+        "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c "
+        "\"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
+        "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\"><!ENTITY e "
+        "\"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">]>"
+        "<tv><programme start=\"20261215200000 +0000\" channel=\"Une.fr\"><title>&e;&e;&e;&e;</title></programme></tv>")
+                                      << QStringList{} << u"Guide XMLTV illisible"_s;
+    QTest::newRow("blanks beyond the run limit, gzip under its cap")
+        << gzip(xmltv(after + QByteArray(6 << 20, ' '))) << QStringList{} << u"Guide XMLTV trop volumineux"_s;
+    QTest::newRow("an attribute beyond the run limit")
+        << xmltv("<programme start=\"" + QByteArray(6 << 20, '1') + "\"/>" + after) << QStringList{}
+        << u"Guide XMLTV trop volumineux"_s;
+}
+
+void TstGuideData::hostileDocuments()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, titles);
+    QFETCH(QString, message);
+    try {
+        const VynGuideTable table = vynReadXmltvBytes(bytes, {});
+        QVERIFY2(message.isEmpty(), "no error");
+        QStringList got;
+        for (const auto &p : table.programmes.value(u"une.fr"_s))
+            got << p.title;
+        QCOMPARE(got, titles);
+    } catch (const VynFormatError &e) {
+        QVERIFY2(!message.isEmpty() && e.message().startsWith(message), qPrintable(e.message()));
+    }
+}
+
+void TstGuideData::endlessTextStopsEarly()
+{
+    // Ten gigabytes of blanks inside <tv>: the reader gives up after a few megabytes read, holding
+    // no more than that, with the message a user understands.
+    EndlessText endless("<?xml version=\"1.0\"?><tv>", qint64(10) << 30, ' ');
+    try {
+        vynReadXmltv(&endless, {});
+        QFAIL("no error");
+    } catch (const VynFormatError &e) {
+        QCOMPARE(e.message(), u"Guide XMLTV trop volumineux"_s);
+    }
+    QVERIFY2(endless.handedOut() < (qint64(8) << 20), qPrintable(QString::number(endless.handedOut())));
+}
+
 void TstGuideData::shortEpg_data()
 {
     QTest::addColumn<QByteArray>("json");
@@ -252,6 +352,12 @@ void TstGuideData::shortEpg_data()
                                                         << qint64(1765828800000 + 3'600'000) << false;
     QTest::newRow("no listings") << QByteArray(R"({"epg_listings":[]})") << QStringList{} << qint64(0) << qint64(0) << false;
     QTest::newRow("array answer") << QByteArray("[]") << QStringList{} << qint64(0) << qint64(0) << true;
+    // Times out of range are no times: the programme is dropped, the rest kept, nothing overflows.
+    QTest::newRow("times out of range") << QByteArray(
+        R"({"epg_listings":[{"title":"QQ==","start_timestamp":1e300},{"title":"Qg==","start_timestamp":"99999999999999999"},)"
+        R"({"title":"Qw==","start_timestamp":-5},{"title":"RA==","start_timestamp":"1765828800","stop_timestamp":1e300}]})")
+                                        << QStringList{u"D"_s} << qint64(1765828800000)
+                                        << qint64(1765828800000 + 3'600'000) << false;
 }
 
 void TstGuideData::shortEpg()
