@@ -1,7 +1,9 @@
 // The programme guide at real scale: a generated XMLTV file of 2,000 channels over 14 days (about
 // 200 MB, plain and gzip) read as a stream with only a catalog's 500 channels and a 38-hour window
 // kept, and the guide cache file's load at start. Files are generated into a temporary folder.
-// Run: build/bench/bench_guide  (targets: read ≤ 5 s and ≤ 80 MB added heap; cache load ≤ 50 ms)
+// Run: build/bench/bench_guide  (targets: the plain read ≤ 2 s and faster than `xmllint --stream` on
+// the same file, measured in the same run; the gzip read ≤ zcat + 1 s; ≤ 80 MB added heap; cache
+// load ≤ 50 ms)
 // vyn-bench-libs: vyn_core vyn_catalog vyn_guide
 #include "vyn_bench_memory.h"
 
@@ -12,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <zlib.h>
@@ -140,7 +143,30 @@ void BM_LoadGuideCache(benchmark::State &state)
     }
 }
 
+// The same files through libxml2's streaming reader and through zcat alone, in the same run: the
+// reader above is to be faster than the first, and its gzip case within a second of the second.
+void BM_ExternalReference(benchmark::State &state)
+{
+    Env &e = env();
+    const bool gzip = state.range(0) == 1;
+    const QString program = gzip ? QStringLiteral("zcat") : QStringLiteral("xmllint");
+    const QStringList args =
+        gzip ? QStringList{e.gz} : QStringList{QStringLiteral("--stream"), QStringLiteral("--noout"), e.plain};
+    for (auto _ : state) {
+        QProcess p;
+        p.setStandardOutputFile(QProcess::nullDevice());
+        p.start(program, args);
+        if (!p.waitForFinished(120'000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+            state.SkipWithError(qPrintable(program + QStringLiteral(" did not run (install libxml2-utils)")));
+            return;
+        }
+    }
+    state.SetLabel(gzip ? "zcat guide.xml.gz" : "xmllint --stream --noout guide.xml");
+    state.counters["file_MB"] = double(QFileInfo(gzip ? e.gz : e.plain).size()) / 1e6;
+}
+
 BENCHMARK(BM_ReadXmltv)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ExternalReference)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_LoadGuideCache)->Unit(benchmark::kMillisecond)->Iterations(20);
 } // namespace
 

@@ -1,10 +1,12 @@
 // The XMLTV reader on any bytes, plain and gzip: it ends (no crash, no unbounded memory), either with
 // a table or with its error; the gzip form of the same bytes reads to the same result; every list it
 // keeps is sorted with one programme per start, each ending after it starts, with a title of bounded
-// length; and the table survives the cache form unchanged.
+// length; the table survives the cache form unchanged; and when Qt's XML reader accepts the document
+// too, it reads the same table.
 #include "vyn_error.h"
 #include "vyn_guide_data.h"
 
+#include <QBuffer>
 #include <cstdlib>
 #include <zlib.h>
 
@@ -49,6 +51,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     if (!table)
         return 0;
+    try {
+        QByteArray copy = bytes;
+        QBuffer buffer(&copy);
+        buffer.open(QIODevice::ReadOnly);
+        const VynGuideTable reference = vynReadXmltvWithQtReader(&buffer, {}, qint64(64) << 20);
+        if (reference.programmes != table->programmes || reference.names != table->names)
+            std::abort();
+    } catch (const VynFormatError &) {
+        // Qt's reader refuses more (an encoding fault, a stray character): nothing to compare.
+    }
     for (const auto &list : table->programmes) {
         for (qsizetype i = 0; i < list.size(); ++i) {
             const VynProgramme &p = list[i];

@@ -18,8 +18,8 @@ packages=(
   xvfb xauth dbus gnome-keyring libsecret-tools
   # the format check of changed lines
   clang-format
-  # benchmarks, asset drawing
-  libbenchmark-dev imagemagick
+  # benchmarks (xmllint: the guide reader's reference), asset drawing
+  libbenchmark-dev imagemagick libxml2-utils
   # SIMD JSON reader of the content caches
   libsimdjson-dev
 )

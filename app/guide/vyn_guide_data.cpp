@@ -10,7 +10,11 @@
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <string>
 #include <string_view>
+#include <vector>
 #include <zlib.h>
 
 using namespace Qt::StringLiterals;
@@ -338,7 +342,9 @@ std::optional<QString> boundedElementText(QXmlStreamReader &xml)
     return text;
 }
 
-VynGuideTable readXml(QIODevice *source, const VynGuideWanted &wanted, const VynGunzipDevice *gzip)
+// Qt's XML reader, for guides in an encoding the scanner below does not read (UTF-16, UTF-32,
+// multi-byte legacy encodings).
+VynGuideTable readWithQtReader(QIODevice *source, const VynGuideWanted &wanted, const VynGunzipDevice *gzip)
 {
     VynGuideTable table;
     QSet<QString> kept; // guide channel keys whose programmes are taken
@@ -421,6 +427,541 @@ VynGuideTable readXml(QIODevice *source, const VynGuideWanted &wanted, const Vyn
     table.finish();
     return table;
 }
+
+// The encoding an XMLTV document declares in its first bytes: "" for UTF-8 (declared or not), the
+// declared name otherwise, "?" for a document in UTF-16 or UTF-32 (a BOM or zero bytes).
+QByteArray declaredEncoding(const QByteArray &head)
+{
+    if (head.startsWith("\xFE\xFF") || head.startsWith("\xFF\xFE") || head.left(4).contains('\0'))
+        return "?";
+    QByteArrayView h(head);
+    if (h.startsWith("\xEF\xBB\xBF"))
+        h = h.sliced(3);
+    if (!h.startsWith("<?xml"))
+        return {};
+    const qsizetype end = h.indexOf("?>");
+    const QByteArrayView decl = h.first(end < 0 ? h.size() : end);
+    const qsizetype at = decl.indexOf("encoding");
+    if (at < 0)
+        return {};
+    qsizetype i = at + 8;
+    while (i < decl.size() && (decl[i] == ' ' || decl[i] == '=' || decl[i] == '\t'))
+        ++i;
+    if (i >= decl.size() || (decl[i] != '"' && decl[i] != '\''))
+        return {};
+    const qsizetype close = decl.indexOf(decl[i], i + 1);
+    const QByteArray name =
+        decl.sliced(i + 1, (close < 0 ? decl.size() : close) - i - 1).toByteArray().trimmed().toLower();
+    return name == "utf-8" || name == "utf8" ? QByteArray() : name;
+}
+
+// True for the encodings the scanner reads: every byte below 0x80 is the ASCII character, one byte
+// one character, so markup can be found in bytes and only the texts kept are decoded.
+bool singleByteAscii(const QByteArray &name)
+{
+    return name == "us-ascii" || name == "ascii" || name.startsWith("iso-8859-") || name.startsWith("windows-125")
+           || name == "latin1" || name == "latin-1" || name == "cp1252";
+}
+
+// A streaming XMLTV reader over bytes: markup is found with memchr, only the attributes and texts the
+// guide keeps are decoded, and every run (a text, a tag) is bounded before it is buffered. Entities
+// beyond XML's five and character references are refused, as is any document type's entity.
+class XmltvScanner
+{
+public:
+    XmltvScanner(QIODevice *device, const VynGuideWanted &wanted, const VynGunzipDevice *gzip,
+                 const QByteArray &encoding)
+        : m_device(device), m_wanted(wanted), m_gzip(gzip)
+    {
+        if (!encoding.isEmpty())
+            m_decoder.emplace(encoding.constData());
+    }
+
+    VynGuideTable read()
+    {
+        for (;;) {
+            const Token t = next();
+            if (t.kind == Kind::Eof)
+                throw fail(u"document vide"_s);
+            if (t.kind == Kind::Text) {
+                if (!blank(t.text))
+                    malformed("texte hors du document");
+                continue;
+            }
+            if (t.kind == Kind::End)
+                malformed("balise fermante inattendue");
+            if (t.name != "tv")
+                throw fail(u"ce n’est pas un document XMLTV"_s);
+            if (!t.selfClosing)
+                readGuide();
+            break;
+        }
+        if (m_gzip && (m_gzip->tooLarge() || m_gzip->corrupt()))
+            throw fail(u"archive gzip incomplète"_s);
+        m_table.finish();
+        return std::move(m_table);
+    }
+
+private:
+    enum class Kind { Start, End, Text, Eof };
+    struct Token
+    {
+        Kind kind = Kind::Eof;
+        std::string_view name;  // Start, End
+        std::string_view attrs; // Start: what follows the name
+        std::string_view text;  // Text
+        bool selfClosing = false;
+        bool raw = false; // a CDATA section: no references inside
+    };
+
+    static constexpr qsizetype kChunk = 1 << 20;
+
+    static bool blank(std::string_view text)
+    {
+        return std::all_of(text.begin(), text.end(),
+                           [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; });
+    }
+
+    VynFormatError fail(const QString &why) const
+    {
+        if ((m_gzip && m_gzip->tooLarge()) || m_tooLarge)
+            return VynFormatError(u"Guide XMLTV trop volumineux"_s);
+        return VynFormatError(u"Guide XMLTV illisible : "_s + why);
+    }
+
+    [[noreturn]] void malformed(const char *why) const
+    {
+        const qint64 line = m_lines + std::count(m_buf.cbegin(), m_buf.cbegin() + m_pos, '\n');
+        throw fail(u"ligne "_s + QString::number(line) + u" : "_s + QString::fromUtf8(why));
+    }
+
+    // Appends the next bytes of the device after what is left of the buffer; false at its end.
+    bool more()
+    {
+        if (m_pos > 0) {
+            m_lines += std::count(m_buf.cbegin(), m_buf.cbegin() + m_pos, '\n');
+            m_buf.remove(0, m_pos);
+            m_pos = 0;
+        }
+        if (m_buf.size() > kMaxMarkupRun) {
+            m_tooLarge = true;
+            throw fail(QString());
+        }
+        const qsizetype old = m_buf.size();
+        m_buf.resize(old + kChunk);
+        qint64 got = m_device->read(m_buf.data() + old, kChunk);
+        for (int wait = 0; got == 0 && !m_device->atEnd() && wait < 10 && m_device->waitForReadyRead(3000); ++wait)
+            got = m_device->read(m_buf.data() + old, kChunk);
+        m_buf.resize(old + std::max<qint64>(got, 0));
+        m_atEnd = got <= 0;
+        return got > 0;
+    }
+
+    Token next()
+    {
+        for (;;) {
+            const char *b = m_buf.constData();
+            const qsizetype n = m_buf.size();
+            if (m_pos >= n) {
+                if (!more())
+                    return {};
+                continue;
+            }
+            if (b[m_pos] != '<') {
+                const auto *lt = static_cast<const char *>(std::memchr(b + m_pos, '<', size_t(n - m_pos)));
+                if (!lt) {
+                    if (more())
+                        continue;
+                    Token t{
+                        Kind::Text, {}, {}, std::string_view(m_buf.constData() + m_pos, size_t(m_buf.size() - m_pos))};
+                    m_pos = m_buf.size();
+                    return t;
+                }
+                Token t{Kind::Text, {}, {}, std::string_view(b + m_pos, size_t(lt - b - m_pos))};
+                m_pos = lt - b;
+                return t;
+            }
+            // The longest opening looked at below is "<![CDATA[": nine bytes, unless the document ends.
+            if (n - m_pos < 9 && !m_atEnd) {
+                more(); // moves the buffer: read it again
+                continue;
+            }
+            const std::string_view rest(b + m_pos, size_t(n - m_pos));
+            const auto skipTo = [&](std::string_view marker, size_t from) -> bool {
+                const size_t at = rest.find(marker, from);
+                if (at == std::string_view::npos)
+                    return false;
+                m_pos += qsizetype(at + marker.size());
+                return true;
+            };
+            bool complete = true;
+            if (rest.starts_with("<!--")) {
+                complete = skipTo("-->", 4);
+                if (complete)
+                    continue;
+            } else if (rest.starts_with("<![CDATA[")) {
+                const size_t at = rest.find("]]>", 9);
+                if (at != std::string_view::npos) {
+                    Token t{Kind::Text, {}, {}, rest.substr(9, at - 9)};
+                    t.raw = true;
+                    m_pos += qsizetype(at + 3);
+                    return t;
+                }
+                complete = false;
+            } else if (rest.starts_with("<?")) {
+                complete = skipTo("?>", 2);
+                if (complete)
+                    continue;
+            } else if (rest.starts_with("<!")) {
+                // A document type, with its internal subset in brackets; what it declares is not used.
+                const size_t open = rest.find('[');
+                const size_t close = rest.find('>');
+                if (close != std::string_view::npos && (open == std::string_view::npos || close < open)) {
+                    m_pos += qsizetype(close + 1);
+                    continue;
+                }
+                size_t end = open == std::string_view::npos ? open : rest.find("]", open);
+                while (end != std::string_view::npos) {
+                    size_t i = end + 1;
+                    while (i < rest.size() && (rest[i] == ' ' || rest[i] == '\n' || rest[i] == '\r' || rest[i] == '\t'))
+                        ++i;
+                    if (i < rest.size() && rest[i] == '>') {
+                        m_pos += qsizetype(i + 1);
+                        break;
+                    }
+                    end = rest.find(']', end + 1);
+                }
+                if (end != std::string_view::npos)
+                    continue;
+                complete = false;
+            }
+            if (complete) {
+                // An element's tag: up to the first '>' outside quotes.
+                size_t i = 1;
+                char quote = 0;
+                for (; i < rest.size(); ++i) {
+                    const char c = rest[i];
+                    if (quote) {
+                        if (c == quote)
+                            quote = 0;
+                    } else if (c == '"' || c == '\'') {
+                        quote = c;
+                    } else if (c == '>') {
+                        break;
+                    } else if (c == '<') {
+                        malformed("balise mal formée");
+                    }
+                }
+                if (i < rest.size()) {
+                    std::string_view tag = rest.substr(1, i - 1);
+                    m_pos += qsizetype(i + 1);
+                    Token t;
+                    if (tag.starts_with('/')) {
+                        t.kind = Kind::End;
+                        tag.remove_prefix(1);
+                        while (!tag.empty() && blank(tag.substr(tag.size() - 1)))
+                            tag.remove_suffix(1);
+                        t.name = tag;
+                    } else {
+                        t.kind = Kind::Start;
+                        if (tag.ends_with('/')) {
+                            t.selfClosing = true;
+                            tag.remove_suffix(1);
+                        }
+                        size_t e = 0;
+                        while (e < tag.size() && !blank(tag.substr(e, 1)))
+                            ++e;
+                        t.name = tag.substr(0, e);
+                        t.attrs = tag.substr(e);
+                    }
+                    const unsigned char first = t.name.empty() ? 0 : static_cast<unsigned char>(t.name[0]);
+                    if (!(std::isalpha(first) || first == '_' || first == ':' || first >= 0x80))
+                        malformed("nom de balise invalide");
+                    return t;
+                }
+            }
+            // The markup at m_pos goes on after the bytes read so far.
+            const qsizetype before = m_buf.size() - m_pos;
+            if (!more()) {
+                if (before > 0)
+                    malformed("fin du document au milieu d’une balise");
+                return {};
+            }
+        }
+    }
+
+    // The raw value of an attribute of a start tag, or nothing.
+    std::optional<std::string_view> attribute(std::string_view attrs, std::string_view wanted) const
+    {
+        size_t i = 0;
+        const auto space = [&] {
+            while (i < attrs.size() && blank(attrs.substr(i, 1)))
+                ++i;
+        };
+        for (;;) {
+            space();
+            if (i >= attrs.size())
+                return std::nullopt;
+            const size_t nameStart = i;
+            while (i < attrs.size() && attrs[i] != '=' && !blank(attrs.substr(i, 1)))
+                ++i;
+            const std::string_view name = attrs.substr(nameStart, i - nameStart);
+            space();
+            if (i >= attrs.size() || attrs[i] != '=')
+                malformed("attribut mal formé");
+            ++i;
+            space();
+            if (i >= attrs.size() || (attrs[i] != '"' && attrs[i] != '\''))
+                malformed("attribut mal formé");
+            const size_t close = attrs.find(attrs[i], i + 1);
+            if (close == std::string_view::npos)
+                malformed("attribut mal formé");
+            if (name == wanted)
+                return attrs.substr(i + 1, close - i - 1);
+            i = close + 1;
+        }
+    }
+
+    // Bytes as text, with XML's line ends: "\r\n" and a lone "\r" read as "\n".
+    QString decodeBytes(std::string_view bytes) const
+    {
+        QString text = m_decoder ? m_decoder->decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())))
+                                 : QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+        if (bytes.find('\r') != std::string_view::npos)
+            text.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
+        return text;
+    }
+
+    // Text with its references replaced; an unknown entity is refused.
+    QString decode(std::string_view bytes, bool raw = false) const
+    {
+        if (raw || bytes.find('&') == std::string_view::npos)
+            return decodeBytes(bytes);
+        QString out;
+        size_t from = 0;
+        for (;;) {
+            const size_t amp = bytes.find('&', from);
+            out += decodeBytes(bytes.substr(from, amp == std::string_view::npos ? std::string_view::npos : amp - from));
+            if (amp == std::string_view::npos)
+                return out;
+            const size_t semi = bytes.find(';', amp);
+            if (semi == std::string_view::npos || semi - amp > 12)
+                malformed("« & » sans entité");
+            const std::string_view name = bytes.substr(amp + 1, semi - amp - 1);
+            if (name == "lt")
+                out += u'<';
+            else if (name == "gt")
+                out += u'>';
+            else if (name == "amp")
+                out += u'&';
+            else if (name == "quot")
+                out += u'"';
+            else if (name == "apos")
+                out += u'\'';
+            else if (name.starts_with('#')) {
+                const bool hex = name.size() > 1 && (name[1] == 'x' || name[1] == 'X');
+                bool ok = false;
+                const uint code = QByteArrayView(name.data() + (hex ? 2 : 1), qsizetype(name.size() - (hex ? 2 : 1)))
+                                      .toUInt(&ok, hex ? 16 : 10);
+                if (!ok || code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+                    malformed("référence de caractère invalide");
+                out += QString::fromUcs4(reinterpret_cast<const char32_t *>(&code), 1);
+            } else {
+                malformed("entité inconnue");
+            }
+            from = semi + 1;
+        }
+    }
+
+    // Reads to the end of the element whose start tag was just read, checking that tags pair up.
+    // With `text`, the texts inside are gathered (the first kMaxTextChars characters), and nothing
+    // is kept when the markup inside goes deeper than kMaxTextDepth.
+    void readElement(const Token &start, QString *text = nullptr, bool *tooDeep = nullptr)
+    {
+        if (start.selfClosing)
+            return;
+        std::vector<std::string> open{std::string(start.name)};
+        while (!open.empty()) {
+            const Token t = next();
+            switch (t.kind) {
+            case Kind::Eof:
+                malformed("fin du document inattendue");
+            case Kind::Start:
+                if (!t.selfClosing)
+                    open.emplace_back(t.name);
+                if (tooDeep && qsizetype(open.size()) > kMaxTextDepth)
+                    *tooDeep = true;
+                break;
+            case Kind::End:
+                if (t.name != open.back())
+                    malformed("balises mal imbriquées");
+                open.pop_back();
+                break;
+            case Kind::Text:
+                if (text && !(tooDeep && *tooDeep) && text->size() < kMaxTextChars) {
+                    *text += decode(t.text, t.raw);
+                    text->truncate(kMaxTextChars);
+                }
+                break;
+            }
+        }
+    }
+
+    // An attribute's value as XML reads it: each line break or tab a space.
+    QString attributeText(const Token &t, std::string_view name) const
+    {
+        const auto raw = attribute(t.attrs, name);
+        if (!raw)
+            return {};
+        QString value = decode(*raw);
+        value.replace(u"\r\n"_s, u" "_s);
+        for (QChar &c : value) {
+            if (c == u'\n' || c == u'\r' || c == u'\t')
+                c = u' ';
+        }
+        return value;
+    }
+
+    void readGuide()
+    {
+        for (;;) {
+            const Token t = next();
+            switch (t.kind) {
+            case Kind::Eof:
+                malformed("fin du document inattendue");
+            case Kind::Text:
+                break;
+            case Kind::End:
+                if (t.name != "tv")
+                    malformed("balises mal imbriquées");
+                return;
+            case Kind::Start:
+                if (t.name == "channel")
+                    readChannel(t);
+                else if (t.name == "programme")
+                    readProgramme(t);
+                else
+                    readElement(t);
+                break;
+            }
+        }
+    }
+
+    void readChannel(const Token &start)
+    {
+        const QString key = attributeText(start, "id").trimmed().toLower();
+        QStringList names;
+        if (!start.selfClosing) {
+            for (;;) {
+                const Token t = next();
+                if (t.kind == Kind::Eof)
+                    malformed("fin du document inattendue");
+                if (t.kind == Kind::End) {
+                    if (t.name != "channel")
+                        malformed("balises mal imbriquées");
+                    break;
+                }
+                if (t.kind != Kind::Start)
+                    continue;
+                if (t.name == "display-name") {
+                    QString text;
+                    bool tooDeep = false;
+                    readElement(t, &text, &tooDeep);
+                    if (!tooDeep)
+                        names.append(vynGuideNormalName(text));
+                } else {
+                    readElement(t);
+                }
+            }
+        }
+        if (key.isEmpty())
+            return;
+        bool keep = m_wanted.keepsAll() || m_wanted.ids.contains(key);
+        for (const auto &n : names)
+            keep = keep || m_wanted.names.contains(n);
+        if (!keep)
+            return;
+        m_kept.insert(key);
+        for (const auto &n : names) {
+            if (!n.isEmpty() && !m_table.names.contains(n))
+                m_table.names.insert(n, key);
+        }
+    }
+
+    void readProgramme(const Token &start)
+    {
+        // Guides list a channel's programmes together: the last channel's key and choice are kept.
+        const auto rawChannel = attribute(start.attrs, "channel").value_or(std::string_view());
+        if (!m_lastChannel || rawChannel != *m_lastChannel) {
+            m_lastChannel = std::string(rawChannel);
+            m_lastKey = attributeText(start, "channel").trimmed().toLower();
+            m_lastKept = m_wanted.keepsAll() || m_kept.contains(m_lastKey) || m_wanted.ids.contains(m_lastKey);
+        }
+        if (!m_lastKept)
+            return readElement(start);
+        const auto time = [&](std::string_view name) -> std::optional<qint64> {
+            const QString text = attributeText(start, name);
+            return text.isNull() ? std::nullopt : vynParseXmltvTime(text);
+        };
+        const auto startMs = time("start");
+        const auto stopMs = time("stop");
+        const qint64 endOrStart = stopMs.value_or(startMs.value_or(0));
+        if (!startMs || endOrStart < m_wanted.fromMs || (m_wanted.toMs && *startMs > m_wanted.toMs))
+            return readElement(start); // no start, or outside the window: nothing to show
+        QString title;
+        bool tooDeep = false;
+        bool sawTitle = false;
+        if (!start.selfClosing) {
+            for (;;) {
+                const Token t = next();
+                if (t.kind == Kind::Eof)
+                    malformed("fin du document inattendue");
+                if (t.kind == Kind::End) {
+                    if (t.name != "programme")
+                        malformed("balises mal imbriquées");
+                    break;
+                }
+                if (t.kind != Kind::Start)
+                    continue;
+                if (t.name == "title" && !sawTitle) {
+                    readElement(t, &title, &tooDeep);
+                    title = title.trimmed();
+                    sawTitle = !title.isEmpty() || tooDeep;
+                } else {
+                    readElement(t);
+                }
+            }
+        }
+        if (title.isEmpty() || tooDeep)
+            return; // a programme without a title cannot be shown
+        m_table.programmes[m_lastKey].append(VynProgramme{*startMs, stopMs.value_or(0), title});
+    }
+
+    QIODevice *m_device;
+    const VynGuideWanted &m_wanted;
+    const VynGunzipDevice *m_gzip;
+    mutable std::optional<QStringDecoder> m_decoder;
+    QByteArray m_buf;
+    qsizetype m_pos = 0;
+    qint64 m_lines = 1; // lines before the buffer, counting from one
+    bool m_tooLarge = false;
+    bool m_atEnd = false; // the device gave all it had
+    VynGuideTable m_table;
+    QSet<QString> m_kept; // guide channel keys whose programmes are taken
+    std::optional<std::string> m_lastChannel;
+    QString m_lastKey;
+    bool m_lastKept = false;
+};
+
+VynGuideTable readXml(QIODevice *device, const VynGuideWanted &wanted, const VynGunzipDevice *gzip)
+{
+    const QByteArray encoding = declaredEncoding(device->peek(512));
+    if (encoding.isEmpty() || singleByteAscii(encoding)) {
+        XmltvScanner scanner(device, wanted, gzip, encoding);
+        return scanner.read();
+    }
+    return readWithQtReader(device, wanted, gzip);
+}
 } // namespace
 
 VynGuideTable vynReadXmltv(QIODevice *device, const VynGuideWanted &wanted, qint64 maxInflated)
@@ -431,6 +972,16 @@ VynGuideTable vynReadXmltv(QIODevice *device, const VynGuideWanted &wanted, qint
         return readXml(&gz, wanted, &gz);
     }
     return readXml(device, wanted, nullptr);
+}
+
+VynGuideTable vynReadXmltvWithQtReader(QIODevice *device, const VynGuideWanted &wanted, qint64 maxInflated)
+{
+    const QByteArray head = device->peek(2);
+    if (head.size() == 2 && quint8(head[0]) == 0x1f && quint8(head[1]) == 0x8b) {
+        VynGunzipDevice gz(device, maxInflated);
+        return readWithQtReader(&gz, wanted, &gz);
+    }
+    return readWithQtReader(device, wanted, nullptr);
 }
 
 VynGuideTable vynReadXmltvBytes(const QByteArray &bytes, const VynGuideWanted &wanted, qint64 maxInflated)

@@ -74,6 +74,11 @@ VynGuideTable vynReadXmltv(QIODevice *device, const VynGuideWanted &wanted,
                            qint64 maxInflated = qint64(2) << 30);
 VynGuideTable vynReadXmltvBytes(const QByteArray &bytes, const VynGuideWanted &wanted,
                                 qint64 maxInflated = qint64(2) << 30);
+// The same read through Qt's XML reader, whatever the document's encoding (the reader above uses it
+// for UTF-16 and multi-byte legacy encodings, which its own byte scanner does not read); both read
+// the same table from any document both accept.
+VynGuideTable vynReadXmltvWithQtReader(QIODevice *device, const VynGuideWanted &wanted,
+                                       qint64 maxInflated = qint64(2) << 30);
 // True when the bytes start like a gzip stream or an XML document (after blanks and a BOM).
 bool vynLooksLikeXmltv(const QByteArray &head);
 
