@@ -180,7 +180,13 @@ VynTestXtreamServer::Answer VynTestXtreamServer::playerApi(const QHash<QString, 
                          {QStringLiteral("port"), QString::number(m_port)},
                          {QStringLiteral("server_protocol"), QStringLiteral("http")}}},
         };
-        return {200, "application/json", json(info)};
+        QJsonObject answer = info;
+        if (!m_timezone.isEmpty()) {
+            QJsonObject server = answer.value(QStringLiteral("server_info")).toObject();
+            server.insert(QStringLiteral("timezone"), m_timezone);
+            answer.insert(QStringLiteral("server_info"), server);
+        }
+        return {200, "application/json", json(answer)};
     }
     if (action == QLatin1String("get_series_info")) {
         const auto it = m_seriesInfo.constFind(query.value(QStringLiteral("series_id")));

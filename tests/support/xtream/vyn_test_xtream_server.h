@@ -51,6 +51,8 @@ public:
     void setAccount(const QString &user, const QString &password);
     QString user() const { return m_user; }
     QString password() const { return m_password; }
+    // The IANA name the login answer gives as server_info.timezone ("" for none, as many servers).
+    void setTimezone(const QString &zone) { m_timezone = zone; }
 
     // The answer of one action (get_live_categories, get_vod_streams, ...), served as UTF-8 JSON.
     void setCatalog(const QString &action, const QJsonValue &data);
@@ -126,6 +128,7 @@ private:
     quint16 m_port = 0;
     QString m_user = QStringLiteral("user");
     QString m_password = QStringLiteral("pass");
+    QString m_timezone;
     QHash<QString, Answer> m_catalogs;
     QHash<QString, QJsonObject> m_seriesInfo;
     std::optional<Answer> m_playlist;
