@@ -322,7 +322,12 @@ void VynDemo::install(VynTestXtreamServer &server, const QString &mediaDir, int 
         liveCategories << QJsonObject{{"category_id", id}, {"category_name", name}, {"parent_id", 0}};
     QJsonArray live;
     int streamId = 1000, number = 0;
+    // The first channels keep three days of archive, written in the server's own time zone (one few
+    // machines are in, so a player that writes local time or UTC asks for the wrong programme).
+    server.setTimezone(QStringLiteral("Asia/Tokyo"));
+    int channelIndex = 0;
     for (const Channel &c : channels()) {
+        const bool archived = channelIndex++ < 4;
         const QString name = QString::fromUtf8(c.name);
         for (const QString &version : c.versions) {
             ++streamId;
@@ -331,10 +336,16 @@ void VynDemo::install(VynTestXtreamServer &server, const QString &mediaDir, int 
             const bool dead = number % 4 == 0 && c.versions.size() > 1;
             if (!dead)
                 server.addStreamFile(QStringLiteral("live"), QString::number(streamId) + QStringLiteral(".ts"), liveFile(mediaDir, c));
-            live << QJsonObject{{"num", number}, {"name", version}, {"stream_type", "live"}, {"stream_id", streamId},
+            live << QJsonObject{{"num", number},
+                                {"name", version},
+                                {"stream_type", "live"},
+                                {"stream_id", streamId},
                                 {"stream_icon", images + QStringLiteral("logo-") + slug(name) + QStringLiteral(".png")},
-                                {"epg_channel_id", QString::fromUtf8(c.epg)}, {"added", "1700000000"},
-                                {"category_id", QString::fromUtf8(c.category)}, {"tv_archive", 0}};
+                                {"epg_channel_id", QString::fromUtf8(c.epg)},
+                                {"added", "1700000000"},
+                                {"category_id", QString::fromUtf8(c.category)},
+                                {"tv_archive", archived && !dead ? 1 : 0},
+                                {"tv_archive_duration", archived && !dead ? "3" : "0"}};
         }
     }
     // The fault channels: the taller first source fails, the second one plays.

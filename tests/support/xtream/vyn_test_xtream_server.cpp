@@ -311,9 +311,12 @@ VynTestXtreamServer::Answer VynTestXtreamServer::exportM3u(const QHash<QString, 
         const QJsonObject s = v.toObject();
         const QString id = textOf(s.value(u"stream_id"));
         out += "#EXTINF:-1 tvg-id=\"" + s.value(u"epg_channel_id").toString().toUtf8() + "\" tvg-name=\""
-            + s.value(u"name").toString().toUtf8() + "\" tvg-logo=\"" + s.value(u"stream_icon").toString().toUtf8()
-            + "\" group-title=\"" + names.value(textOf(s.value(u"category_id"))).toUtf8() + "\","
-            + s.value(u"name").toString().toUtf8() + '\n';
+               + s.value(u"name").toString().toUtf8() + "\" tvg-logo=\"" + s.value(u"stream_icon").toString().toUtf8()
+               + "\" group-title=\"" + names.value(textOf(s.value(u"category_id"))).toUtf8() + "\""
+               + (textOf(s.value(u"tv_archive")) == u"1"
+                      ? " catchup=\"xc\" catchup-days=\"" + textOf(s.value(u"tv_archive_duration")).toUtf8() + "\""
+                      : QByteArray())
+               + "," + s.value(u"name").toString().toUtf8() + '\n';
         out += base().toUtf8() + "/live/" + user + '/' + pass + '/' + id.toUtf8() + ".ts\n";
     }
     return {200, "audio/x-mpegurl", out};
@@ -341,6 +344,17 @@ bool VynTestXtreamServer::handleRequest(const QHttpServerRequest &request, QTcpS
     } else if (path == "/get.php") {
         route = QStringLiteral("get.php");
         a = exportM3u(params);
+    } else if (path == "/streaming/timeshift.php" && m_archiveLegacy) {
+        route = QStringLiteral("timeshift.php");
+        m_counts[route] += 1;
+        emit requested(route);
+        if (params.value(QStringLiteral("username")) != m_user
+            || params.value(QStringLiteral("password")) != m_password)
+            answer(socket, route, {401, "text/plain", "Unauthorized"}, {});
+        else
+            sendStream(socket, QStringLiteral("timeshift"),
+                       params.value(QStringLiteral("stream")) + QStringLiteral(".ts"), request.value("Range"));
+        return true;
     } else {
         const QList<QByteArray> parts = path.split('/');
         // "", kind, user, pass, name
@@ -357,6 +371,17 @@ bool VynTestXtreamServer::handleRequest(const QHttpServerRequest &request, QTcpS
                 return true;
             }
             sendStream(socket, QString::fromUtf8(parts[1]), QUrl::fromPercentEncoding(parts[4]), request.value("Range"));
+            return true;
+        }
+        // "", "timeshift", user, pass, minutes, start, id.ts
+        if (parts.size() == 7 && parts[1] == "timeshift" && m_archivePath) {
+            route = QStringLiteral("timeshift");
+            m_counts[route] += 1;
+            emit requested(route);
+            if (decodeComponent(parts[2]) != m_user || decodeComponent(parts[3]) != m_password)
+                answer(socket, route, {401, "text/plain", "Unauthorized"}, {});
+            else
+                sendStream(socket, route, QUrl::fromPercentEncoding(parts[6]), request.value("Range"));
             return true;
         }
         if (parts.size() == 3 && parts[1] == "images" && !m_imageDir.isEmpty()) {
@@ -475,6 +500,8 @@ void VynTestXtreamServer::sendNow(QPointer<QTcpSocket> socket, Answer a, bool tr
 void VynTestXtreamServer::sendStream(QTcpSocket *socket, const QString &kind, const QString &name, const QByteArray &range)
 {
     QString path = m_streamFiles.value(kind + u'/' + name);
+    if (path.isEmpty() && kind == QLatin1String("timeshift"))
+        path = m_streamFiles.value(u"live/"_s + name); // a channel's archive is its stream, recorded
     if (path.isEmpty() && !m_streamDir.isEmpty() && !name.contains(u'/') && !name.startsWith(u'.')) {
         const QString inKind = m_streamDir + u'/' + kind + u'/' + name;
         path = QFileInfo::exists(inKind) ? inKind : m_streamDir + u'/' + name;

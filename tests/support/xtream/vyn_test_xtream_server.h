@@ -53,6 +53,15 @@ public:
     QString password() const { return m_password; }
     // The IANA name the login answer gives as server_info.timezone ("" for none, as many servers).
     void setTimezone(const QString &zone) { m_timezone = zone; }
+    // The archive forms the server answers: /timeshift/USER/PASS/MINUTES/START/ID.ts and
+    // /streaming/timeshift.php?username=…&password=…&stream=ID&start=…&duration=…; both by default.
+    // An archive serves the live stream's file of that id, whole and seekable, as servers send
+    // recordings; the requests are counted under "timeshift" and "timeshift.php".
+    void setArchiveForms(bool path, bool legacy)
+    {
+        m_archivePath = path;
+        m_archiveLegacy = legacy;
+    }
 
     // The answer of one action (get_live_categories, get_vod_streams, ...), served as UTF-8 JSON.
     void setCatalog(const QString &action, const QJsonValue &data);
@@ -129,6 +138,8 @@ private:
     QString m_user = QStringLiteral("user");
     QString m_password = QStringLiteral("pass");
     QString m_timezone;
+    bool m_archivePath = true;
+    bool m_archiveLegacy = true;
     QHash<QString, Answer> m_catalogs;
     QHash<QString, QJsonObject> m_seriesInfo;
     std::optional<Answer> m_playlist;
