@@ -46,7 +46,7 @@ struct Env
     QString plain, gz, cache;
     VynGuideWanted wanted;
 
-    Env()
+    explicit Env(int channelCount = kChannels)
     {
         plain = dir.filePath(QStringLiteral("guide.xml"));
         gz = dir.filePath(QStringLiteral("guide.xml.gz"));
@@ -59,11 +59,11 @@ struct Env
             gzwrite(zout, b.constData(), unsigned(b.size()));
         };
         write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE tv SYSTEM \"xmltv.dtd\">\n<tv generator-info-name=\"bench\">\n");
-        for (int c = 0; c < kChannels; ++c)
+        for (int c = 0; c < channelCount; ++c)
             write("  <channel id=\"" + channelId(c) + "\">\n    <display-name lang=\"fr\">Chaîne " + QByteArray::number(c)
                   + "</display-name>\n    <icon src=\"http://logo.example/" + QByteArray::number(c) + ".png\" />\n  </channel>\n");
         QByteArray chunk;
-        for (int c = 0; c < kChannels; ++c) {
+        for (int c = 0; c < channelCount; ++c) {
             for (qint64 t = kStartMs; t < kStartMs + kDays * 86'400'000LL; t += kSlotMs) {
                 const int pick = int((t / kSlotMs + c) % qint64(std::size(kTitles)));
                 // One programme in four has a description: about 155 bytes a programme, 210 MB in all.
@@ -93,10 +93,17 @@ Env &env()
     return e;
 }
 
+// A guide of about a gigabyte unpacked (8,700 channels over 14 days), as the largest real ones.
+Env &largeEnv()
+{
+    static Env e(8700);
+    return e;
+}
+
 void BM_ReadXmltv(benchmark::State &state)
 {
-    Env &e = env();
-    const QString path = state.range(0) ? e.gz : e.plain;
+    Env &e = state.range(0) == 2 ? largeEnv() : env();
+    const QString path = state.range(0) == 1 ? e.gz : e.plain;
     state.counters["file_MB"] = double(QFileInfo(path).size()) / 1e6;
     int64_t peak = 0;
     qsizetype programmes = 0;
@@ -165,7 +172,8 @@ void BM_ExternalReference(benchmark::State &state)
     state.counters["file_MB"] = double(QFileInfo(gzip ? e.gz : e.plain).size()) / 1e6;
 }
 
-BENCHMARK(BM_ReadXmltv)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+// 0: the plain file, 1: its gzip, 2: the gigabyte file (≤ 8 s, the same memory).
+BENCHMARK(BM_ReadXmltv)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ExternalReference)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_LoadGuideCache)->Unit(benchmark::kMillisecond)->Iterations(20);
 } // namespace
