@@ -5,8 +5,6 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPointingDevice>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <algorithm>
@@ -307,15 +305,30 @@ void VynFocusNavigator::take(QQuickItem *item)
 bool VynFocusNavigator::clickThrough(QQuickItem *controls, const QPointF &scenePoint)
 {
     QQuickWindow *window = controls ? controls->window() : nullptr;
-    if (!window || !controls->isVisible() || !controls->isEnabled() || !stopAt(controls, scenePoint))
+    QQuickItem *stop =
+        window && controls->isVisible() && controls->isEnabled() ? stopAt(controls, scenePoint) : nullptr;
+    if (!stop)
         return false;
-    // Posted, so the click that showed the controls ends first and the given one finds them taking input.
-    const QPointF global = window->mapToGlobal(scenePoint);
-    const QPointingDevice *mouse = QPointingDevice::primaryPointingDevice();
-    QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonPress, scenePoint, scenePoint, global,
-                                                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier, mouse));
-    QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonRelease, scenePoint, scenePoint, global,
-                                                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier, mouse));
+    take(stop);
+    if (stop->inherits("QQuickSlider")) {
+        // A slider clicked goes to the clicked place, as its groove does when pressed.
+        const QPointF local = stop->mapFromScene(scenePoint);
+        const double left = stop->property("leftPadding").toDouble();
+        const double width = stop->property("availableWidth").toDouble();
+        double position = width > 0 ? std::clamp((local.x() - left) / width, 0.0, 1.0) : 0.0;
+        if (stop->property("mirrored").toBool())
+            position = 1 - position;
+        double value = 0;
+        QMetaObject::invokeMethod(stop, "valueAt", Q_RETURN_ARG(qreal, value), Q_ARG(qreal, position));
+        stop->setProperty("value", value);
+        QMetaObject::invokeMethod(stop, "moved");
+        return true;
+    }
+    // A button clicked does what OK on it does.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &press);
+    QCoreApplication::sendEvent(window, &release);
     return true;
 }
 

@@ -39,9 +39,9 @@ public:
     // makes the row it is in its current row, so the next arrow moves from there. Called before the
     // click acts.
     Q_INVOKABLE static void take(QQuickItem *item);
-    // A click at `scenePoint` that only brought hidden `controls` back: when a focus stop of the controls
-    // lies under it, the click is given again once the controls take input, so it also does what it
-    // would have done on shown controls. True when there was a control to click.
+    // A click at `scenePoint` that only brought hidden `controls` back: the focus stop of the controls
+    // under it, if any, takes the focus and the click, as it would have on shown controls (a button
+    // runs its action, a slider goes to the clicked place). True when there was a control there.
     Q_INVOKABLE bool clickThrough(QQuickItem *controls, const QPointF &scenePoint);
     // Typing that no control took, for a text field that takes it from anywhere on its page: the field
     // gets the focus and the key, as if it had been typed there.

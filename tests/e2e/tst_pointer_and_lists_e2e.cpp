@@ -113,6 +113,7 @@ private:
         // Towards the channels on screen: to the right, or to the left in a mirrored layout.
         press(evaluate(stack(), QStringLiteral("VynLibrary.isRtl")).toBool() ? Qt::Key_Left : Qt::Key_Right);
         QTRY_COMPARE(focused(), QStringLiteral("tv-channel-0"));
+        QTRY_VERIFY(settled());
     }
     // The rail's buttons on the page on top, by section, in scene coordinates.
     QHash<QString, QRectF> railPlaces()
@@ -322,8 +323,8 @@ private slots:
         shoot(QStringLiteral("pointer-channels-typed"));
     }
 
-    // In the full-screen player, a click where the hidden play/pause button is shows the controls and
-    // pauses; the button takes the focus.
+    // In the full-screen player, a click where the hidden Back button is shows the controls, gives the
+    // button the focus and closes the player.
     void clickOnHiddenControlActs()
     {
         openChannels();
@@ -335,28 +336,25 @@ private slots:
         QTRY_VERIFY(settled());
         QQuickItem *page = topPage();
         auto *player = page->property("playerState").value<QObject *>();
-        QTRY_VERIFY_WITH_TIMEOUT(player->property("playing").toBool(), kVynLiveStartMs);
 
         // The pointer rests on the button (its move showed the controls), then the controls hide.
-        QTRY_VERIFY(item(QStringLiteral("player-play-pause")));
-        QPointer<QQuickItem> button = item(QStringLiteral("player-play-pause"));
-        const QPointF at = centreOf(QStringLiteral("player-play-pause"));
+        QTRY_VERIFY(item(QStringLiteral("player-back")));
+        QPointer<QQuickItem> button = item(QStringLiteral("player-back"));
+        const QPointF at = centreOf(QStringLiteral("player-back"));
         QTest::mouseMove(&m_window, at.toPoint());
         QTRY_VERIFY(player->property("controlsVisible").toBool());
         evaluate(page, QStringLiteral("playerState.toggleControls()"));
         QTRY_VERIFY(!player->property("controlsVisible").toBool());
         QTRY_VERIFY(!item(QStringLiteral("player-controls")));
+        shoot(QStringLiteral("pointer-fullscreen-hidden-controls"));
         QSignalSpy shown(player, SIGNAL(controlsVisibleChanged()));
         QSignalSpy focus(button.data(), SIGNAL(activeFocusChanged(bool)));
 
         click(at);
-        QTRY_VERIFY(!player->property("playing").toBool());
-        QVERIFY(shown.size() >= 1); // hidden, so the first change showed them
-        QVERIFY(focus.size() >= 1);
-        QCOMPARE(focus.first().first().toBool(), true);
-        shoot(QStringLiteral("pointer-fullscreen-hidden-click"));
-        press(Qt::Key_Escape, 250);
         QTRY_COMPARE(topName(), QStringLiteral("live-tv-page"));
+        QVERIFY(shown.size() >= 1); // hidden, so the first change showed them
+        QVERIFY2(focus.size() >= 1 && focus.first().first().toBool(), qPrintable(QString::number(focus.size())));
+        QTRY_VERIFY(settled());
     }
 
     void railKeepsItsPlaces() { walkTheRail(); }
