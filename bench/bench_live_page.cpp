@@ -1,7 +1,8 @@
 // vyn-bench-libs: Qt6::Quick Qt6::Qml vyn_library
 // The live TV page in the real module and a real window, over a generated live cache of 50,000
-// channels: time from opening the page to the first focus and to the loaded columns, then frame
-// times while Down is held through the channel list.
+// channels: time from opening the page to the first focus and to the loaded columns, frame times while
+// Down is held through the channel list, then End, Home and a typed letter that no name starts with
+// (type-to-jump's worst case: every name read once), each from the key to the frame that shows it.
 //
 //     xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_live_page
 #include <benchmark/benchmark.h>
@@ -44,6 +45,10 @@ struct Run
     int frames = 0;
     int keys = 0;
     int lastRow = 0;
+    double endMs = -1;
+    double homeMs = -1;
+    double jumpMissMs = -1;
+    bool endsReached = false;
 };
 
 Run runOnce(QQuickWindow &window)
@@ -125,6 +130,32 @@ Run runOnce(QQuickWindow &window)
     }
     const QString name = focusedName();
     run.lastRow = name.mid(QStringLiteral("tv-channel-").size()).toInt();
+
+    // A key, then the time until the next frame is on screen (the key's work and its rendering).
+    const auto keyToFrame = [&](int key, const QString &text) {
+        bool swapped = false;
+        QMetaObject::Connection swap = QObject::connect(
+            &window, &QQuickWindow::frameSwapped, &window, [&] { swapped = true; }, Qt::DirectConnection);
+        const qint64 at = clock.nsecsElapsed();
+        QKeyEvent keyPress(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QKeyEvent keyRelease(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(&window, &keyPress);
+        QCoreApplication::sendEvent(&window, &keyRelease);
+        window.update();
+        const bool shown = waitUntil([&] { return swapped; }, 5000);
+        QObject::disconnect(swap);
+        return shown ? (clock.nsecsElapsed() - at) / 1e6 : -1.0;
+    };
+    const int count =
+        vyn::bench::evaluate(findItem(content, QStringLiteral("tv-channels")), QStringLiteral("count")).toInt();
+    run.endMs = keyToFrame(Qt::Key_End, QString());
+    const bool atEnd = focusedName() == QStringLiteral("tv-channel-%1").arg(count - 1);
+    run.homeMs = keyToFrame(Qt::Key_Home, QString());
+    run.endsReached = atEnd && count > 1 && focusedName() == QLatin1String("tv-channel-0");
+    // Every name is "Chaîne N HD": a "q" is found nowhere, after every row was read.
+    run.jumpMissMs = keyToFrame(Qt::Key_Q, QStringLiteral("q"));
+    if (focusedName() != QLatin1String("tv-channel-0"))
+        run.jumpMissMs = -1;
     return run;
 }
 
@@ -147,6 +178,13 @@ void BM_LiveTvPage50k(benchmark::State &state)
         state.counters["frame_p95_ms"] = run.p95FrameMs;
         state.counters["key_to_frame_max_ms"] = run.maxKeyToFrameMs;
         state.counters["rows_moved"] = run.lastRow;
+        if (!run.endsReached || run.endMs < 0 || run.homeMs < 0 || run.jumpMissMs < 0) {
+            state.SkipWithError("End, Home or a typed letter did not move the channel list as expected");
+            return;
+        }
+        state.counters["end_key_ms"] = run.endMs;
+        state.counters["home_key_ms"] = run.homeMs;
+        state.counters["typed_letter_full_pass_ms"] = run.jumpMissMs;
     }
 }
 BENCHMARK(BM_LiveTvPage50k)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -46,6 +46,25 @@ constexpr bool isAsciiDigit(char16_t c) noexcept { return c >= u'0' && c <= u'9'
 
 constexpr char16_t asciiLower(char16_t c) noexcept { return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c; }
 
+// The accent folding table (27 entries, lower-case Latin-1 letters onto their base letter), applied
+// after lower-casing: titles that differ only by accents group together and match the same typing.
+// clang-format off
+constexpr char16_t foldAccent(char16_t c) noexcept
+{
+    switch (c) {
+    case u'à': case u'á': case u'â': case u'ä': case u'ã': case u'å': return u'a';
+    case u'ç': return u'c';
+    case u'è': case u'é': case u'ê': case u'ë': return u'e';
+    case u'ì': case u'í': case u'î': case u'ï': return u'i';
+    case u'ñ': return u'n';
+    case u'ò': case u'ó': case u'ô': case u'ö': case u'õ': return u'o';
+    case u'ù': case u'ú': case u'û': case u'ü': return u'u';
+    case u'ý': case u'ÿ': return u'y';
+    default: return c;
+    }
+}
+// clang-format on
+
 // JavaScript `\b` at position i of s.
 inline bool isWordBoundary(QStringView s, qsizetype i) noexcept
 {

@@ -46,7 +46,7 @@ Popup {
         }
         Keys.onPressed: (event) => {
             if (event.key === Qt.Key_Back) { event.accepted = true; root.close(); return }
-            if (VynFocus.move(event.key, scope) || VynFocus.movePage(event.key, scope))
+            if (VynFocus.move(event.key, scope) || VynFocus.listKey(event.key, event.text, event.modifiers, scope))
                 event.accepted = true
         }
     }

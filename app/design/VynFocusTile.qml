@@ -40,5 +40,5 @@ Item {
             root.activated()
         }
     }
-    TapHandler { onTapped: { root.forceActiveFocus(); root.activated() } }
+    TapHandler { onTapped: { VynFocus.take(root); root.activated() } }
 }

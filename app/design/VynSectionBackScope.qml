@@ -3,11 +3,14 @@ import QtQuick.Controls.Basic
 import Vyn
 
 // Root of a section page: Back runs back() once, and only while the page is the settled top page.
-// A dialog over the page takes its own Back first. The arrows the page leaves alone move the focus.
+// A dialog over the page takes its own Back first. The arrows the page leaves alone move the focus;
+// the focused list takes Page Up/Down, Home/End and typed letters; other typing goes to `typingField`
+// when the page has one (a search field that takes typing from anywhere on the page).
 FocusScope {
     id: root
     signal back()
     property bool handled: false
+    property Item typingField: null
     readonly property bool vynFocusRoot: true
 
     function isBackKey(key) { return key === Qt.Key_Escape || key === Qt.Key_Back }
@@ -24,8 +27,9 @@ FocusScope {
             root.back()
             return
         }
-        // Page Up / Page Down scroll the focused list by a page; they start nothing.
-        if (VynFocus.move(event.key, root) || VynFocus.movePage(event.key, root))
+        // Page Up / Page Down, Home / End and letters move in the focused list; they start nothing.
+        if (VynFocus.move(event.key, root) || VynFocus.listKey(event.key, event.text, event.modifiers, root)
+                || VynFocus.typeInto(root.typingField, event.key, event.text, event.modifiers))
             event.accepted = true
     }
 }

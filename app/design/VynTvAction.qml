@@ -42,5 +42,5 @@ Item {
             root.trigger()
         }
     }
-    TapHandler { onTapped: { root.forceActiveFocus(); root.trigger() } }
+    TapHandler { onTapped: { VynFocus.take(root); root.trigger() } }
 }

@@ -1,5 +1,10 @@
 #include "vyn_focus_navigator.h"
 
+#include "vyn_keys.h"
+#include "vyn_list_behaviour.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <algorithm>
@@ -87,6 +92,48 @@ bool isAncestorOrSelf(const QQuickItem *ancestor, const QQuickItem *item)
 QRectF sceneRect(const QQuickItem *item)
 {
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// The list or grid under `scope` that holds the focused item, or null.
+QQuickItem *focusedView(QQuickItem *scope)
+{
+    if (!scope || !scope->window())
+        return nullptr;
+    QQuickItem *focused = scope->window()->activeFocusItem();
+    if (!focused || !isAncestorOrSelf(scope, focused))
+        return nullptr;
+    QQuickItem *view = focused;
+    while (view && view != scope && !isItemView(view))
+        view = view->parentItem();
+    return view && view != scope && view->inherits("QQuickItemView") ? view : nullptr;
+}
+
+// Makes `row` the current row of `view`, shows it and gives it the focus.
+void goToRow(QQuickItem *view, int row, int mode)
+{
+    view->setProperty("currentIndex", row);
+    QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, mode));
+    VynFocusNavigator::focusStop(view);
+}
+
+// The topmost focus stop under `item` that holds `scenePoint`: visible, enabled, of any
+// opacity (controls that are fading in take clicks already).
+QQuickItem *stopAt(QQuickItem *item, const QPointF &scenePoint)
+{
+    const auto children = item->childItems();
+    for (auto it = children.crbegin(); it != children.crend(); ++it) { // the topmost first
+        QQuickItem *child = *it;
+        if (!child->isVisible() || !child->isEnabled())
+            continue;
+        if (child->activeFocusOnTab()) {
+            if (child->contains(child->mapFromScene(scenePoint)))
+                return child;
+            continue;
+        }
+        if (QQuickItem *inner = stopAt(child, scenePoint))
+            return inner;
+    }
+    return nullptr;
 }
 } // namespace
 
@@ -183,15 +230,10 @@ bool VynFocusNavigator::focusFirstStop(QQuickItem *scope)
 
 bool VynFocusNavigator::movePage(int key, QQuickItem *scope)
 {
-    if ((key != Qt::Key_PageUp && key != Qt::Key_PageDown) || !scope || !scope->window())
+    if (key != Qt::Key_PageUp && key != Qt::Key_PageDown)
         return false;
-    QQuickItem *focused = scope->window()->activeFocusItem();
-    if (!focused || !isAncestorOrSelf(scope, focused))
-        return false;
-    QQuickItem *view = focused;
-    while (view && view != scope && !isItemView(view))
-        view = view->parentItem();
-    if (!view || view == scope || !view->inherits("QQuickItemView"))
+    QQuickItem *view = focusedView(scope);
+    if (!view)
         return false;
     const int count = view->property("count").toInt();
     if (count <= 0)
@@ -212,8 +254,93 @@ bool VynFocusNavigator::movePage(int key, QQuickItem *scope)
     }
     const int from = std::max(0, view->property("currentIndex").toInt());
     const int to = std::clamp(key == Qt::Key_PageDown ? from + step : from - step, 0, count - 1);
-    view->setProperty("currentIndex", to);
-    QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, to), Q_ARG(int, 4 /* ItemView.Contain */));
-    focusStop(view);
+    goToRow(view, to, 4 /* ItemView.Contain */);
+    return true;
+}
+
+bool VynFocusNavigator::listKey(int key, const QString &text, int modifiers, QQuickItem *scope)
+{
+    if (key == Qt::Key_PageUp || key == Qt::Key_PageDown)
+        return movePage(key, scope);
+    const bool edge = key == Qt::Key_Home || key == Qt::Key_End;
+    if (!edge && !vynIsTypingKey(text, modifiers))
+        return false;
+    QQuickItem *view = focusedView(scope);
+    if (!view)
+        return false;
+    const int count = view->property("count").toInt();
+    if (edge) {
+        if (count > 0)
+            goToRow(view, key == Qt::Key_Home ? 0 : count - 1,
+                    key == Qt::Key_Home ? 1 /* ItemView.Beginning */ : 2 /* ItemView.End */);
+        return true; // an empty list: the key goes no further
+    }
+    VynListBehaviour *behaviour = VynListBehaviour::of(view);
+    if (!behaviour || behaviour->jumpRole().isEmpty())
+        return false; // letters go on to what holds the list
+    if (const int row = behaviour->jumpTarget(text); row >= 0 && row < count)
+        goToRow(view, row, 4 /* ItemView.Contain */);
+    return true; // letters are for the list, found or not
+}
+
+void VynFocusNavigator::take(QQuickItem *item)
+{
+    if (!item)
+        return;
+    // Inner lists first: a list's current row is set before the list that holds it moves on.
+    for (QQuickItem *row = item, *parent = item->parentItem(); parent; row = parent, parent = parent->parentItem()) {
+        QQuickItem *view = parent->parentItem();
+        if (!view || !view->inherits("QQuickItemView") || view->property("contentItem").value<QQuickItem *>() != parent)
+            continue;
+        int index = -1;
+        const QPointF centre = row->position() + QPointF(row->width() / 2, row->height() / 2);
+        QMetaObject::invokeMethod(view, "indexAt", Q_RETURN_ARG(int, index), Q_ARG(qreal, centre.x()),
+                                  Q_ARG(qreal, centre.y()));
+        if (index >= 0 && view->property("currentIndex").toInt() != index)
+            view->setProperty("currentIndex", index);
+    }
+    item->forceActiveFocus(Qt::MouseFocusReason);
+}
+
+bool VynFocusNavigator::clickThrough(QQuickItem *controls, const QPointF &scenePoint)
+{
+    QQuickWindow *window = controls ? controls->window() : nullptr;
+    QQuickItem *stop =
+        window && controls->isVisible() && controls->isEnabled() ? stopAt(controls, scenePoint) : nullptr;
+    if (!stop)
+        return false;
+    take(stop);
+    if (stop->inherits("QQuickSlider")) {
+        // A slider clicked goes to the clicked place, as its groove does when pressed.
+        const QPointF local = stop->mapFromScene(scenePoint);
+        const double left = stop->property("leftPadding").toDouble();
+        const double width = stop->property("availableWidth").toDouble();
+        double position = width > 0 ? std::clamp((local.x() - left) / width, 0.0, 1.0) : 0.0;
+        if (stop->property("mirrored").toBool())
+            position = 1 - position;
+        double value = 0;
+        QMetaObject::invokeMethod(stop, "valueAt", Q_RETURN_ARG(qreal, value), Q_ARG(qreal, position));
+        stop->setProperty("value", value);
+        QMetaObject::invokeMethod(stop, "moved");
+        return true;
+    }
+    // A button clicked does what OK on it does.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &press);
+    QCoreApplication::sendEvent(window, &release);
+    return true;
+}
+
+bool VynFocusNavigator::typeInto(QQuickItem *field, int key, const QString &text, int modifiers)
+{
+    if (!field || !field->window() || !field->isVisible() || !field->isEnabled() || !vynIsTypingKey(text, modifiers))
+        return false;
+    field->forceActiveFocus(Qt::OtherFocusReason);
+    field->setProperty("cursorPosition", field->property("length"));
+    QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::KeyboardModifiers(modifiers), text);
+    QCoreApplication::sendEvent(field->window(), &press);
+    QCoreApplication::sendEvent(field->window(), &release);
     return true;
 }

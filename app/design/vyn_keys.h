@@ -4,12 +4,16 @@
 // expects of a button, but never in a text field, where it types a space.
 
 #include <QObject>
+#include <QString>
 #include <qqmlintegration.h>
 
 // OK on a button-like item or a page without a text field: Return, Enter, Select or Space.
 bool vynIsActivateKey(int key);
 // OK in a text field: Return, Enter or Select.
 bool vynIsSubmitKey(int key);
+// Typing: printable text other than a blank, without Ctrl, Alt or Meta (shortcuts are not typing).
+// A blank is OK on buttons and rows, so it never starts typing.
+bool vynIsTypingKey(const QString &text, int modifiers);
 
 // The same rule for the views: VynKeys.isActivate(event.key), VynKeys.isSubmit(event.key).
 class VynKeys : public QObject
@@ -22,4 +26,5 @@ public:
     using QObject::QObject;
     Q_INVOKABLE static bool isActivate(int key) { return vynIsActivateKey(key); }
     Q_INVOKABLE static bool isSubmit(int key) { return vynIsSubmitKey(key); }
+    Q_INVOKABLE static bool isTyping(const QString &text, int modifiers) { return vynIsTypingKey(text, modifiers); }
 };

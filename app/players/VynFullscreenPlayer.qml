@@ -196,14 +196,20 @@ FocusScope {
         }
     }
 
-    // Tap toggles the controls; moving the mouse shows them. Buttons take their own clicks.
+    // Tap toggles the controls; moving the mouse shows them. Buttons take their own clicks; a click
+    // where a hidden button is shows the controls and clicks the button too.
     MouseArea {
         id: pointer
         anchors.fill: parent
         hoverEnabled: true
         property real lastX: -1
         property real lastY: -1
-        onClicked: player.toggleControls()
+        onClicked: (mouse) => {
+            const hidden = !player.controlsVisible
+            player.toggleControls()
+            if (hidden)
+                VynFocus.clickThrough(controls, pointer.mapToItem(null, mouse.x, mouse.y))
+        }
         onPositionChanged: (mouse) => {
             if (mouse.x === lastX && mouse.y === lastY)
                 return // hover refreshes without a move
@@ -239,7 +245,8 @@ FocusScope {
         objectName: "player-controls"
         anchors.fill: parent
         opacity: player.controlsVisible ? 1 : 0
-        visible: opacity > 0
+        // Shown controls take input from the start of their fade-in.
+        visible: opacity > 0 || player.controlsVisible
         enabled: player.controlsVisible
         Behavior on opacity { NumberAnimation { duration: 180 } }
 

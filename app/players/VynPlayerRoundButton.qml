@@ -34,7 +34,7 @@ Item {
     }
     MouseArea {
         anchors.fill: parent
-        onClicked: { root.forceActiveFocus(); root.activated() }
+        onClicked: { VynFocus.take(root); root.activated() }
     }
     Keys.onPressed: (event) => {
         if (VynKeys.isActivate(event.key)) {

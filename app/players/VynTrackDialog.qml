@@ -136,6 +136,7 @@ Popup {
                 ListView {
                     id: list
                     objectName: "dialog-list"
+                    ScrollBar.vertical: VynScrollBar {}
                     anchors.fill: parent
                     implicitHeight: root.count === 0 ? 80 : contentHeight
                     clip: true

@@ -141,18 +141,24 @@ FocusScope {
         wrapMode: Text.WordWrap
     }
 
-    // A tap or a move shows the controls; a right click leaves. Buttons take their own clicks.
+    // A tap or a move shows the controls; a right click leaves. Buttons take their own clicks; a click
+    // where a hidden control is shows the controls and clicks the control too.
     MouseArea {
+        id: pointer
         anchors.fill: parent
         hoverEnabled: true
         acceptedButtons: Qt.LeftButton | Qt.RightButton
         property real lastX: -1
         property real lastY: -1
         onClicked: (mouse) => {
-            if (mouse.button === Qt.RightButton)
+            if (mouse.button === Qt.RightButton) {
                 root.returnToList()
-            else
-                player.showControls()
+                return
+            }
+            const hidden = !player.controlsVisible
+            player.showControls()
+            if (hidden)
+                VynFocus.clickThrough(controls, pointer.mapToItem(null, mouse.x, mouse.y))
         }
         onPositionChanged: (mouse) => {
             if (mouse.x === lastX && mouse.y === lastY)
@@ -188,7 +194,8 @@ FocusScope {
         objectName: "vod-controls"
         anchors.fill: parent
         opacity: player.controlsVisible ? 1 : 0
-        visible: opacity > 0
+        // Shown controls take input from the start of their fade-in.
+        visible: opacity > 0 || player.controlsVisible
         enabled: player.controlsVisible
         Behavior on opacity { NumberAnimation { duration: 180 } }
 

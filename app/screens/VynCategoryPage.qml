@@ -102,6 +102,7 @@ VynSectionBackScope {
                 ListView {
                     id: categoryList
                     objectName: root.section + "-categories"
+                    ScrollBar.vertical: VynScrollBar {}
                     width: parent.width
                     height: parent.height - categoryTitle.height - parent.spacing
                     clip: true
@@ -171,6 +172,9 @@ VynSectionBackScope {
                 GridView {
                     id: posterGrid
                     objectName: root.section + "-grid"
+                    // Typed letters go to the next row whose name starts with them.
+                    VynList.jumpRole: "title"
+                    ScrollBar.vertical: VynScrollBar {}
                     anchors.fill: parent
                     visible: content.showsGrid
                     clip: true

@@ -140,6 +140,7 @@ VynSectionBackScope {
                     ListView {
                         id: seasonList
                         objectName: "episodes-seasons"
+                        ScrollBar.vertical: VynScrollBar {}
                         width: parent.width
                         height: parent.height - seasonTitle.height - parent.spacing
                         clip: true
@@ -210,6 +211,9 @@ VynSectionBackScope {
                         ListView {
                             id: episodeList
                             objectName: "episodes-list"
+                            // Typed letters go to the next row whose name starts with them.
+                            VynList.jumpRole: "title"
+                            ScrollBar.vertical: VynScrollBar {}
                             anchors.fill: parent
                             clip: true
                             spacing: 6
@@ -312,6 +316,7 @@ VynSectionBackScope {
                     }
                     Flickable {
                         id: summary
+                        ScrollBar.vertical: VynScrollBar {}
                         width: parent.width
                         height: Math.max(30, parent.height - y - playButton.height - parent.spacing)
                         clip: true

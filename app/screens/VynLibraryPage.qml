@@ -10,6 +10,8 @@ VynSectionBackScope {
     objectName: "library-page"
     property string mode: "favorites"
     readonly property alias pageState: library
+    // In search mode, typing anywhere on the page goes to the search field.
+    typingField: root.mode === "search" ? searchField : null
 
     readonly property var titles: ({ favorites: QT_TRANSLATE_NOOP("Vyn", "Favoris"), history: QT_TRANSLATE_NOOP("Vyn", "Historique"),
                                      search: QT_TRANSLATE_NOOP("Vyn", "Recherche") })
@@ -296,6 +298,10 @@ VynSectionBackScope {
                     ListView {
                         id: resultList
                         objectName: "library-results"
+                        // Typed letters go to the next row whose title starts with them; in search mode
+                        // they go to the search field instead.
+                        VynList.jumpRole: root.mode === "search" ? "" : "title"
+                        ScrollBar.vertical: VynScrollBar {}
                         activeFocusOnTab: true
                         anchors.fill: parent
                         clip: true

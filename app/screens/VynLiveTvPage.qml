@@ -132,6 +132,7 @@ VynSectionBackScope {
                 ListView {
                     id: categoryList
                     objectName: "tv-categories"
+                    ScrollBar.vertical: VynScrollBar {}
                     activeFocusOnTab: true
                     width: parent.width
                     height: parent.height - categoryTitle.height - parent.spacing
@@ -206,6 +207,9 @@ VynSectionBackScope {
                     ListView {
                         id: channelList
                         objectName: "tv-channels"
+                        // Typed letters go to the next row whose name starts with them.
+                        VynList.jumpRole: "name"
+                        ScrollBar.vertical: VynScrollBar {}
                         activeFocusOnTab: true
                         anchors.fill: parent
                         clip: true

@@ -123,5 +123,5 @@ Item {
             root.run()
         }
     }
-    TapHandler { onTapped: { root.forceActiveFocus(); root.run() } }
+    TapHandler { onTapped: { VynFocus.take(root); root.run() } }
 }

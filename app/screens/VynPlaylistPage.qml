@@ -120,6 +120,7 @@ VynSectionBackScope {
 
         Flickable {
             id: body
+            ScrollBar.vertical: VynScrollBar {}
             anchors { left: rail.right; right: parent.right; top: header.bottom; bottom: parent.bottom
                       leftMargin: 18; rightMargin: 24; topMargin: 14 }
             visible: !form.loading

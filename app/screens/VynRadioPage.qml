@@ -64,6 +64,9 @@ VynCategoryPage {
                 ListView {
                     id: stationList
                     objectName: "radio-stations"
+                    // Typed letters go to the next row whose name starts with them.
+                    VynList.jumpRole: "title"
+                    ScrollBar.vertical: VynScrollBar {}
                     anchors.fill: parent
                     visible: !radio.loading && (radio.statusText === "" || radio.visibleCount > 0) && !columns.noPlaylist
                              && radio.loadError === ""

@@ -79,6 +79,7 @@ VynSectionBackScope {
             ListView {
                 id: sectionList
                 objectName: "settings-sections"
+                ScrollBar.vertical: VynScrollBar {}
                 width: columns.unit
                 height: parent.height
                 spacing: 8
@@ -217,6 +218,7 @@ VynSectionBackScope {
                 GridView {
                     id: languageGrid
                     objectName: "settings-languages"
+                    ScrollBar.vertical: VynScrollBar {}
                     visible: settings.section === 2
                     width: parent.width
                     height: Math.ceil(count / 3) * cellHeight
@@ -289,6 +291,7 @@ VynSectionBackScope {
                 ListView {
                     id: lineList
                     objectName: "settings-lines"
+                    ScrollBar.vertical: VynScrollBar {}
                     width: parent.width
                     height: Math.min(contentHeight, panel.height - y)
                     visible: count > 0

@@ -33,5 +33,5 @@ Item {
             root.trigger()
         }
     }
-    TapHandler { onTapped: root.trigger() }
+    TapHandler { onTapped: { VynFocus.take(root); root.trigger() } }
 }

@@ -19,7 +19,7 @@ Item {
     activeFocusOnTab: true
 
     Keys.onPressed: (event) => { if (root.keys) root.keys(event) }
-    TapHandler { onTapped: { root.forceActiveFocus(); if (root.action) root.action() } }
+    TapHandler { onTapped: { VynFocus.take(root); if (root.action) root.action() } }
 
     Rectangle {
         anchors.fill: parent

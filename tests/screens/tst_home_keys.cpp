@@ -111,11 +111,13 @@ private slots:
         QCOMPARE(topPage(), QStringLiteral("library-page"));
         QCOMPARE(stack()->property("currentItem").value<QQuickItem *>()->property("mode").toString(),
                  QStringLiteral("history"));
-        // The rail of the history page: nine buttons, favourites and search among them, not history.
-        QCOMPARE(countItems(stack()->property("currentItem").value<QQuickItem *>(), QStringLiteral("rail-")) - 1, 9);
+        // The rail of the history page: all ten buttons in place, history marked as the current one.
+        QCOMPARE(countItems(stack()->property("currentItem").value<QQuickItem *>(), QStringLiteral("rail-")) - 1, 10);
         QVERIFY(item(QStringLiteral("rail-favorites")));
         QVERIFY(item(QStringLiteral("rail-search")));
-        QVERIFY(!item(QStringLiteral("rail-history")));
+        QVERIFY(item(QStringLiteral("rail-history"))->property("current").toBool());
+        QVERIFY(!item(QStringLiteral("rail-history"))->activeFocusOnTab());
+        QVERIFY(!item(QStringLiteral("rail-search"))->property("current").toBool());
         shoot(QStringLiteral("section-history"));
         evaluate(stack(), QStringLiteral("VynSections.openSection(null, 'home')"));
         QTRY_COMPARE(depth(), 1);
@@ -191,7 +193,7 @@ private slots:
         QCOMPARE(depth(), 2);
         // Without a playlist: the notice, and the focus on the one category.
         QTRY_COMPARE(focused(), QStringLiteral("films-category-0"));
-        QVERIFY(!item(QStringLiteral("rail-films")));
+        QVERIFY(item(QStringLiteral("rail-films"))->property("current").toBool());
         QCOMPARE(item(QStringLiteral("header-title"))->property("text").toString(), QStringLiteral("FILMS"));
         QObject *films = stack()->property("currentItem").value<QQuickItem *>()->property("filmsState").value<QObject *>();
         QVERIFY(films);

@@ -95,7 +95,7 @@ private slots:
     {
         openFromHome();
         QCOMPARE(item(QStringLiteral("header-title"))->property("text").toString(), QStringLiteral("PLAYLIST"));
-        QVERIFY(!item(QStringLiteral("rail-settings"))); // the settings section is the marked one
+        QVERIFY(item(QStringLiteral("rail-settings"))->property("current").toBool()); // the marked section
         QCOMPARE(pageState(QStringLiteral("type")).toString(), QStringLiteral("xtream"));
         QVERIFY(item(QStringLiteral("playlist-help"))->property("text").toString().endsWith(QStringLiteral("• Non testé")));
         QVERIFY(item(QStringLiteral("playlist-server")));

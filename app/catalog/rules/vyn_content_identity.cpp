@@ -12,22 +12,6 @@ namespace words = vyn::words;
 
 namespace {
 
-// The accent folding table (27 entries), applied after lower-casing.
-char16_t foldAccent(char16_t c)
-{
-    switch (c) {
-    case u'à': case u'á': case u'â': case u'ä': case u'ã': case u'å': return u'a';
-    case u'ç': return u'c';
-    case u'è': case u'é': case u'ê': case u'ë': return u'e';
-    case u'ì': case u'í': case u'î': case u'ï': return u'i';
-    case u'ñ': return u'n';
-    case u'ò': case u'ó': case u'ô': case u'ö': case u'õ': return u'o';
-    case u'ù': case u'ú': case u'û': case u'ü': return u'u';
-    case u'ý': case u'ÿ': return u'y';
-    default: return c;
-    }
-}
-
 // The `i` flag of JavaScript without the u flag: both sides upper-cased (simple mapping), except
 // that a non-ASCII character never becomes an ASCII one.
 char16_t canonicalize(char16_t c)
