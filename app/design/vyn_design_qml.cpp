@@ -5,11 +5,13 @@
 #include "vyn_dialogs.h"
 #include "vyn_focus_navigator.h"
 #include "vyn_keys.h"
+#include "vyn_motion.h"
+#include "vyn_window_frame.h"
 
 #include <QQmlEngine>
 
 void vynRegisterDesignQmlTypes()
 {
     qmlRegisterTypesAndRevisions<VynColors, VynFocusNavigator, VynKeys, VynPremiumBackground, VynCinemaBeams,
-                                 VynDialogs, VynDialogAnswer>("Vyn", 1);
+                                 VynDialogs, VynDialogAnswer, VynWindow, VynMotion>("Vyn", 1);
 }

@@ -196,7 +196,8 @@ FocusScope {
         }
     }
 
-    // Tap toggles the controls; moving the mouse shows them. Buttons take their own clicks.
+    // Tap toggles the controls; moving the mouse shows them; a double click toggles full screen. Buttons
+    // take their own clicks.
     MouseArea {
         id: pointer
         anchors.fill: parent
@@ -204,6 +205,7 @@ FocusScope {
         property real lastX: -1
         property real lastY: -1
         onClicked: player.toggleControls()
+        onDoubleClicked: VynWindow.toggleFullScreen(pointer)
         onPositionChanged: (mouse) => {
             if (mouse.x === lastX && mouse.y === lastY)
                 return // hover refreshes without a move

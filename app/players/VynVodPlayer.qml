@@ -141,7 +141,8 @@ FocusScope {
         wrapMode: Text.WordWrap
     }
 
-    // A tap or a move shows the controls; a right click leaves. Buttons take their own clicks.
+    // A tap or a move shows the controls; a double click toggles full screen; a right click leaves.
+    // Buttons take their own clicks.
     MouseArea {
         anchors.fill: parent
         hoverEnabled: true
@@ -153,6 +154,10 @@ FocusScope {
                 root.returnToList()
             else
                 player.showControls()
+        }
+        onDoubleClicked: (mouse) => {
+            if (mouse.button === Qt.LeftButton)
+                VynWindow.toggleFullScreen(video)
         }
         onPositionChanged: (mouse) => {
             if (mouse.x === lastX && mouse.y === lastY)
