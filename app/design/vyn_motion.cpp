@@ -5,7 +5,10 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QLoggingCategory>
 #include <QQmlEngine>
+
+Q_LOGGING_CATEGORY(lcMotion, "vyn.motion", QtWarningMsg)
 
 namespace {
 const QString kPortal = QStringLiteral("org.freedesktop.portal.Desktop");
@@ -30,8 +33,9 @@ VynMotion::VynMotion(QObject *parent) : QObject(parent)
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;
-    bus.connect(kPortal, kPortalPath, kSettings, QStringLiteral("SettingChanged"), this,
-                SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+    const bool listening = bus.connect(kPortal, kPortalPath, kSettings, QStringLiteral("SettingChanged"), this,
+                                       SLOT(onSettingChanged(QDBusMessage)));
+    qCDebug(lcMotion) << "listening to the desktop portal's settings:" << listening;
     read(kGnome, kGnomeKey);
     read(kKde, kKdeKey);
 }
@@ -76,13 +80,16 @@ void VynMotion::read(const QString &group, const QString &key)
     });
 }
 
-void VynMotion::onSettingChanged(const QString &group, const QString &key, const QDBusVariant &value)
+void VynMotion::onSettingChanged(const QDBusMessage &message)
 {
-    apply(group, key, value.variant());
+    const QVariantList args = message.arguments();
+    if (args.size() >= 3)
+        apply(args.at(0).toString(), args.at(1).toString(), args.at(2));
 }
 
 void VynMotion::apply(const QString &group, const QString &key, const QVariant &value)
 {
+    qCDebug(lcMotion) << "desktop setting" << group << key << unwrap(value);
     const auto reduced = reducedBy(group, key, value);
     if (!reduced || *reduced == m_reduced)
         return;

@@ -7,7 +7,7 @@
 // asks for nothing.
 
 #include <QObject>
-#include <QDBusVariant>
+#include <QDBusMessage>
 #include <QVariant>
 #include <optional>
 #include <qqmlintegration.h>
@@ -39,7 +39,8 @@ signals:
     void reducedChanged();
 
 private slots:
-    void onSettingChanged(const QString &group, const QString &key, const QDBusVariant &value);
+    // The portal's SettingChanged(group, key, value).
+    void onSettingChanged(const QDBusMessage &message);
 
 private:
     void read(const QString &group, const QString &key);

@@ -42,6 +42,11 @@ class StandInPortalSettings : public QObject
 public:
     bool animations = true;
     static constexpr auto kPath = "/org/freedesktop/portal/desktop";
+    // A connection of its own, as the desktop's portal is another program on the bus.
+    static QDBusConnection bus()
+    {
+        return QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("stand-in-portal"));
+    }
     // The portal's change signal, as the desktop sends it when the user flips the setting.
     void change(bool on)
     {
@@ -51,7 +56,7 @@ public:
                                        QStringLiteral("SettingChanged"));
         signal << QStringLiteral("org.gnome.desktop.interface") << QStringLiteral("enable-animations")
                << QVariant::fromValue(QDBusVariant(on));
-        QDBusConnection::sessionBus().send(signal);
+        bus().send(signal);
     }
 public slots:
     QDBusVariant Read(const QString &group, const QString &key)
@@ -355,7 +360,7 @@ private slots:
         QQuickItem *beams = item(QStringLiteral("cinema-beams"));
         QVERIFY(beams);
         QTRY_VERIFY(beams->property("running").toBool());
-        QDBusConnection bus = QDBusConnection::sessionBus();
+        QDBusConnection bus = StandInPortalSettings::bus();
         QVERIFY2(bus.isConnected(), "the tests run on a private session bus");
         StandInPortalSettings portal;
         QVERIFY(bus.registerObject(QString::fromLatin1(StandInPortalSettings::kPath), &portal,
