@@ -285,6 +285,43 @@ private slots:
             setWindowSize(size);
         }
         checkLayout(tag + QStringLiteral("-home"));
+        // A dialog is drawn at the scale of the pages, inside the window, centred.
+        press(Qt::Key_Down);
+        // Along the buttons, and down to the next line where they wrap.
+        for (int i = 0; i < 8 && focused() != QLatin1String("QUITTER"); ++i) {
+            const QString was = focused();
+            press(Qt::Key_Right);
+            if (focused() == was)
+                press(Qt::Key_Down);
+        }
+        QCOMPARE(focused(), QStringLiteral("QUITTER"));
+        press(Qt::Key_Return);
+        QTRY_VERIFY(item(QStringLiteral("dialog-scope")));
+        QQuickItem *dialog = item(QStringLiteral("dialog-scope"));
+        QTRY_VERIFY(dialog->hasActiveFocus() || m_window.activeFocusItem() != topPage());
+        QTest::qWait(m_shotSettleMs); // its opening transition
+        const QRectF drawn = dialog->mapRectToScene(QRectF(0, 0, dialog->width(), dialog->height()));
+        const double drawnScale = drawn.width() / dialog->width();
+        shoot(QStringLiteral("window-") + tag + QStringLiteral("-quit-dialog"));
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(!item(QStringLiteral("dialog-scope")));
+        QTRY_COMPARE(focused(), QStringLiteral("QUITTER"));
+        while (focused() != QLatin1String("TV") && focused() != QLatin1String("home-page")) {
+            const QString was = focused();
+            press(Qt::Key_Up);
+            if (focused() == was)
+                break;
+        }
+        QTRY_COMPARE(focused(), QStringLiteral("TV"));
+        const QString where = QStringLiteral("%1: dialog at %2,%3 %4x%5")
+                                  .arg(tag)
+                                  .arg(drawn.x())
+                                  .arg(drawn.y())
+                                  .arg(drawn.width())
+                                  .arg(drawn.height());
+        QCOMPARE(qRound(100 * drawnScale), qRound(100 * frame()->property("interfaceScale").toDouble()));
+        QVERIFY2(QRectF(QPointF(0, 0), QSizeF(m_window.size())).contains(drawn), qPrintable(where));
+        QVERIFY2(qAbs(drawn.center().x() - m_window.width() / 2.0) < 2, qPrintable(where));
         playFirstChannel();
         checkLayout(tag + QStringLiteral("-live"));
         press(Qt::Key_Return);
