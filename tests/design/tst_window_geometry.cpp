@@ -50,8 +50,6 @@ private slots:
         QTest::addColumn<QRect>("placed");
         const QRect full(0, 0, 1920, 1080);
         const QRect right(1920, 0, 1280, 1024);
-        const QSize minimum = kVynMinimumWindowSize;
-        Q_UNUSED(minimum);
         QTest::newRow("on its screen: as it was")
             << QRect(100, 80, 1280, 720) << QList<QRect>{full} << QRect(100, 80, 1280, 720);
         QTest::newRow("on the second screen: stays there")

@@ -1,7 +1,7 @@
 // The player's window as a desktop window, on a display of its own with a window manager (full screen
 // is the window manager's to grant): F11, F and a double click on each picture toggle full screen and
-// back to the old geometry; F types into a text field; the pages lay out at every window size from
-// 600 x 450 up to 4K with their controls inside the window; minimised, a film keeps playing while the
+// back to the old geometry; F types into a text field; the pages lay out at window sizes from 800 x 450
+// and a narrow 600 x 1000 up to 4K with their controls inside the window; minimised, a film keeps playing while the
 // beams stand still and the parental lock engages; the placement is remembered in the preference file.
 #include "vyn_e2e_case.h"
 #include "vyn_test_streams.h"
