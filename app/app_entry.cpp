@@ -17,6 +17,7 @@
 #include "vyn_picture_cache.h"
 #include "vyn_private_files.h"
 #include "vyn_redact.h"
+#include "vyn_window_frame.h"
 #include "vyn_windows_video.h"
 
 Q_LOGGING_CATEGORY(lcShell, "vyn.shell", QtWarningMsg)
@@ -59,9 +60,17 @@ extern "C" Q_DECL_EXPORT int vynAppStart(QQuickWindow *window)
             qCCritical(lcShell) << error.toString();
         return 1;
     }
-    root->setParent(window->contentItem());
-    root->setParentItem(window->contentItem());
-    QQmlProperty(root, QStringLiteral("anchors.fill")).write(QVariant::fromValue(window->contentItem()));
+    // Every page is laid out for 1280 x 720 and drawn in proportion to the window.
+    auto *frame = new VynWindowFrame(window);
+    root->setParent(frame->content());
+    root->setParentItem(frame->content());
+    QQmlProperty(root, QStringLiteral("anchors.fill")).write(QVariant::fromValue(frame->content()));
+    // The window comes back where the user left it, once the preference file is open.
+    auto restore = [frame] {
+        if (VynLibrary::instance()->isOpen())
+            frame->restore(VynLibrary::instance()->prefs());
+    };
+    QObject::connect(VynLibrary::instance(), &VynLibrary::changed, frame, restore);
     root->forceActiveFocus();
     // A machine without sound still shows every picture; the user hears why there is nothing, once.
     QObject::connect(VynAudioOutputNotice::instance(), &VynAudioOutputNotice::unavailable, root, [root] {

@@ -16,6 +16,8 @@ packages=(
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
   # headless runs: X server, session bus, keyring
   xvfb xauth dbus gnome-keyring libsecret-tools
+  # a window manager for the window tests: full screen is its to grant
+  openbox
   # the format check of changed lines
   clang-format
   # benchmarks (xmllint: the guide reader's reference), asset drawing

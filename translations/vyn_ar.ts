@@ -532,10 +532,6 @@ et flux audio</source>
         <translation>التحديث الآن</translation>
     </message>
     <message>
-        <source>Animations de l’accueil</source>
-        <translation>حركات الشاشة الرئيسية</translation>
-    </message>
-    <message>
         <source>Focus TV renforcé</source>
         <translation>تركيز التلفاز المعزَّز</translation>
     </message>
@@ -820,6 +816,14 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
     <message>
         <source>Films</source>
         <translation>الأفلام</translation>
+    </message>
+    <message>
+        <source>Animations</source>
+        <translation>الرسوم المتحركة</translation>
+    </message>
+    <message>
+        <source>Coupées aussi quand le système demande moins d’animations</source>
+        <translation>تتوقف أيضًا عندما يطلب النظام تقليل الرسوم المتحركة</translation>
     </message>
 </context>
 </TS>

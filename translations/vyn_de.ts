@@ -532,10 +532,6 @@ Audiostreams hören</translation>
         <translation>Jetzt aktualisieren</translation>
     </message>
     <message>
-        <source>Animations de l’accueil</source>
-        <translation>Animationen der Startseite</translation>
-    </message>
-    <message>
         <source>Focus TV renforcé</source>
         <translation>Verstärkter TV-Fokus</translation>
     </message>
@@ -820,6 +816,14 @@ Die von dir eingerichteten Playlist-, Bild- und Medienserver erhalten die für d
     <message>
         <source>Films</source>
         <translation>Filme</translation>
+    </message>
+    <message>
+        <source>Animations</source>
+        <translation>Animationen</translation>
+    </message>
+    <message>
+        <source>Coupées aussi quand le système demande moins d’animations</source>
+        <translation>Auch aus, wenn das System weniger Animationen wünscht</translation>
     </message>
 </context>
 </TS>

@@ -532,10 +532,6 @@ and audio streams</translation>
         <translation>Refresh now</translation>
     </message>
     <message>
-        <source>Animations de l’accueil</source>
-        <translation>Home animations</translation>
-    </message>
-    <message>
         <source>Focus TV renforcé</source>
         <translation>Stronger TV focus</translation>
     </message>
@@ -820,6 +816,14 @@ Your configured playlist, image and media servers receive requests needed for pl
     <message>
         <source>Films</source>
         <translation>Movies</translation>
+    </message>
+    <message>
+        <source>Animations</source>
+        <translation>Animations</translation>
+    </message>
+    <message>
+        <source>Coupées aussi quand le système demande moins d’animations</source>
+        <translation>Also off when the system asks for fewer animations</translation>
     </message>
 </context>
 </TS>

@@ -532,10 +532,6 @@ y flujos de audio</translation>
         <translation>Actualizar ahora</translation>
     </message>
     <message>
-        <source>Animations de l’accueil</source>
-        <translation>Animaciones del inicio</translation>
-    </message>
-    <message>
         <source>Focus TV renforcé</source>
         <translation>Enfoque TV reforzado</translation>
     </message>
@@ -820,6 +816,14 @@ Los servidores de listas, imágenes y medios que configures reciben las solicitu
     <message>
         <source>Films</source>
         <translation>Películas</translation>
+    </message>
+    <message>
+        <source>Animations</source>
+        <translation>Animaciones</translation>
+    </message>
+    <message>
+        <source>Coupées aussi quand le système demande moins d’animations</source>
+        <translation>También desactivadas cuando el sistema pide menos animaciones</translation>
     </message>
 </context>
 </TS>

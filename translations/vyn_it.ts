@@ -532,10 +532,6 @@ e flussi audio</translation>
         <translation>Aggiorna ora</translation>
     </message>
     <message>
-        <source>Animations de l’accueil</source>
-        <translation>Animazioni della home</translation>
-    </message>
-    <message>
         <source>Focus TV renforcé</source>
         <translation>Focus TV potenziato</translation>
     </message>
@@ -820,6 +816,14 @@ I server di playlist, immagini e media che configuri ricevono le richieste neces
     <message>
         <source>Films</source>
         <translation>Film</translation>
+    </message>
+    <message>
+        <source>Animations</source>
+        <translation>Animazioni</translation>
+    </message>
+    <message>
+        <source>Coupées aussi quand le système demande moins d’animations</source>
+        <translation>Disattivate anche quando il sistema chiede meno animazioni</translation>
     </message>
 </context>
 </TS>

@@ -532,10 +532,6 @@ et flux audio</source>
         <translation>今すぐ更新</translation>
     </message>
     <message>
-        <source>Animations de l’accueil</source>
-        <translation>ホームのアニメーション</translation>
-    </message>
-    <message>
         <source>Focus TV renforcé</source>
         <translation>TVフォーカス強化</translation>
     </message>
@@ -820,6 +816,14 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
     <message>
         <source>Films</source>
         <translation>映画</translation>
+    </message>
+    <message>
+        <source>Animations</source>
+        <translation>アニメーション</translation>
+    </message>
+    <message>
+        <source>Coupées aussi quand le système demande moins d’animations</source>
+        <translation>システムがアニメーションの削減を求めるときもオフ</translation>
     </message>
 </context>
 </TS>

@@ -532,10 +532,6 @@ et flux audio</source>
         <translation>지금 새로고침</translation>
     </message>
     <message>
-        <source>Animations de l’accueil</source>
-        <translation>홈 애니메이션</translation>
-    </message>
-    <message>
         <source>Focus TV renforcé</source>
         <translation>TV 포커스 강화</translation>
     </message>
@@ -820,6 +816,14 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
     <message>
         <source>Films</source>
         <translation>영화</translation>
+    </message>
+    <message>
+        <source>Animations</source>
+        <translation>애니메이션</translation>
+    </message>
+    <message>
+        <source>Coupées aussi quand le système demande moins d’animations</source>
+        <translation>시스템이 애니메이션 줄이기를 요청할 때도 꺼짐</translation>
     </message>
 </context>
 </TS>

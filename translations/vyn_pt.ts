@@ -532,10 +532,6 @@ e fluxos de áudio</translation>
         <translation>Atualizar agora</translation>
     </message>
     <message>
-        <source>Animations de l’accueil</source>
-        <translation>Animações do início</translation>
-    </message>
-    <message>
         <source>Focus TV renforcé</source>
         <translation>Foco TV reforçado</translation>
     </message>
@@ -820,6 +816,14 @@ Os servidores de listas, imagens e multimédia que configurar recebem os pedidos
     <message>
         <source>Films</source>
         <translation>Filmes</translation>
+    </message>
+    <message>
+        <source>Animations</source>
+        <translation>Animações</translation>
+    </message>
+    <message>
+        <source>Coupées aussi quand le système demande moins d’animations</source>
+        <translation>Desativadas também quando o sistema pede menos animações</translation>
     </message>
 </context>
 </TS>

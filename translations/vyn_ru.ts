@@ -532,10 +532,6 @@ et flux audio</source>
         <translation>Обновить сейчас</translation>
     </message>
     <message>
-        <source>Animations de l’accueil</source>
-        <translation>Анимация главного экрана</translation>
-    </message>
-    <message>
         <source>Focus TV renforcé</source>
         <translation>Усиленный фокус ТВ</translation>
     </message>
@@ -820,6 +816,14 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
     <message>
         <source>Films</source>
         <translation>Фильмы</translation>
+    </message>
+    <message>
+        <source>Animations</source>
+        <translation>Анимации</translation>
+    </message>
+    <message>
+        <source>Coupées aussi quand le système demande moins d’animations</source>
+        <translation>Отключаются и тогда, когда система просит меньше анимаций</translation>
     </message>
 </context>
 </TS>

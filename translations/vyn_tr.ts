@@ -532,10 +532,6 @@ ses akışlarını dinleyin</translation>
         <translation>Şimdi güncelle</translation>
     </message>
     <message>
-        <source>Animations de l’accueil</source>
-        <translation>Ana ekran animasyonları</translation>
-    </message>
-    <message>
         <source>Focus TV renforcé</source>
         <translation>Güçlendirilmiş TV odağı</translation>
     </message>
@@ -820,6 +816,14 @@ Yapılandırdığınız oynatma listesi, görsel ve medya sunucuları yalnızca 
     <message>
         <source>Films</source>
         <translation>Filmler</translation>
+    </message>
+    <message>
+        <source>Animations</source>
+        <translation>Animasyonlar</translation>
+    </message>
+    <message>
+        <source>Coupées aussi quand le système demande moins d’animations</source>
+        <translation>Sistem daha az animasyon istediğinde de kapanır</translation>
     </message>
 </context>
 </TS>

@@ -532,10 +532,6 @@ et flux audio</source>
         <translation>立即刷新</translation>
     </message>
     <message>
-        <source>Animations de l’accueil</source>
-        <translation>主页动画</translation>
-    </message>
-    <message>
         <source>Focus TV renforcé</source>
         <translation>增强电视焦点</translation>
     </message>
@@ -820,6 +816,14 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
     <message>
         <source>Films</source>
         <translation>电影</translation>
+    </message>
+    <message>
+        <source>Animations</source>
+        <translation>动画</translation>
+    </message>
+    <message>
+        <source>Coupées aussi quand le système demande moins d’animations</source>
+        <translation>系统要求减少动画时也会关闭</translation>
     </message>
 </context>
 </TS>

@@ -14,6 +14,10 @@ Popup {
 
     function finish(value) { root.result = value; root.close() }
 
+    // Popups are drawn on the window's overlay, outside the scaled pages: the dialog takes their scale
+    // from its parent (the window's content); the popup places the scaled frame from its top left.
+    scale: parent ? parent.scale : 1
+    transformOrigin: Item.TopLeft
     modal: true
     focus: true
     dim: true

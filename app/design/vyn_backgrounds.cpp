@@ -249,13 +249,15 @@ void VynCinemaBeams::itemChange(ItemChange change, const ItemChangeData &data)
 
 namespace {
 // One beam, in its own frame (origin at its source, before the rotation): rows at the top, where the
-// gradient reaches 0.035 and at the far end; per row the two outer edges, where a 1.5-pixel fringe
-// fades to nothing so that the edges look smooth without multisampling.
+// gradient reaches 0.035 and at the far end; per row the two outer edges, where a fringe fades to
+// nothing so that the edges look smooth without multisampling: 1.5 pixels at the source, widening
+// down the beam like the light itself, so the few steps a second it moves by read as a drift.
 constexpr int kRows = 3;
 constexpr int kColumns = 4;
 constexpr int kBeamVertices = kRows * kColumns;
 constexpr int kBeamIndices = (kRows - 1) * (kColumns - 1) * 6;
 constexpr double kFringe = 1.5;
+constexpr double kFringeGrowth = 0.03; // pixels of fringe per pixel of length
 
 QSGGeometry::ColoredPoint2D premultiplied(double x, double y, QRgb rgb, double opacity)
 {
@@ -314,7 +316,8 @@ QSGNode *VynCinemaBeams::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
         for (int r = 0; r < kRows; ++r) {
             const double y = rowAt[r] * length;
             const double half = 3 + (0.48 * W - 3) * rowAt[r];
-            const double xs[kColumns] = {-half - kFringe, -half, half, half + kFringe};
+            const double fringe = kFringe + kFringeGrowth * y;
+            const double xs[kColumns] = {-half - fringe, -half, half, half + fringe};
             for (int k = 0; k < kColumns; ++k) {
                 const bool fringe = k == 0 || k == kColumns - 1;
                 *out++ = premultiplied(x0 + xs[k] * c - y * s, xs[k] * s + y * c, accent,

@@ -51,9 +51,11 @@ class VynCinemaBeams : public QQuickItem
 public:
     static constexpr int kPeriodMs = 120 * 1000;
     // How often the motion is looked at, and how far (in pixels, at mid-height) a beam must have moved
-    // before it is drawn again: soft light moving a few pixels a second needs a few frames a second.
+    // before it is drawn again. Every frame redraws the whole window, which software rendering pays
+    // for (about 30 ms of a core at 1280 x 720): soft light drifting at most 40 pixels a second is
+    // drawn about twice a second, which keeps the home at rest under a tenth of a core.
     static constexpr int kTickMs = 50;
-    static constexpr double kStepPx = 3.5;
+    static constexpr double kStepPx = 12;
 
     explicit VynCinemaBeams(QQuickItem *parent = nullptr);
 

@@ -6,11 +6,13 @@
 #include "vyn_focus_navigator.h"
 #include "vyn_keys.h"
 #include "vyn_list_behaviour.h"
+#include "vyn_motion.h"
+#include "vyn_window_frame.h"
 
 #include <QQmlEngine>
 
 void vynRegisterDesignQmlTypes()
 {
     qmlRegisterTypesAndRevisions<VynColors, VynFocusNavigator, VynKeys, VynListBehaviour, VynPremiumBackground,
-                                 VynCinemaBeams, VynDialogs, VynDialogAnswer>("Vyn", 1);
+                                 VynCinemaBeams, VynDialogs, VynDialogAnswer, VynWindow, VynMotion>("Vyn", 1);
 }

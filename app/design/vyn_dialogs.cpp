@@ -4,6 +4,7 @@
 #include "vyn_focus_navigator.h"
 #include "vyn_library.h"
 #include "vyn_translations.h"
+#include "vyn_window_frame.h"
 
 #include <QCoroSignal>
 #include <QCoroTimer>
@@ -42,7 +43,8 @@ QObject *create(QQuickItem *context, const QString &file, QVariantMap properties
                  qPrintable(component.errorString()));
         return nullptr;
     }
-    properties.insert(QStringLiteral("parent"), QVariant::fromValue(context->window()->contentItem()));
+    // In the window's scaled content: a dialog is drawn at the size of the pages around it.
+    properties.insert(QStringLiteral("parent"), QVariant::fromValue(VynWindowFrame::contentOf(context->window())));
     QObject *object = component.createWithInitialProperties(properties, shared ? engine->rootContext() : qmlContext(context));
     if (!object) {
         qWarning("dialog %s (status %d): %s", qPrintable(file), int(component.status()),

@@ -236,7 +236,10 @@ QSGNode *VynVideoItem::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
 
     if (m_subtitleDirty) {
         m_subtitleDirty = false;
-        const qreal dpr = win->effectiveDevicePixelRatio();
+        // Drawn at the pixels it covers: the window's ratio times the interface's scale above the view.
+        const qreal sceneScale = width() > 0 ? mapRectToScene(QRectF(0, 0, width(), 1)).width() / width() : 1.0;
+        m_subtitleScale = win->effectiveDevicePixelRatio() * (sceneScale > 0 ? sceneScale : 1.0);
+        const qreal dpr = m_subtitleScale;
         const QImage line = renderSubtitle(m_subtitleText, width() - subtitlePadLeft - subtitlePadRight, dpr);
         if (line.isNull()) {
             if (m_subtitleNode) {
@@ -257,7 +260,7 @@ QSGNode *VynVideoItem::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
         }
     }
     if (m_subtitleNode) {
-        const QSizeF size = QSizeF(m_subtitleNode->texture()->textureSize()) / win->effectiveDevicePixelRatio();
+        const QSizeF size = QSizeF(m_subtitleNode->texture()->textureSize()) / m_subtitleScale;
         m_subtitleNode->setRect(m_subtitlesVisible ? QRectF(subtitlePadLeft, height() - subtitlePadBottom - size.height(),
                                                             size.width(), size.height())
                                                    : QRectF());

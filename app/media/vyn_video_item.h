@@ -75,5 +75,6 @@ private:
     QString m_subtitleText;
     bool m_frameDirty = false;
     bool m_subtitleDirty = false;
+    qreal m_subtitleScale = 1.0; // device pixels per unit of the subtitle texture shown
     bool m_hasFrame = false;
 };

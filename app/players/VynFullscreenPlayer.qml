@@ -196,8 +196,8 @@ FocusScope {
         }
     }
 
-    // Tap toggles the controls; moving the mouse shows them. Buttons take their own clicks; a click
-    // where a hidden button is shows the controls and clicks the button too.
+    // Tap toggles the controls; moving the mouse shows them; a double click toggles full screen. Buttons
+    // take their own clicks; a click where a hidden button is shows the controls and clicks the button too.
     MouseArea {
         id: pointer
         anchors.fill: parent
@@ -210,6 +210,7 @@ FocusScope {
             if (hidden)
                 VynFocus.clickThrough(controls, pointer.mapToItem(null, mouse.x, mouse.y))
         }
+        onDoubleClicked: VynWindow.toggleFullScreen(pointer)
         onPositionChanged: (mouse) => {
             if (mouse.x === lastX && mouse.y === lastY)
                 return // hover refreshes without a move

@@ -35,6 +35,10 @@ Popup {
     readonly property int count: root.offset + (root.titles ? root.titles.length : 0)
     readonly property real fixedHeight: header.height + divider.height + footer.height + 3 * column.spacing + 2 * root.padding
 
+    // Popups are drawn on the window's overlay, outside the scaled pages: the dialog takes their scale
+    // from its parent (the window's content); the popup places the scaled frame from its top left.
+    scale: parent ? parent.scale : 1
+    transformOrigin: Item.TopLeft
     modal: true
     focus: true
     dim: true

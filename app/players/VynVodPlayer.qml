@@ -141,8 +141,9 @@ FocusScope {
         wrapMode: Text.WordWrap
     }
 
-    // A tap or a move shows the controls; a right click leaves. Buttons take their own clicks; a click
-    // where a hidden control is shows the controls and clicks the control too.
+    // A tap or a move shows the controls; a double click toggles full screen; a right click leaves.
+    // Buttons take their own clicks; a click where a hidden control is shows the controls and clicks the
+    // control too.
     MouseArea {
         id: pointer
         anchors.fill: parent
@@ -159,6 +160,10 @@ FocusScope {
             player.showControls()
             if (hidden)
                 VynFocus.clickThrough(controls, pointer.mapToItem(null, mouse.x, mouse.y))
+        }
+        onDoubleClicked: (mouse) => {
+            if (mouse.button === Qt.LeftButton)
+                VynWindow.toggleFullScreen(video)
         }
         onPositionChanged: (mouse) => {
             if (mouse.x === lastX && mouse.y === lastY)

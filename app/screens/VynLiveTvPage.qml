@@ -299,6 +299,15 @@ VynSectionBackScope {
                         visible: live.previewShown
                         controller: live.previewShown ? live.previewController : null
                         fit: VynVideoView.Contain
+                        // A double click on the picture toggles full screen; the buttons over it keep theirs.
+                        MouseArea {
+                            anchors.fill: parent
+                            onDoubleClicked: (mouse) => {
+                                const p = mapToItem(picture, mouse.x, mouse.y)
+                                if (picture.childAt(p.x, p.y) === video)
+                                    VynWindow.toggleFullScreen(video)
+                            }
+                        }
                     }
                     VynIcon {
                         visible: !live.previewShown

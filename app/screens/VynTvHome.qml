@@ -127,10 +127,18 @@ FocusScope {
                 }
             }
             Item { width: 1; height: 22 }
-            Row {
+            // One centred line where it fits; in a narrow window the buttons wrap onto a second line.
+            Flow {
                 id: actions
                 anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(parent.width, lineWidth)
                 spacing: 10
+                readonly property real lineWidth: {
+                    let w = -spacing
+                    for (let i = 0; i < children.length; ++i)
+                        w += children[i].width + spacing
+                    return Math.ceil(w)
+                }
                 // Up from the actions goes back to the selected card.
                 Keys.onUpPressed: root.focusSelectedCard()
 

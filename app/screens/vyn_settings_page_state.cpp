@@ -197,8 +197,9 @@ QList<VynSettingsLine> VynSettingsPageState::linesOf(int section) const
         break;
     }
     case 1:
-        lines << toggle(u"home-animations"_qs,
-                        say(QT_TRANSLATE_NOOP("Vyn", "Animations de l’accueil"), "Home animations"), {},
+        lines << toggle(u"home-animations"_qs, say(QT_TRANSLATE_NOOP("Vyn", "Animations"), "Animations"),
+                        say(QT_TRANSLATE_NOOP("Vyn", "Coupées aussi quand le système demande moins d’animations"),
+                            "Also off when the system asks for fewer animations"),
                         m_library->homeAnimations(), free)
               << toggle(u"high-focus"_qs, say(QT_TRANSLATE_NOOP("Vyn", "Focus TV renforcé"), "Stronger TV focus"), {},
                         m_library->highFocus(), free);

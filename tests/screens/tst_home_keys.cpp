@@ -1,7 +1,11 @@
 // The home, the section frame and the dialogs in the real module, driven with key events in a window.
 #include "../support/vyn_test_window.h"
 #include "vyn_library.h"
+#include "vyn_motion.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
@@ -29,6 +33,39 @@ int countItems(QQuickItem *root, const QString &prefix)
     return n;
 }
 } // namespace
+
+// The desktop portal's settings as a desktop publishes them, on the test's private session bus.
+class StandInPortalSettings : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
+public:
+    bool animations = true;
+    static constexpr auto kPath = "/org/freedesktop/portal/desktop";
+    // A connection of its own, as the desktop's portal is another program on the bus.
+    static QDBusConnection bus()
+    {
+        return QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("stand-in-portal"));
+    }
+    // The portal's change signal, as the desktop sends it when the user flips the setting.
+    void change(bool on)
+    {
+        animations = on;
+        QDBusMessage signal =
+            QDBusMessage::createSignal(QString::fromLatin1(kPath), QStringLiteral("org.freedesktop.portal.Settings"),
+                                       QStringLiteral("SettingChanged"));
+        signal << QStringLiteral("org.gnome.desktop.interface") << QStringLiteral("enable-animations")
+               << QVariant::fromValue(QDBusVariant(on));
+        bus().send(signal);
+    }
+public slots:
+    QDBusVariant Read(const QString &group, const QString &key)
+    {
+        if (group == QLatin1String("org.gnome.desktop.interface") && key == QLatin1String("enable-animations"))
+            return QDBusVariant(QVariant::fromValue(QDBusVariant(animations)));
+        return QDBusVariant(QString());
+    }
+};
 
 class TstHomeKeys : public QObject
 {
@@ -315,6 +352,33 @@ private slots:
         QTRY_VERIFY(!beams->property("running").toBool());
         evaluate(stack(), QStringLiteral("VynLibrary.set('vyn_home_animations', true)"));
         QTRY_VERIFY(beams->property("running").toBool());
+    }
+
+    // The desktop asks for fewer animations (here GNOME's setting through the portal): the beams
+    // stand still until it allows them again, whatever the player's own setting says.
+    void beamsStopWhenTheDesktopAsksForFewerAnimations()
+    {
+        backToCleanHome();
+        QQuickItem *beams = item(QStringLiteral("cinema-beams"));
+        QVERIFY(beams);
+        QTRY_VERIFY(beams->property("running").toBool());
+        QDBusConnection bus = StandInPortalSettings::bus();
+        QVERIFY2(bus.isConnected(), "the tests run on a private session bus");
+        StandInPortalSettings portal;
+        QVERIFY(bus.registerObject(QString::fromLatin1(StandInPortalSettings::kPath), &portal,
+                                   QDBusConnection::ExportAllSlots));
+        QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
+        portal.change(false);
+        QTRY_VERIFY(!beams->property("running").toBool());
+        QVERIFY(evaluate(stack(), QStringLiteral("VynMotion.reduced")).toBool());
+        portal.change(true);
+        QTRY_VERIFY(beams->property("running").toBool());
+        // Read at start: a player started while the desktop asks for fewer animations knows it at once.
+        portal.animations = false;
+        VynMotion started;
+        QTRY_VERIFY(started.reduced());
+        bus.unregisterService(QStringLiteral("org.freedesktop.portal.Desktop"));
+        bus.unregisterObject(QString::fromLatin1(StandInPortalSettings::kPath));
     }
 
     void languagePickerRetranslatesTheHome()
