@@ -1,6 +1,7 @@
 #include "vyn_engine_player.h"
 #include "vyn_media_engine.h"
 #include "vyn_media_log.h"
+#include "vyn_memory.h"
 
 #include <QUrl>
 #include <algorithm>
@@ -230,6 +231,7 @@ void readTrackList(const mpv_node *list, VynEngineState &state)
 
 VynEnginePlayer::VynEnginePlayer(QObject *parent) : QObject(parent)
 {
+    vynLimitHeapRetention(); // before the instance's threads make heaps of their own
     mpv_handle *h = mpv_create();
     if (!h) {
         qCWarning(vynMediaLog) << "mpv_create failed (is LC_NUMERIC \"C\"?)";
