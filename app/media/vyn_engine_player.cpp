@@ -75,12 +75,15 @@ const char *const initialOptions[][2] = {
     {"audio-display", "no"},
     {"network-timeout", "5"},
     {"cache", "yes"},
+    // Playback starts once a second is buffered (mpv's cache-pause-wait), as it resumes after running
+    // dry. Started at once, a stream sent at its own pace (a live channel) plays its first burst
+    // out, runs dry a second or two later and freezes for the second the cache takes to refill.
+    {"cache-pause-initial", "yes"},
     {"cache-on-disk", "yes"},
     {"demuxer-max-bytes", "67108864"},
     {"demuxer-max-back-bytes", "67108864"},
-    {"demuxer-lavf-o",
-     "seg_max_retry=5,strict=experimental,allowed_extensions=ALL,"
-     "protocol_whitelist=[http,https,tcp,tls,crypto]"}, // a remote playlist may not reach local files
+    {"demuxer-lavf-o", "seg_max_retry=5,strict=experimental,allowed_extensions=ALL,"
+                       "protocol_whitelist=[http,https,tcp,tls,crypto]"}, // a remote playlist may not reach local files
     {"tls-verify", "yes"},
     {"hr-seek", "yes"},
     {"hr-seek-framedrop", "no"},
