@@ -110,6 +110,8 @@ void BM_CatalogPagesResident(benchmark::State &state)
             state.SkipWithError("Back did not return to the home");
             return;
         }
+        waitUntil([] { return false; }, 2000);
+        const double homeAfterLive = residentMb(), homeAfterLiveHeap = heapInUseMb();
         tap(window, Qt::Key_Right);
         if (!waitUntil([&] { return focusedName(window) == QLatin1String("FILMS"); }, 5000)
             || !openPage(window, QStringLiteral("films-page"), QStringLiteral("films-category-"),
@@ -146,6 +148,8 @@ void BM_CatalogPagesResident(benchmark::State &state)
 
         state.counters["home_mb"] = home;
         state.counters["live_open_mb"] = live;
+        state.counters["home_after_live_mb"] = homeAfterLive;
+        state.counters["heap_home_after_live_mb"] = homeAfterLiveHeap;
         state.counters["films_open_mb"] = films;
         state.counters["added_mb"] = std::max(live, films) - home;
         state.counters["home_again_mb"] = homeAgain;
