@@ -40,6 +40,7 @@
 #include <csignal>
 #include <malloc.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -328,6 +329,7 @@ pid_t startFeed(int argc, char **argv)
     const pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);
+        prctl(PR_SET_PDEATHSIG, SIGTERM); // the feed ends with the bench, however the bench ends
         runFeed(argc, argv, fds[1]);
     }
     close(fds[1]);
