@@ -5,6 +5,7 @@
 
 #include <QUrl>
 #include <algorithm>
+#include <utility>
 #include <QVariant>
 #include <mpv/client.h>
 
@@ -264,6 +265,7 @@ VynEnginePlayer::~VynEnginePlayer()
         mpv_set_wakeup_callback(m_mpv.get(), nullptr, nullptr);
     // Steps still waiting here would resume into a deleted player: they are dropped (dispose() resumes them).
     m_waiting.clear();
+    m_startWaiters.clear();
 }
 
 void VynEnginePlayer::scheduleDrain()
@@ -281,6 +283,7 @@ struct VynEnginePlayer::DrainBatch
     bool noAudioOutput = false;
     QList<QPair<int, int>> ends; // mpv's end-file reason and error code
     QList<QPair<quint64, int>> finished; // tokens of commands mpv answered, with mpv's error (< 0) or 0
+    bool started = false;                // the file's playback started, or the file ended
 };
 
 void VynEnginePlayer::drain()
@@ -297,6 +300,20 @@ void VynEnginePlayer::drain()
         reportEnds(batch.ends);
     if (guard)
         finishCommands(batch.finished);
+    if (guard && batch.started)
+        releaseStartWaiters();
+}
+
+void VynEnginePlayer::releaseStartWaiters()
+{
+    m_opening = false;
+    const auto waiters = std::exchange(m_startWaiters, {});
+    QPointer guard(this);
+    for (auto handle : waiters) {
+        if (!guard)
+            return;
+        handle.resume();
+    }
 }
 
 void VynEnginePlayer::readEvents(DrainBatch &batch)
@@ -320,9 +337,13 @@ void VynEnginePlayer::readEvents(DrainBatch &batch)
         case MPV_EVENT_FILE_LOADED:
             readDeclaredLength(batch.changed);
             break;
+        case MPV_EVENT_PLAYBACK_RESTART:
+            batch.started = true;
+            break;
         case MPV_EVENT_END_FILE: {
             const auto *end = static_cast<mpv_event_end_file *>(event->data);
             batch.ends.append({int(end->reason), end->error});
+            batch.started = true; // nothing more to wait for
             break;
         }
         default:
@@ -644,6 +665,7 @@ QCoro::Task<> VynEnginePlayer::open(const QString &uri, const QMap<QString, QStr
         co_await setMpvProperty("http-header-fields", fields.join(u','));
     }
     const QStringList load{QString::fromUtf8("loadfile"), uri};
+    m_opening = true;
     co_await command(load);
     co_await setMpvProperty("pause", QString::fromUtf8("no"));
 }
@@ -672,8 +694,20 @@ QCoro::Task<> VynEnginePlayer::setLoopNone()
     co_await setMpvProperty("loop-playlist", QString::fromUtf8("no"));
 }
 
-QCoro::Task<> VynEnginePlayer::setAudioTrack(const QString &trackId) { co_await setMpvProperty("aid", trackId); }
-QCoro::Task<> VynEnginePlayer::setSubtitleTrack(const QString &trackId) { co_await setMpvProperty("sid", trackId); }
+// mpv (0.35) can stall for good when a track changes between the file's opening and the start of its
+// playback: nothing more is demuxed and the position stays at 0. A choice made then (a film's preferred
+// languages, right after it opened) is applied once playback has started.
+QCoro::Task<> VynEnginePlayer::setAudioTrack(const QString &trackId)
+{
+    co_await StartAwaiter{this};
+    co_await setMpvProperty("aid", trackId);
+}
+
+QCoro::Task<> VynEnginePlayer::setSubtitleTrack(const QString &trackId)
+{
+    co_await StartAwaiter{this};
+    co_await setMpvProperty("sid", trackId);
+}
 QCoro::Task<> VynEnginePlayer::attachVideo() { co_await setMpvProperty("vid", QString::fromUtf8("auto")); }
 
 QCoro::Task<> VynEnginePlayer::dispose()
@@ -689,6 +723,7 @@ QCoro::Task<> VynEnginePlayer::dispose()
     }
     failPending();
     m_replyErrors.clear();
+    releaseStartWaiters();
     co_return;
 }
 
