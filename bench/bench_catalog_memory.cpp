@@ -1,7 +1,9 @@
 // vyn-bench-libs: Qt6::Quick Qt6::Qml vyn_library
 // Resident memory of the player in the real module and a real window: at the home, then after the
 // live TV page opened on 50,000 channels and the films page on 150,000 films (each scrolled for a
-// few seconds, so the rows a user sees are made), and back at the home.
+// few seconds, so the rows a user sees are made), back at the home, and the films page once more and
+// back (second_visit_kept_mb: what a visit keeps once the catalogs' tables are in memory); beside the
+// figures, what the heaps hand out at that moment (heap_*_mb).
 //
 // It needs a session bus and an unlocked keyring in a throw-away home for the source's password:
 //     scripts/bench-window.sh build/bench/bench_catalog_memory
@@ -29,6 +31,14 @@ QQuickWindow *g_window = nullptr;
 double residentMb()
 {
     return residentBytes() / (1024.0 * 1024.0);
+}
+
+// What the C library's heaps hand out now (every heap, and blocks mapped on their own): resident
+// memory far above it is freed memory the heaps keep, not memory the player holds.
+double heapInUseMb()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
 }
 
 // Lets the page settle, then holds `key` for kScrollMs at a remote's repeat rate.
@@ -84,6 +94,7 @@ void BM_CatalogPagesResident(benchmark::State &state)
         }
         waitUntil([] { return false; }, 2000);
         const double home = residentMb();
+        const double homeHeap = heapInUseMb();
 
         if (!openPage(window, QStringLiteral("live-tv-page"), QStringLiteral("tv-category-"),
                       QStringLiteral("liveState.visibleCount > 0"))) {
@@ -93,11 +104,14 @@ void BM_CatalogPagesResident(benchmark::State &state)
         tap(window, Qt::Key_Right);
         scroll(window, Qt::Key_Down);
         const double live = residentMb();
+        const double liveHeap = heapInUseMb();
 
         if (!backHome(window)) {
             state.SkipWithError("Back did not return to the home");
             return;
         }
+        waitUntil([] { return false; }, 2000);
+        const double homeAfterLive = residentMb(), homeAfterLiveHeap = heapInUseMb();
         tap(window, Qt::Key_Right);
         if (!waitUntil([&] { return focusedName(window) == QLatin1String("FILMS"); }, 5000)
             || !openPage(window, QStringLiteral("films-page"), QStringLiteral("films-category-"),
@@ -109,14 +123,44 @@ void BM_CatalogPagesResident(benchmark::State &state)
         scroll(window, Qt::Key_Right);
         scroll(window, Qt::Key_Down);
         const double films = residentMb();
+        const double filmsHeap = heapInUseMb();
+        backHome(window);
+        waitUntil([] { return false; }, 2000);
+        const double homeAgain = residentMb(), homeAgainHeap = heapInUseMb();
+
+        // The films page a second time: what the first visit left is the catalogs' process-wide
+        // tables (the film list and the live channels stay in memory for the session); what a visit
+        // itself holds must go when the page is left.
+        if (focusedName(window) != QLatin1String("FILMS"))
+            tap(window, Qt::Key_Right);
+        if (!waitUntil([&] { return focusedName(window) == QLatin1String("FILMS"); }, 5000)
+            || !openPage(window, QStringLiteral("films-page"), QStringLiteral("films-category-"),
+                        QStringLiteral("filmsState.visibleCount > 0"))) {
+            state.SkipWithError("the films page did not open a second time");
+            return;
+        }
+        tap(window, Qt::Key_Right);
+        scroll(window, Qt::Key_Right);
+        scroll(window, Qt::Key_Down);
+        const double filmsAgain = residentMb();
         backHome(window);
         waitUntil([] { return false; }, 2000);
 
         state.counters["home_mb"] = home;
         state.counters["live_open_mb"] = live;
+        state.counters["home_after_live_mb"] = homeAfterLive;
+        state.counters["heap_home_after_live_mb"] = homeAfterLiveHeap;
         state.counters["films_open_mb"] = films;
         state.counters["added_mb"] = std::max(live, films) - home;
-        state.counters["home_again_mb"] = residentMb();
+        state.counters["home_again_mb"] = homeAgain;
+        state.counters["films_again_open_mb"] = filmsAgain;
+        state.counters["home_after_second_mb"] = residentMb();
+        state.counters["second_visit_kept_mb"] = residentMb() - homeAgain;
+        state.counters["heap_home_mb"] = homeHeap;
+        state.counters["heap_live_open_mb"] = liveHeap;
+        state.counters["heap_films_open_mb"] = filmsHeap;
+        state.counters["heap_home_again_mb"] = homeAgainHeap;
+        state.counters["heap_home_after_second_mb"] = heapInUseMb();
         state.counters["peak_mb"] = residentPeakBytes() / (1024.0 * 1024.0);
     }
 }

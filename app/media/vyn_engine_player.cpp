@@ -1,9 +1,11 @@
 #include "vyn_engine_player.h"
 #include "vyn_media_engine.h"
 #include "vyn_media_log.h"
+#include "vyn_memory.h"
 
 #include <QUrl>
 #include <algorithm>
+#include <utility>
 #include <QVariant>
 #include <mpv/client.h>
 
@@ -74,12 +76,15 @@ const char *const initialOptions[][2] = {
     {"audio-display", "no"},
     {"network-timeout", "5"},
     {"cache", "yes"},
+    // Playback starts once a second is buffered (mpv's cache-pause-wait), as it resumes after running
+    // dry. Started at once, a stream sent at its own pace (a live channel) plays its first burst
+    // out, runs dry a second or two later and freezes for the second the cache takes to refill.
+    {"cache-pause-initial", "yes"},
     {"cache-on-disk", "yes"},
     {"demuxer-max-bytes", "67108864"},
     {"demuxer-max-back-bytes", "67108864"},
-    {"demuxer-lavf-o",
-     "seg_max_retry=5,strict=experimental,allowed_extensions=ALL,"
-     "protocol_whitelist=[http,https,tcp,tls,crypto]"}, // a remote playlist may not reach local files
+    {"demuxer-lavf-o", "seg_max_retry=5,strict=experimental,allowed_extensions=ALL,"
+                       "protocol_whitelist=[http,https,tcp,tls,crypto]"}, // a remote playlist may not reach local files
     {"tls-verify", "yes"},
     {"hr-seek", "yes"},
     {"hr-seek-framedrop", "no"},
@@ -230,6 +235,7 @@ void readTrackList(const mpv_node *list, VynEngineState &state)
 
 VynEnginePlayer::VynEnginePlayer(QObject *parent) : QObject(parent)
 {
+    vynLimitHeapRetention(); // before the instance's threads make heaps of their own
     mpv_handle *h = mpv_create();
     if (!h) {
         qCWarning(vynMediaLog) << "mpv_create failed (is LC_NUMERIC \"C\"?)";
@@ -259,6 +265,7 @@ VynEnginePlayer::~VynEnginePlayer()
         mpv_set_wakeup_callback(m_mpv.get(), nullptr, nullptr);
     // Steps still waiting here would resume into a deleted player: they are dropped (dispose() resumes them).
     m_waiting.clear();
+    m_startWaiters.clear();
 }
 
 void VynEnginePlayer::scheduleDrain()
@@ -276,6 +283,7 @@ struct VynEnginePlayer::DrainBatch
     bool noAudioOutput = false;
     QList<QPair<int, int>> ends; // mpv's end-file reason and error code
     QList<QPair<quint64, int>> finished; // tokens of commands mpv answered, with mpv's error (< 0) or 0
+    bool started = false;                // the file's playback started, or the file ended
 };
 
 void VynEnginePlayer::drain()
@@ -292,6 +300,20 @@ void VynEnginePlayer::drain()
         reportEnds(batch.ends);
     if (guard)
         finishCommands(batch.finished);
+    if (guard && batch.started)
+        releaseStartWaiters();
+}
+
+void VynEnginePlayer::releaseStartWaiters()
+{
+    m_opening = false;
+    const auto waiters = std::exchange(m_startWaiters, {});
+    QPointer guard(this);
+    for (auto handle : waiters) {
+        if (!guard)
+            return;
+        handle.resume();
+    }
 }
 
 void VynEnginePlayer::readEvents(DrainBatch &batch)
@@ -315,9 +337,13 @@ void VynEnginePlayer::readEvents(DrainBatch &batch)
         case MPV_EVENT_FILE_LOADED:
             readDeclaredLength(batch.changed);
             break;
+        case MPV_EVENT_PLAYBACK_RESTART:
+            batch.started = true;
+            break;
         case MPV_EVENT_END_FILE: {
             const auto *end = static_cast<mpv_event_end_file *>(event->data);
             batch.ends.append({int(end->reason), end->error});
+            batch.started = true; // nothing more to wait for
             break;
         }
         default:
@@ -639,6 +665,7 @@ QCoro::Task<> VynEnginePlayer::open(const QString &uri, const QMap<QString, QStr
         co_await setMpvProperty("http-header-fields", fields.join(u','));
     }
     const QStringList load{QString::fromUtf8("loadfile"), uri};
+    m_opening = true;
     co_await command(load);
     co_await setMpvProperty("pause", QString::fromUtf8("no"));
 }
@@ -667,8 +694,20 @@ QCoro::Task<> VynEnginePlayer::setLoopNone()
     co_await setMpvProperty("loop-playlist", QString::fromUtf8("no"));
 }
 
-QCoro::Task<> VynEnginePlayer::setAudioTrack(const QString &trackId) { co_await setMpvProperty("aid", trackId); }
-QCoro::Task<> VynEnginePlayer::setSubtitleTrack(const QString &trackId) { co_await setMpvProperty("sid", trackId); }
+// mpv (0.35) can stall for good when a track changes between the file's opening and the start of its
+// playback: nothing more is demuxed and the position stays at 0. A choice made then (a film's preferred
+// languages, right after it opened) is applied once playback has started.
+QCoro::Task<> VynEnginePlayer::setAudioTrack(const QString &trackId)
+{
+    co_await StartAwaiter{this};
+    co_await setMpvProperty("aid", trackId);
+}
+
+QCoro::Task<> VynEnginePlayer::setSubtitleTrack(const QString &trackId)
+{
+    co_await StartAwaiter{this};
+    co_await setMpvProperty("sid", trackId);
+}
 QCoro::Task<> VynEnginePlayer::attachVideo() { co_await setMpvProperty("vid", QString::fromUtf8("auto")); }
 
 QCoro::Task<> VynEnginePlayer::dispose()
@@ -684,6 +723,7 @@ QCoro::Task<> VynEnginePlayer::dispose()
     }
     failPending();
     m_replyErrors.clear();
+    releaseStartWaiters();
     co_return;
 }
 

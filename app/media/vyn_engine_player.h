@@ -151,6 +151,16 @@ private:
     void readDeclaredLength(quint32 &changed);
     bool cachedAt(qint64 positionMs) const;
     void finish(quint64 token, int error = 0);
+    // Resumes whoever waits for the file's playback to start (it started, ended, or the player went).
+    void releaseStartWaiters();
+    // Suspends until the opened file's playback has started; at once when it has or nothing is open.
+    struct StartAwaiter
+    {
+        VynEnginePlayer *player;
+        bool await_ready() const { return !player->m_opening || player->m_disposed; }
+        void await_suspend(std::coroutine_handle<> handle) { player->m_startWaiters.append(handle); }
+        void await_resume() const {}
+    };
     struct TokenAwaiter
     {
         VynEnginePlayer *player;
@@ -173,4 +183,6 @@ private:
     QHash<quint64, std::coroutine_handle<>> m_waiting; // commands awaiting mpv's reply, by token
     QSet<quint64> m_pending;
     QHash<quint64, int> m_replyErrors; // mpv's error of an answered command, until its caller reads it
+    bool m_opening = false;            // a file was loaded and its playback has not started (nor ended) yet
+    QList<std::coroutine_handle<>> m_startWaiters;
 };

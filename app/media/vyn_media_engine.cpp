@@ -1,5 +1,6 @@
 #include "vyn_media_engine.h"
 #include "vyn_media_log.h"
+#include "vyn_memory.h"
 
 #include <QCoreApplication>
 #include <QCoroFuture>
@@ -30,6 +31,7 @@ bool onUiThread()
 
 bool VynMediaEngine::ensureInitialized()
 {
+    vynLimitHeapRetention();
     const char *numeric = std::setlocale(LC_NUMERIC, nullptr);
     if (!numeric || std::strcmp(numeric, "C") != 0)
         std::setlocale(LC_NUMERIC, "C"); // mpv_create refuses any other numeric locale
@@ -77,6 +79,8 @@ std::shared_ptr<mpv_handle> VynMediaEngine::share(mpv_handle *handle)
         auto destroy = [h] {
             mpv_terminate_destroy(h);
             --instances;
+            // The instance's buffers and packet cache are free now; without this the heaps hold them.
+            vynReturnFreedMemory();
         };
         // Can block for as long as a network read is stuck: never on the UI thread.
         if (onUiThread())

@@ -46,6 +46,20 @@ Item {
         initialItem: splashPage
     }
 
+    // After a page was left, the memory it held goes back to the system.
+    Connections {
+        target: pages
+        // A pop without a transition changes only the depth.
+        function onDepthChanged() {
+            if (!pages.busy)
+                appState.pageSettled(pages.depth)
+        }
+        function onBusyChanged() {
+            if (!pages.busy)
+                appState.pageSettled(pages.depth)
+        }
+    }
+
     Component {
         id: splashPage
         SplashPage {

@@ -35,6 +35,12 @@ public:
     // What each 900-second tick does.
     void onTimer();
     void onPaused();
+    // The page stack came to rest with `depth` pages: after a page was left, what it held is given
+    // back (see releaseMemory).
+    Q_INVOKABLE void pageSettled(int depth);
+    // Collects the QML engine's garbage, drops the compiled pages nobody uses any more and returns
+    // the freed heap pages to the system (that last step off the UI thread).
+    void releaseMemory();
 
     int refreshRuns() const { return m_refreshRuns; }
     QTimer &timer() { return m_timer; }
@@ -53,6 +59,8 @@ private:
     VynLibrary *m_library;
     std::function<QCoro::Task<>()> m_refresh;
     QTimer m_timer;
+    QTimer m_release; // a moment after a page was left, once it has been destroyed
+    int m_depth = 0;
     int m_refreshRuns = 0; // refreshes started by this root
     VynForeground m_foreground;
 };
