@@ -207,7 +207,8 @@ QSGNode *VynVideoItem::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
         return root;
 
     // Nodes exist only while they have a texture (an image node without one cannot be drawn).
-    const QImage frame = m_output ? m_output->latestFrame() : QImage();
+    quint64 serial = 0;
+    const QImage frame = m_output ? m_output->latestFrame(&serial) : QImage();
     const bool hasFrame = !frame.isNull();
     if (hasFrame != m_hasFrame) {
         m_hasFrame = hasFrame;
@@ -223,6 +224,10 @@ QSGNode *VynVideoItem::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
             m_videoNode->setTexture(win->createTextureFromImage(frame));
         }
         m_frameDirty = false;
+        if (serial != m_shownSerial) {
+            m_shownSerial = serial;
+            ++m_framesShown;
+        }
         QRectF target, source;
         placeFrame(m_fit, m_videoNode->texture()->textureSize(), boundingRect(), &target, &source);
         m_videoNode->setRect(target);

@@ -161,15 +161,26 @@ void VynVideoOutput::publish(const QImage &frame)
     {
         QMutexLocker lock(&m_frameMutex);
         m_latest = frame;
+        m_latestSerial = ++m_frames;
     }
-    ++m_frames;
     emit frameReady();
 }
 
-QImage VynVideoOutput::latestFrame() const
+QImage VynVideoOutput::latestFrame(quint64 *serial) const
 {
     QMutexLocker lock(&m_frameMutex);
+    if (serial)
+        *serial = m_latestSerial;
     return m_latest;
+}
+
+qint64 VynVideoOutput::engineDroppedFrames() const
+{
+    VynEnginePlayer *player = m_player.data();
+    if (!player)
+        return 0;
+    return qint64(player->propertyDouble("frame-drop-count"))
+           + qint64(player->propertyDouble("decoder-frame-drop-count"));
 }
 
 VynEnginePlayer *VynVideoOutput::player() const { return m_player.data(); }

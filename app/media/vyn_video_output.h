@@ -27,9 +27,12 @@ public:
     bool isValid() const { return m_context != nullptr; }
     VynEnginePlayer *player() const;
 
-    // The newest rendered frame (null before the first); safe from any thread.
-    QImage latestFrame() const;
+    // The newest rendered frame (null before the first) and its number (frameCount() when it was
+    // published); safe from any thread.
+    QImage latestFrame(quint64 *serial = nullptr) const;
     quint64 frameCount() const { return m_frames.load(); }
+    // Frames the engine dropped, late at the output or skipped by the decoder (UI thread).
+    qint64 engineDroppedFrames() const;
     QString subtitleText() const { return m_subtitleText; }
 
     // A view that shows the picture registers itself; without one, frames are rendered tiny
@@ -54,6 +57,7 @@ private:
     VynVideoRenderWorker *m_worker = nullptr;
     mutable QMutex m_frameMutex;
     QImage m_latest;
+    quint64 m_latestSerial = 0;
     std::atomic<quint64> m_frames{0};
     std::atomic<int> m_viewers{0};
     std::atomic<int> m_width{0};
