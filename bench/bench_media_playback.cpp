@@ -288,7 +288,9 @@ void report(benchmark::State &state, const Spell &s, int fps)
         return;
     }
     if (s.shown <= 0 || s.seconds <= 0) {
-        state.SkipWithError("no frame was shown: nothing to report");
+        const QByteArray why =
+            QStringLiteral("no frame was shown (%1 rendered): nothing to report").arg(s.rendered).toUtf8();
+        state.SkipWithError(why.constData());
         return;
     }
     state.counters["cpu_pct"] = 100 * s.cpu / s.seconds;

@@ -71,6 +71,8 @@ private:
     void pickOutputFromController();
     void setSubtitleText(const QString &text);
     void updateViewer();
+    // Tells the output the size in device pixels this view shows the picture at.
+    void updateViewerSize();
 
     QSGImageNode *m_videoNode = nullptr;    // scene graph side, touched only in updatePaintNode
     QSGImageNode *m_subtitleNode = nullptr;
