@@ -142,7 +142,9 @@ QSize VynVideoOutput::renderSize(const QSize &video, const QSize &pixels, bool c
 {
     if (video.isEmpty() || pixels.isEmpty())
         return video;
-    return video.scaled(pixels, crops ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
+    const QSize wanted = video.scaled(pixels, crops ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
+    // Enlarging is left to the scene graph's filtering, as smooth and cheaper than more pixels to convert.
+    return wanted.width() > video.width() || wanted.height() > video.height() ? video : wanted;
 }
 
 QSize VynVideoOutput::frameSize() const

@@ -38,15 +38,17 @@ public:
 
     // A view that shows the picture registers itself with the size in device pixels it shows it at
     // and whether it crops it (cover, fill) or fits it whole (contain). Frames are rendered at the
-    // largest size a view needs, in the picture's own shape, so a view draws them one to one: mpv's
-    // scaler makes the size in the same pass that converts the colours, and nothing is scaled twice.
+    // largest size a view needs (at most the picture's own), in the picture's shape, so a view draws a
+    // reduced picture one to one: mpv's scaler makes the size in the same pass that converts the
+    // colours, and nothing is scaled twice.
     // Without a view, frames are rendered tiny (mpv's output waits for each frame to be rendered, so
     // rendering never stops).
     void addViewer(const void *viewer);
     void setViewerSize(const void *viewer, const QSize &pixels, bool crops);
     void removeViewer(const void *viewer);
     // The size a frame of a picture of `video` (its display size) is rendered at for views of
-    // `pixels` (crops: the view fills its whole size); empty `pixels` leave the picture's size.
+    // `pixels` (crops: the view fills its whole size), never larger than the picture itself; empty
+    // `pixels` leave the picture's size.
     static QSize renderSize(const QSize &video, const QSize &pixels, bool crops);
 
 signals:

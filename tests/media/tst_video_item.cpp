@@ -150,7 +150,8 @@ private slots:
     }
 
     // Frames are made at the size views show them at, in the picture's shape: a contained view gets the
-    // fitted size, a cropping one the size that covers it; no view size yet leaves the picture's own.
+    // fitted size, a cropping one the size that covers it, never more than the picture's own; no view
+    // size yet leaves the picture's own.
     void renderSize_data()
     {
         QTest::addColumn<QSize>("video");
@@ -158,8 +159,9 @@ private slots:
         QTest::addColumn<bool>("crops");
         QTest::addColumn<QSize>("expected");
         QTest::newRow("1080p in a 720p view") << QSize(1920, 1080) << QSize(1280, 720) << false << QSize(1280, 720);
-        QTest::newRow("4:3 contained in 16:9") << QSize(640, 480) << QSize(1280, 720) << false << QSize(960, 720);
-        QTest::newRow("4:3 covering 16:9") << QSize(640, 480) << QSize(1280, 720) << true << QSize(1280, 960);
+        QTest::newRow("4:3 contained in 16:9") << QSize(1440, 1080) << QSize(1280, 720) << false << QSize(960, 720);
+        QTest::newRow("4:3 covering 16:9") << QSize(1440, 1080) << QSize(1280, 720) << true << QSize(1280, 960);
+        QTest::newRow("never enlarged") << QSize(640, 360) << QSize(1280, 720) << false << QSize(640, 360);
         QTest::newRow("odd width preview") << QSize(854, 480) << QSize(427, 240) << false << QSize(427, 240);
         QTest::newRow("no view size yet") << QSize(854, 480) << QSize() << false << QSize(854, 480);
     }
