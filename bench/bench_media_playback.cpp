@@ -357,15 +357,25 @@ bool openPreview(int index)
         return live && live->property("previewShown").toBool() && live->property("previewPlaying").toBool()
                && live->property("previewVideoSize").toSize().height() == wanted;
     };
-    for (int attempt = 0; attempt < int(std::size(kStreams)) + 1 && !playingWanted(); ++attempt) {
-        if (!focusedName().startsWith(QLatin1String("tv-channel-")))
-            press(Qt::Key_Right);
-        vyn::bench::waitUntil([] { return focusedName().startsWith(QLatin1String("tv-channel-")); }, 5000);
-        if (attempt > 0)
+    if (playingWanted())
+        return true;
+    if (!focusedName().startsWith(QLatin1String("tv-channel-")))
+        press(Qt::Key_Right);
+    vyn::bench::waitUntil([] { return focusedName().startsWith(QLatin1String("tv-channel-")); }, 5000);
+    // Each channel in turn from the top, until the one of this stream plays.
+    const auto playingAny = [&] {
+        return live && live->property("previewShown").toBool() && live->property("previewPlaying").toBool()
+               && live->property("previewVideoSize").toSize().height() > 0;
+    };
+    for (int i = 0; i < int(std::size(kStreams)) && !playingWanted(); ++i) {
+        if (i > 0)
             press(Qt::Key_Down);
-        idle(300);
+        idle(200);
         press(Qt::Key_Return);
-        vyn::bench::waitUntil(playingWanted, 20000);
+        vyn::bench::waitUntil([&] { return playingWanted() || (playingAny() && i + 1 < int(std::size(kStreams))); },
+                              30000);
+        if (!playingWanted())
+            idle(500); // the other channel: its own start settles before moving on
     }
     return playingWanted();
 }
