@@ -18,8 +18,8 @@ packages=(
   xvfb xauth dbus gnome-keyring libsecret-tools
   # the format check of changed lines
   clang-format
-  # benchmarks, asset drawing
-  libbenchmark-dev imagemagick
+  # benchmarks (mpv: the reference player of bench_media_playback), asset drawing
+  libbenchmark-dev imagemagick mpv
   # SIMD JSON reader of the content caches
   libsimdjson-dev
 )
