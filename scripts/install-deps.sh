@@ -20,8 +20,9 @@ packages=(
   openbox
   # the format check of changed lines
   clang-format
-  # benchmarks (xmllint: the guide reader's reference), asset drawing
-  libbenchmark-dev imagemagick libxml2-utils
+  # benchmarks (xmllint: the guide reader's reference; mpv: the reference player of
+  # bench_media_playback), asset drawing
+  libbenchmark-dev imagemagick libxml2-utils mpv
   # SIMD JSON reader of the content caches
   libsimdjson-dev
 )

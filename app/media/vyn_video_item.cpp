@@ -2,16 +2,85 @@
 #include "vyn_video_output.h"
 
 #include <QFont>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGTexture>
 #include <QTextLayout>
+#include <qsgtexture_platform.h>
+
+#ifndef GL_BGRA
+#define GL_BGRA 0x80E1
+#endif
+#ifndef GL_UNPACK_ROW_LENGTH
+#define GL_UNPACK_ROW_LENGTH 0x0CF2
+#endif
 
 namespace {
 constexpr qreal subtitleFontPx = 32;
 constexpr qreal subtitleLineHeight = 1.4;
 constexpr qreal subtitlePadLeft = 16, subtitlePadRight = 16, subtitlePadBottom = 24;
 constexpr QRgb subtitleBackground = 0xAA000000;
+
+// The view's root node. In an OpenGL scene graph it keeps the picture in one texture of the frame's
+// size, rewritten in place for each new frame straight from the frame's bytes (the frame is rendered
+// in the texture's own byte order, so the upload is a copy); it is deleted with the node, on the render
+// thread. Elsewhere (the software scene graph) frames are handed over as images.
+class VynVideoRootNode : public QSGNode
+{
+public:
+    ~VynVideoRootNode() override
+    {
+        delete wrapper;
+        delete retired;
+        if (texture) {
+            if (QOpenGLContext *gl = QOpenGLContext::currentContext())
+                gl->functions()->glDeleteTextures(1, &texture);
+        }
+    }
+
+    // Writes `frame` into the texture; false when there is no OpenGL context to write with.
+    bool upload(const QImage &frame, QQuickWindow *window)
+    {
+        QOpenGLContext *gl = QOpenGLContext::currentContext();
+        if (!gl || gl->isOpenGLES() || window->rendererInterface()->graphicsApi() != QSGRendererInterface::OpenGL)
+            return false;
+        QOpenGLFunctions *f = gl->functions();
+        const QSize frameSize = frame.size();
+        if (!texture)
+            f->glGenTextures(1, &texture);
+        f->glBindTexture(GL_TEXTURE_2D, texture);
+        if (size != frameSize) {
+            f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            f->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, frameSize.width(), frameSize.height(), 0, GL_BGRA,
+                            GL_UNSIGNED_BYTE, nullptr);
+            retired = wrapper; // the image node may still hold it: deleted once it holds the new one
+            wrapper = QNativeInterface::QSGOpenGLTexture::fromNative(texture, window, frameSize);
+            size = frameSize;
+        }
+        f->glPixelStorei(GL_UNPACK_ROW_LENGTH, int(frame.bytesPerLine() / 4));
+        f->glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, frameSize.width(), frameSize.height(), GL_BGRA, GL_UNSIGNED_BYTE,
+                           frame.constBits());
+        f->glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        f->glBindTexture(GL_TEXTURE_2D, 0);
+        return true;
+    }
+
+    bool isOwn(const QSGTexture *t) const { return t && (t == wrapper || t == retired); }
+    void dropRetired()
+    {
+        delete retired;
+        retired = nullptr;
+    }
+
+    GLuint texture = 0;
+    QSize size;
+    QSGTexture *wrapper = nullptr; // the scene graph's handle on `texture`
+    QSGTexture *retired = nullptr; // the handle of the texture's previous size
+};
 } // namespace
 
 VynVideoItem::VynVideoItem(QQuickItem *parent) : QQuickItem(parent)
@@ -22,7 +91,7 @@ VynVideoItem::VynVideoItem(QQuickItem *parent) : QQuickItem(parent)
 VynVideoItem::~VynVideoItem()
 {
     if (m_viewing && m_output)
-        m_output->removeViewer();
+        m_output->removeViewer(this);
 }
 
 void VynVideoItem::setController(PlayerController *controller)
@@ -60,12 +129,13 @@ void VynVideoItem::setOutput(VynVideoOutput *output)
     if (m_output == output)
         return;
     if (m_viewing && m_output)
-        m_output->removeViewer();
+        m_output->removeViewer(this);
     m_viewing = false;
     disconnect(m_frameConnection);
     disconnect(m_subtitleConnection);
     m_output = output;
     m_frameDirty = true;
+    m_shownSerial = 0; // the new output's frames are all new
     if (m_output) {
         m_frameConnection = connect(m_output, &VynVideoOutput::frameReady, this, [this] {
             m_frameDirty = true;
@@ -86,10 +156,21 @@ void VynVideoItem::updateViewer()
     if (shouldView == m_viewing)
         return;
     m_viewing = shouldView;
-    if (shouldView)
-        m_output->addViewer();
-    else if (m_output)
-        m_output->removeViewer();
+    if (shouldView) {
+        m_output->addViewer(this);
+        updateViewerSize();
+    } else if (m_output) {
+        m_output->removeViewer(this);
+    }
+}
+
+void VynVideoItem::updateViewerSize()
+{
+    if (!m_viewing || !m_output)
+        return;
+    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const QSize pixels(qRound(width() * dpr), qRound(height() * dpr));
+    m_output->setViewerSize(this, pixels, m_fit != Contain);
 }
 
 void VynVideoItem::itemChange(ItemChange change, const ItemChangeData &value)
@@ -97,6 +178,8 @@ void VynVideoItem::itemChange(ItemChange change, const ItemChangeData &value)
     QQuickItem::itemChange(change, value);
     if (change == ItemSceneChange || change == ItemVisibleHasChanged)
         updateViewer();
+    if (change == ItemDevicePixelRatioHasChanged)
+        updateViewerSize();
 }
 
 void VynVideoItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
@@ -104,6 +187,8 @@ void VynVideoItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGe
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.width() != oldGeometry.width())
         m_subtitleDirty = true;
+    if (newGeometry.size() != oldGeometry.size())
+        updateViewerSize();
     update();
 }
 
@@ -112,6 +197,7 @@ void VynVideoItem::setFit(Fit fit)
     if (m_fit == fit)
         return;
     m_fit = fit;
+    updateViewerSize();
     update();
     emit fitChanged();
 }
@@ -196,7 +282,7 @@ QImage VynVideoItem::renderSubtitle(const QString &text, qreal maxWidth, qreal d
 
 QSGNode *VynVideoItem::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
 {
-    auto *root = old ? old : new QSGNode;
+    auto *root = old ? static_cast<VynVideoRootNode *>(old) : new VynVideoRootNode;
     if (!old) {
         m_videoNode = nullptr;
         m_subtitleNode = nullptr;
@@ -207,27 +293,53 @@ QSGNode *VynVideoItem::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
         return root;
 
     // Nodes exist only while they have a texture (an image node without one cannot be drawn).
-    const QImage frame = m_output ? m_output->latestFrame() : QImage();
+    quint64 serial = 0;
+    const QImage frame = m_output ? m_output->latestFrame(&serial) : QImage();
     const bool hasFrame = !frame.isNull();
     if (hasFrame != m_hasFrame) {
         m_hasFrame = hasFrame;
         QMetaObject::invokeMethod(this, &VynVideoItem::hasFrameChanged, Qt::QueuedConnection);
     }
     if (hasFrame) {
+        // Only a new frame is written; a redraw for anything else reuses the texture as it is.
+        const bool fresh = !m_videoNode || serial != m_shownSerial;
+        QSGTexture *texture = nullptr;
+        if (fresh && root->upload(frame, win))
+            texture = root->wrapper;
+        else if (fresh)
+            texture = win->createTextureFromImage(frame);
         if (!m_videoNode) {
             m_videoNode = win->createImageNode();
-            m_videoNode->setOwnsTexture(true);
-            m_videoNode->setTexture(win->createTextureFromImage(frame));
+            m_videoNode->setOwnsTexture(!root->isOwn(texture));
+            m_videoNode->setTexture(texture);
             root->prependChildNode(m_videoNode); // below the subtitle line
-        } else if (m_frameDirty) {
-            m_videoNode->setTexture(win->createTextureFromImage(frame));
+        } else if (texture && texture != m_videoNode->texture()) {
+            // The image node deletes only textures it owns: images' textures, never the root's.
+            m_videoNode->setOwnsTexture(!root->isOwn(m_videoNode->texture()));
+            m_videoNode->setTexture(texture);
+            m_videoNode->setOwnsTexture(!root->isOwn(texture));
+        } else if (texture) {
+            m_videoNode->markDirty(QSGNode::DirtyMaterial); // rewritten in place
+        }
+        root->dropRetired();
+        if (serial != m_shownSerial) {
+            m_shownSerial = serial;
+            ++m_framesShown;
         }
         m_frameDirty = false;
         QRectF target, source;
         placeFrame(m_fit, m_videoNode->texture()->textureSize(), boundingRect(), &target, &source);
+        // A frame rendered at the size it is shown at is drawn pixel for pixel, which the rasteriser
+        // does far more cheaply than filtering.
+        const qreal dpr = win->effectiveDevicePixelRatio();
+        const bool oneToOne = std::abs(target.width() * dpr - source.width()) < 1.0
+                              && std::abs(target.height() * dpr - source.height()) < 1.0;
+        if (oneToOne)
+            target = QRectF(std::round(target.x() * dpr) / dpr, std::round(target.y() * dpr) / dpr,
+                            source.width() / dpr, source.height() / dpr);
         m_videoNode->setRect(target);
         m_videoNode->setSourceRect(source);
-        m_videoNode->setFiltering(QSGTexture::Linear);
+        m_videoNode->setFiltering(oneToOne ? QSGTexture::Nearest : QSGTexture::Linear);
     } else if (m_videoNode) {
         root->removeChildNode(m_videoNode);
         delete m_videoNode; // nothing to show: the view stays transparent

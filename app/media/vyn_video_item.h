@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QQuickItem>
+#include <atomic>
 
 class QSGImageNode;
 
@@ -20,6 +21,11 @@ class VynVideoItem : public QQuickItem
     Q_PROPERTY(bool subtitlesVisible READ subtitlesVisible WRITE setSubtitlesVisible NOTIFY subtitlesVisibleChanged)
     Q_PROPERTY(QString subtitleText READ subtitleText NOTIFY subtitleTextChanged)
     Q_PROPERTY(bool hasFrame READ hasFrame NOTIFY hasFrameChanged)
+    // Counters for benchmarks and diagnostics, read on demand: new frames this view put on screen,
+    // frames its output rendered, and frames the engine dropped.
+    Q_PROPERTY(qint64 framesShown READ framesShown)
+    Q_PROPERTY(qint64 framesRendered READ framesRendered)
+    Q_PROPERTY(qint64 framesDropped READ framesDropped)
 
 public:
     enum Fit { Contain, Cover, Fill };
@@ -40,6 +46,9 @@ public:
     void setSubtitlesVisible(bool visible);
     QString subtitleText() const { return m_subtitleText; }
     bool hasFrame() const { return m_hasFrame; }
+    qint64 framesShown() const { return m_framesShown.load(); }
+    qint64 framesRendered() const { return m_output ? qint64(m_output->frameCount()) : 0; }
+    qint64 framesDropped() const { return m_output ? m_output->engineDroppedFrames() : 0; }
 
     // Where a frame of `frameSize` lands in `bounds`, and which part of it is shown.
     static void placeFrame(Fit fit, const QSizeF &frameSize, const QRectF &bounds, QRectF *target, QRectF *source);
@@ -62,6 +71,8 @@ private:
     void pickOutputFromController();
     void setSubtitleText(const QString &text);
     void updateViewer();
+    // Tells the output the size in device pixels this view shows the picture at.
+    void updateViewerSize();
 
     QSGImageNode *m_videoNode = nullptr;    // scene graph side, touched only in updatePaintNode
     QSGImageNode *m_subtitleNode = nullptr;
@@ -77,4 +88,6 @@ private:
     bool m_subtitleDirty = false;
     qreal m_subtitleScale = 1.0; // device pixels per unit of the subtitle texture shown
     bool m_hasFrame = false;
+    quint64 m_shownSerial = 0; // scene graph side
+    std::atomic<qint64> m_framesShown{0};
 };

@@ -23,12 +23,7 @@ public:
         const bool forced = m_force.exchange(false);
         if (!(flags & MPV_RENDER_UPDATE_FRAME) && !forced)
             return;
-        QSize size(m_output->m_width.load(), m_output->m_height.load());
-        if (size.width() <= 0 || size.height() <= 0)
-            size = QSize(64, 36);
-        if (m_output->m_viewers.load() == 0) // nobody looks: keep mpv's clock going at almost no cost
-            size = size.scaled(QSize(64, 64), Qt::KeepAspectRatio).expandedTo(QSize(2, 2));
-        size = size.boundedTo(QSize(3840, 2160));
+        const QSize size = m_output->frameSize();
         QImage target = takeBuffer(size);
         // Written through the const pointer: bits() would detach the shared buffer into a copy with a
         // narrower stride, and mpv would then write past the end of it.
@@ -143,17 +138,68 @@ void VynVideoOutput::setVideoSize(int width, int height)
     requestRender();
 }
 
-void VynVideoOutput::addViewer()
+QSize VynVideoOutput::renderSize(const QSize &video, const QSize &pixels, bool crops)
 {
-    if (m_viewers.fetch_add(1) == 0 && m_worker) {
-        m_worker->force(); // redraw the current frame at full size
+    if (video.isEmpty() || pixels.isEmpty())
+        return video;
+    const QSize wanted = video.scaled(pixels, crops ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
+    // Enlarging is left to the scene graph's filtering, as smooth and cheaper than more pixels to convert.
+    return wanted.width() > video.width() || wanted.height() > video.height() ? video : wanted;
+}
+
+QSize VynVideoOutput::frameSize() const
+{
+    QSize video(m_width.load(), m_height.load());
+    if (video.isEmpty())
+        video = QSize(64, 36);
+    QSize size;
+    {
+        QMutexLocker lock(&m_viewerMutex);
+        if (m_viewers.isEmpty()) // nobody looks: keep mpv's clock going at almost no cost
+            return video.scaled(QSize(64, 64), Qt::KeepAspectRatio).expandedTo(QSize(2, 2));
+        for (const Viewer &viewer : m_viewers) {
+            const QSize wanted = renderSize(video, viewer.pixels, viewer.crops);
+            if (qint64(wanted.width()) * wanted.height() > qint64(size.width()) * size.height())
+                size = wanted;
+        }
+    }
+    // Past 4K a view gains nothing a screen shows.
+    return size.scaled(size.boundedTo(QSize(3840, 2160)), Qt::KeepAspectRatio).expandedTo(QSize(2, 2));
+}
+
+void VynVideoOutput::addViewer(const void *viewer)
+{
+    {
+        QMutexLocker lock(&m_viewerMutex);
+        if (m_viewers.contains(viewer))
+            return;
+        m_viewers.insert(viewer, {});
+    }
+    if (m_worker) {
+        m_worker->force(); // redraw the current frame at the size views need
         requestRender();
     }
 }
 
-void VynVideoOutput::removeViewer()
+void VynVideoOutput::setViewerSize(const void *viewer, const QSize &pixels, bool crops)
 {
-    m_viewers.fetch_sub(1);
+    {
+        QMutexLocker lock(&m_viewerMutex);
+        auto it = m_viewers.find(viewer);
+        if (it == m_viewers.end() || (it->pixels == pixels && it->crops == crops))
+            return;
+        *it = {pixels, crops};
+    }
+    if (m_worker) {
+        m_worker->force();
+        requestRender();
+    }
+}
+
+void VynVideoOutput::removeViewer(const void *viewer)
+{
+    QMutexLocker lock(&m_viewerMutex);
+    m_viewers.remove(viewer);
 }
 
 void VynVideoOutput::publish(const QImage &frame)
@@ -161,15 +207,26 @@ void VynVideoOutput::publish(const QImage &frame)
     {
         QMutexLocker lock(&m_frameMutex);
         m_latest = frame;
+        m_latestSerial = ++m_frames;
     }
-    ++m_frames;
     emit frameReady();
 }
 
-QImage VynVideoOutput::latestFrame() const
+QImage VynVideoOutput::latestFrame(quint64 *serial) const
 {
     QMutexLocker lock(&m_frameMutex);
+    if (serial)
+        *serial = m_latestSerial;
     return m_latest;
+}
+
+qint64 VynVideoOutput::engineDroppedFrames() const
+{
+    VynEnginePlayer *player = m_player.data();
+    if (!player)
+        return 0;
+    return qint64(player->propertyDouble("frame-drop-count"))
+           + qint64(player->propertyDouble("decoder-frame-drop-count"));
 }
 
 VynEnginePlayer *VynVideoOutput::player() const { return m_player.data(); }

@@ -148,6 +148,67 @@ private slots:
         }
         vynWait(c.dispose());
     }
+
+    // Frames are made at the size views show them at, in the picture's shape: a contained view gets the
+    // fitted size, a cropping one the size that covers it, never more than the picture's own; no view
+    // size yet leaves the picture's own.
+    void renderSize_data()
+    {
+        QTest::addColumn<QSize>("video");
+        QTest::addColumn<QSize>("pixels");
+        QTest::addColumn<bool>("crops");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("1080p in a 720p view") << QSize(1920, 1080) << QSize(1280, 720) << false << QSize(1280, 720);
+        QTest::newRow("4:3 contained in 16:9") << QSize(1440, 1080) << QSize(1280, 720) << false << QSize(960, 720);
+        QTest::newRow("4:3 covering 16:9") << QSize(1440, 1080) << QSize(1280, 720) << true << QSize(1280, 960);
+        QTest::newRow("never enlarged") << QSize(640, 360) << QSize(1280, 720) << false << QSize(640, 360);
+        QTest::newRow("odd width preview") << QSize(854, 480) << QSize(427, 240) << false << QSize(427, 240);
+        QTest::newRow("no view size yet") << QSize(854, 480) << QSize() << false << QSize(854, 480);
+    }
+    void renderSize()
+    {
+        QFETCH(QSize, video);
+        QFETCH(QSize, pixels);
+        QFETCH(bool, crops);
+        QFETCH(QSize, expected);
+        QCOMPARE(VynVideoOutput::renderSize(video, pixels, crops), expected);
+    }
+
+    // A small view (the preview) gets small frames, the picture still where it belongs; a larger view
+    // of the same output raises the size, and its leaving lowers it again.
+    void framesFollowTheLargestView()
+    {
+        PlayerController c(VynDataSource::file(vynStream(VynTestStreams::Kind::OddWidthStripe)));
+        vynWait(c.initialize());
+        vynWait(c.play());
+        QQuickWindow window;
+        window.resize(854, 480);
+        auto *small = new VynVideoItem(window.contentItem());
+        small->setSize(QSizeF(427, 240));
+        small->setController(&c);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const qreal dpr = window.effectiveDevicePixelRatio();
+        const QSize smallSize(qRound(427 * dpr), qRound(240 * dpr));
+        QTRY_COMPARE_WITH_TIMEOUT(small->output() ? small->output()->latestFrame().size() : QSize(), smallSize,
+                                  kVynPlayerWaitMs);
+        const QImage frame = small->output()->latestFrame();
+        for (int y : {1, frame.height() / 2, frame.height() - 2}) {
+            QVERIFY2(qGray(frame.pixel(2, y)) > 200, qPrintable(QStringLiteral("stripe missing on row %1").arg(y)));
+            QVERIFY2(qGray(frame.pixel(frame.width() / 2, y)) < 40,
+                     qPrintable(QStringLiteral("stray light on row %1").arg(y)));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(small->framesShown() > 3, kVynPlayerWaitMs);
+
+        auto *large = new VynVideoItem(window.contentItem());
+        large->setSize(QSizeF(854, 480));
+        large->setController(&c);
+        QTRY_COMPARE_WITH_TIMEOUT(small->output()->latestFrame().size(), QSize(qRound(854 * dpr), qRound(480 * dpr)),
+                                  kVynPlayerWaitMs);
+        delete large;
+        QTRY_COMPARE_WITH_TIMEOUT(small->output()->latestFrame().size(), smallSize, kVynPlayerWaitMs);
+        vynWait(c.dispose());
+    }
 };
 
 QTEST_MAIN(TestVideoItem)
