@@ -11,6 +11,11 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 
 # The command is vyn-player; in build/ the program keeps its name vyn_player_lite beside data/app.so.
 install(PROGRAMS $<TARGET_FILE:vyn_player_lite> DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME vyn-player)
+# A renamed program is copied as it is: stripped here when the install strips (cpack, --strip).
+install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND \"${CMAKE_STRIP}\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/vyn-player\")
+    endif()")
 install(TARGETS app LIBRARY DESTINATION ${VYN_INSTALL_MODULEDIR})
 foreach(tool vyn-tool vyn-tool-full)
     if(TARGET ${tool})
@@ -30,7 +35,7 @@ add_custom_command(OUTPUT ${VYN_CHANGELOG_GZ}
     COMMAND gzip -9nc ${VYN_PACKAGING_DIR}/debian/changelog > ${VYN_CHANGELOG_GZ}
     DEPENDS ${VYN_PACKAGING_DIR}/debian/changelog VERBATIM)
 add_custom_target(vyn_changelog ALL DEPENDS ${VYN_CHANGELOG_GZ})
-install(FILES ${VYN_PACKAGING_DIR}/debian/copyright ${VYN_CHANGELOG_GZ} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${VYN_PACKAGING_DIR}/debian/copyright ${VYN_CHANGELOG_GZ} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/vyn-player)
 
 # Debian package: vyn-player_<version>_<arch>.deb, its library dependencies computed by dpkg-shlibdeps.
 set(CPACK_GENERATOR DEB)
@@ -40,11 +45,13 @@ set(CPACK_PACKAGE_VENDOR "VYN Player developers")
 set(CPACK_PACKAGE_CONTACT "VYN Player developers <developers@vyn.tv>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "internet television player driven like a TV set")
 set(CPACK_PACKAGE_DESCRIPTION
-    "VYN Player plays the live channels, films, series and radio stations of one playlist (an Xtream
-Codes server or an M3U address), driven with the arrow keys, OK and Back as a television set is, or
-with the mouse. Duplicate channels are merged, their sources tried in order with fail-over; a
-programme guide, favourites, a history with resume positions, a search, a parental PIN and twelve
-interface languages. It supplies no playlist and no content of its own.")
+    "VYN Player plays the live channels, films, series and radio stations of
+one playlist (an Xtream Codes server or an M3U address), driven with the
+arrow keys, OK and Back as a television set is, or with the mouse.
+Duplicate channels are merged, their sources tried in order with
+fail-over; a programme guide, favourites, a history with resume
+positions, a search, a parental PIN and twelve interface languages.
+It supplies no playlist and no content of its own.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -155,6 +155,7 @@ int main(int argc, char **argv)
     const auto start = reinterpret_cast<AppStart>(module.resolve("vynAppStart"));
     if (!start || start(&window) != 0)
         return 1;
+    qCInfo(lcHost) << "module started from" << module.fileName();
 
 #ifdef Q_OS_WIN
     vynFollowSystemTitleBarTheme(&window);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Draws the pictures of app/assets/images from scratch with ImageMagick (package imagemagick)
-# and the Noto Sans font (fonts-noto-core). Run from the repository root; the results are committed.
+# Draws the pictures of app/assets/images and the application icon of packaging/icons from scratch
+# with ImageMagick (package imagemagick) and the Noto Sans font (fonts-noto-core). Run from the repository root; the results are committed.
 set -euo pipefail
 out=app/assets/images
 mkdir -p "$out" host/windows
