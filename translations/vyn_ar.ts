@@ -160,10 +160,6 @@
         <translation>التنقل بجهاز التحكم: زر OK في كل حقل ينقلك إلى الحقل التالي.</translation>
     </message>
     <message>
-        <source>Le mot de passe n’a pas pu être enregistré dans le coffre du système : il sera redemandé au prochain démarrage.</source>
-        <translation>تعذّر حفظ كلمة المرور في خزنة النظام: سيُطلب منك إدخالها مجددًا عند التشغيل التالي.</translation>
-    </message>
-    <message>
         <source>SUPPRIMER</source>
         <translation>حذف</translation>
     </message>
@@ -820,6 +816,14 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
     <message>
         <source>Films</source>
         <translation>الأفلام</translation>
+    </message>
+    <message>
+        <source>Aucun trousseau de mots de passe sur cet ordinateur : le mot de passe sera demandé à chaque démarrage</source>
+        <translation>لا توجد خزنة لكلمات المرور على هذا الكمبيوتر: ستُطلب كلمة المرور عند كل تشغيل</translation>
+    </message>
+    <message>
+        <source>Mot de passe à saisir</source>
+        <translation>كلمة المرور مطلوبة</translation>
     </message>
 </context>
 </TS>

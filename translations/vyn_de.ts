@@ -160,10 +160,6 @@
         <translation>Fernbedienung: OK in jedem Feld springt zum nächsten.</translation>
     </message>
     <message>
-        <source>Le mot de passe n’a pas pu être enregistré dans le coffre du système : il sera redemandé au prochain démarrage.</source>
-        <translation>Das Passwort konnte nicht im Schlüsselbund des Systems gespeichert werden: Es wird beim nächsten Start erneut abgefragt.</translation>
-    </message>
-    <message>
         <source>SUPPRIMER</source>
         <translation>LÖSCHEN</translation>
     </message>
@@ -820,6 +816,14 @@ Die von dir eingerichteten Playlist-, Bild- und Medienserver erhalten die für d
     <message>
         <source>Films</source>
         <translation>Filme</translation>
+    </message>
+    <message>
+        <source>Aucun trousseau de mots de passe sur cet ordinateur : le mot de passe sera demandé à chaque démarrage</source>
+        <translation>Kein Passwortspeicher auf diesem Computer: Das Passwort wird bei jedem Start abgefragt</translation>
+    </message>
+    <message>
+        <source>Mot de passe à saisir</source>
+        <translation>Passwort eingeben</translation>
     </message>
 </context>
 </TS>

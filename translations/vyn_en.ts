@@ -160,10 +160,6 @@
         <translation>Remote navigation: OK on each field moves on to the next.</translation>
     </message>
     <message>
-        <source>Le mot de passe n’a pas pu être enregistré dans le coffre du système : il sera redemandé au prochain démarrage.</source>
-        <translation>The password could not be saved in the system keychain: it will be asked again at next start.</translation>
-    </message>
-    <message>
         <source>SUPPRIMER</source>
         <translation>DELETE</translation>
     </message>
@@ -820,6 +816,14 @@ Your configured playlist, image and media servers receive requests needed for pl
     <message>
         <source>Films</source>
         <translation>Movies</translation>
+    </message>
+    <message>
+        <source>Aucun trousseau de mots de passe sur cet ordinateur : le mot de passe sera demandé à chaque démarrage</source>
+        <translation>No password keyring on this computer: the password will be asked for at every start</translation>
+    </message>
+    <message>
+        <source>Mot de passe à saisir</source>
+        <translation>Password to enter</translation>
     </message>
 </context>
 </TS>

@@ -160,10 +160,6 @@
         <translation>Navegación con mando: OK en cada campo pasa al siguiente.</translation>
     </message>
     <message>
-        <source>Le mot de passe n’a pas pu être enregistré dans le coffre du système : il sera redemandé au prochain démarrage.</source>
-        <translation>No se pudo guardar la contraseña en el llavero del sistema: se pedirá de nuevo en el próximo inicio.</translation>
-    </message>
-    <message>
         <source>SUPPRIMER</source>
         <translation>ELIMINAR</translation>
     </message>
@@ -820,6 +816,14 @@ Los servidores de listas, imágenes y medios que configures reciben las solicitu
     <message>
         <source>Films</source>
         <translation>Películas</translation>
+    </message>
+    <message>
+        <source>Aucun trousseau de mots de passe sur cet ordinateur : le mot de passe sera demandé à chaque démarrage</source>
+        <translation>No hay ningún llavero de contraseñas en este ordenador: la contraseña se pedirá en cada inicio</translation>
+    </message>
+    <message>
+        <source>Mot de passe à saisir</source>
+        <translation>Contraseña por introducir</translation>
     </message>
 </context>
 </TS>

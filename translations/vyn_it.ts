@@ -160,10 +160,6 @@
         <translation>Navigazione con telecomando: OK su ogni campo passa al successivo.</translation>
     </message>
     <message>
-        <source>Le mot de passe n’a pas pu être enregistré dans le coffre du système : il sera redemandé au prochain démarrage.</source>
-        <translation>Non è stato possibile salvare la password nel portachiavi di sistema: verrà richiesta al prossimo avvio.</translation>
-    </message>
-    <message>
         <source>SUPPRIMER</source>
         <translation>ELIMINA</translation>
     </message>
@@ -820,6 +816,14 @@ I server di playlist, immagini e media che configuri ricevono le richieste neces
     <message>
         <source>Films</source>
         <translation>Film</translation>
+    </message>
+    <message>
+        <source>Aucun trousseau de mots de passe sur cet ordinateur : le mot de passe sera demandé à chaque démarrage</source>
+        <translation>Nessun portachiavi di password su questo computer: la password verrà chiesta a ogni avvio</translation>
+    </message>
+    <message>
+        <source>Mot de passe à saisir</source>
+        <translation>Password da inserire</translation>
     </message>
 </context>
 </TS>

@@ -160,10 +160,6 @@
         <translation>リモコン操作：各欄で OK を押すと次の欄へ進みます。</translation>
     </message>
     <message>
-        <source>Le mot de passe n’a pas pu être enregistré dans le coffre du système : il sera redemandé au prochain démarrage.</source>
-        <translation>パスワードをシステムのキーチェーンに保存できませんでした。次回の起動時に再入力が必要です。</translation>
-    </message>
-    <message>
         <source>SUPPRIMER</source>
         <translation>削除</translation>
     </message>
@@ -820,6 +816,14 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
     <message>
         <source>Films</source>
         <translation>映画</translation>
+    </message>
+    <message>
+        <source>Aucun trousseau de mots de passe sur cet ordinateur : le mot de passe sera demandé à chaque démarrage</source>
+        <translation>このコンピューターにはパスワードのキーリングがありません：パスワードは起動のたびに入力が必要です</translation>
+    </message>
+    <message>
+        <source>Mot de passe à saisir</source>
+        <translation>パスワードを入力してください</translation>
     </message>
 </context>
 </TS>

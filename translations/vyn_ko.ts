@@ -160,10 +160,6 @@
         <translation>리모컨 탐색: 각 칸에서 OK를 누르면 다음 칸으로 이동합니다.</translation>
     </message>
     <message>
-        <source>Le mot de passe n’a pas pu être enregistré dans le coffre du système : il sera redemandé au prochain démarrage.</source>
-        <translation>시스템 키체인에 비밀번호를 저장할 수 없습니다. 다음 시작 때 다시 입력해야 합니다.</translation>
-    </message>
-    <message>
         <source>SUPPRIMER</source>
         <translation>삭제</translation>
     </message>
@@ -820,6 +816,14 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
     <message>
         <source>Films</source>
         <translation>영화</translation>
+    </message>
+    <message>
+        <source>Aucun trousseau de mots de passe sur cet ordinateur : le mot de passe sera demandé à chaque démarrage</source>
+        <translation>이 컴퓨터에는 비밀번호 키링이 없습니다: 시작할 때마다 비밀번호를 묻습니다</translation>
+    </message>
+    <message>
+        <source>Mot de passe à saisir</source>
+        <translation>비밀번호 입력 필요</translation>
     </message>
 </context>
 </TS>

@@ -160,10 +160,6 @@
         <translation>Navegação com comando: OK em cada campo passa ao seguinte.</translation>
     </message>
     <message>
-        <source>Le mot de passe n’a pas pu être enregistré dans le coffre du système : il sera redemandé au prochain démarrage.</source>
-        <translation>Não foi possível guardar a palavra-passe no porta-chaves do sistema: será pedida de novo no próximo arranque.</translation>
-    </message>
-    <message>
         <source>SUPPRIMER</source>
         <translation>ELIMINAR</translation>
     </message>
@@ -820,6 +816,14 @@ Os servidores de listas, imagens e multimédia que configurar recebem os pedidos
     <message>
         <source>Films</source>
         <translation>Filmes</translation>
+    </message>
+    <message>
+        <source>Aucun trousseau de mots de passe sur cet ordinateur : le mot de passe sera demandé à chaque démarrage</source>
+        <translation>Nenhum porta-chaves de palavras-passe neste computador: a palavra-passe será pedida em cada arranque</translation>
+    </message>
+    <message>
+        <source>Mot de passe à saisir</source>
+        <translation>Palavra-passe a introduzir</translation>
     </message>
 </context>
 </TS>

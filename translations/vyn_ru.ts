@@ -160,10 +160,6 @@
         <translation>Пульт: OK в каждом поле переходит к следующему.</translation>
     </message>
     <message>
-        <source>Le mot de passe n’a pas pu être enregistré dans le coffre du système : il sera redemandé au prochain démarrage.</source>
-        <translation>Не удалось сохранить пароль в системном хранилище: он будет запрошен при следующем запуске.</translation>
-    </message>
-    <message>
         <source>SUPPRIMER</source>
         <translation>УДАЛИТЬ</translation>
     </message>
@@ -820,6 +816,14 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
     <message>
         <source>Films</source>
         <translation>Фильмы</translation>
+    </message>
+    <message>
+        <source>Aucun trousseau de mots de passe sur cet ordinateur : le mot de passe sera demandé à chaque démarrage</source>
+        <translation>На этом компьютере нет хранилища паролей: пароль будет запрашиваться при каждом запуске</translation>
+    </message>
+    <message>
+        <source>Mot de passe à saisir</source>
+        <translation>Введите пароль</translation>
     </message>
 </context>
 </TS>

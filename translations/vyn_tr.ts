@@ -160,10 +160,6 @@
         <translation>Kumanda ile gezinme: her alanda OK sonrakine geçer.</translation>
     </message>
     <message>
-        <source>Le mot de passe n’a pas pu être enregistré dans le coffre du système : il sera redemandé au prochain démarrage.</source>
-        <translation>Parola sistem anahtarlığına kaydedilemedi: bir sonraki başlatmada yeniden sorulacak.</translation>
-    </message>
-    <message>
         <source>SUPPRIMER</source>
         <translation>SİL</translation>
     </message>
@@ -820,6 +816,14 @@ Yapılandırdığınız oynatma listesi, görsel ve medya sunucuları yalnızca 
     <message>
         <source>Films</source>
         <translation>Filmler</translation>
+    </message>
+    <message>
+        <source>Aucun trousseau de mots de passe sur cet ordinateur : le mot de passe sera demandé à chaque démarrage</source>
+        <translation>Bu bilgisayarda parola anahtarlığı yok: parola her başlatmada sorulacak</translation>
+    </message>
+    <message>
+        <source>Mot de passe à saisir</source>
+        <translation>Parola girilmeli</translation>
     </message>
 </context>
 </TS>

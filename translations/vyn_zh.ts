@@ -160,10 +160,6 @@
         <translation>遥控器导航：在每个字段按 OK 自动跳到下一个。</translation>
     </message>
     <message>
-        <source>Le mot de passe n’a pas pu être enregistré dans le coffre du système : il sera redemandé au prochain démarrage.</source>
-        <translation>无法将密码保存到系统钥匙串：下次启动时需要重新输入。</translation>
-    </message>
-    <message>
         <source>SUPPRIMER</source>
         <translation>删除</translation>
     </message>
@@ -820,6 +816,14 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
     <message>
         <source>Films</source>
         <translation>电影</translation>
+    </message>
+    <message>
+        <source>Aucun trousseau de mots de passe sur cet ordinateur : le mot de passe sera demandé à chaque démarrage</source>
+        <translation>此电脑上没有密码钥匙环：每次启动时都会要求输入密码</translation>
+    </message>
+    <message>
+        <source>Mot de passe à saisir</source>
+        <translation>需要输入密码</translation>
     </message>
 </context>
 </TS>
