@@ -25,6 +25,10 @@ packages=(
   libbenchmark-dev imagemagick libxml2-utils mpv
   # SIMD JSON reader of the content caches
   libsimdjson-dev
+  # the package and its checks: launcher entry, metadata, Debian policy, dependencies of the libraries
+  desktop-file-utils appstream lintian dpkg-dev file fakeroot
+  # a small window manager for the window's icon and activation, and the tools that read them
+  openbox x11-utils xdotool
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Draws the pictures of app/assets/images from scratch with ImageMagick (package imagemagick)
-# and the Noto Sans font (fonts-noto-core). Run from the repository root; the results are committed.
+# Draws the pictures of app/assets/images and the application icon of packaging/icons from scratch
+# with ImageMagick (package imagemagick) and the Noto Sans font (fonts-noto-core). Run from the repository root; the results are committed.
 set -euo pipefail
 out=app/assets/images
 mkdir -p "$out" host/windows
@@ -119,3 +119,47 @@ icon key "circle 112,192 176,192 line 176,192 336,192 line 272,192 272,256 line 
 icon trash "line 64,96 320,96 path 'M 144,96 L 144,48 L 240,48 L 240,96' path 'M 96,96 L 112,336 L 272,336 L 288,96' line 160,160 160,272 line 224,160 224,272" 36
 icon save "path 'M 64,64 L 272,64 L 320,112 L 320,320 L 64,320 Z' path 'M 128,64 L 128,144 L 240,144 L 240,64' rectangle 128,208 256,320" 36
 icon bolt "path 'M 208,32 L 80,224 L 192,224 L 176,352 L 304,160 L 192,160 Z'" 36
+
+# Application icon, for the launcher, the task bar and the window: the logo's gold play mark in its
+# ring, on a dark tile with the start-up picture's warm glow. Drawn on a 1024 grid; the SVG and the
+# pictures share its coordinates. From 24 pixels down the ring would be thinner than a pixel, so the
+# small sizes show the play mark alone, larger.
+app_id=tv.vyn.Player
+icons=packaging/icons/hicolor
+mkdir -p "$icons/scalable/apps"
+cat > "$icons/scalable/apps/$app_id.svg" <<SVG
+<svg xmlns="http://www.w3.org/2000/svg" width="1024" height="1024" viewBox="0 0 1024 1024">
+  <defs>
+    <radialGradient id="glow" cx="512" cy="470" r="560" gradientUnits="userSpaceOnUse">
+      <stop offset="0" stop-color="#2A2214"/>
+      <stop offset="1" stop-color="#060607"/>
+    </radialGradient>
+  </defs>
+  <rect x="64" y="64" width="896" height="896" rx="192" fill="url(#glow)"/>
+  <rect x="67" y="67" width="890" height="890" rx="189" fill="none" stroke="$gold" stroke-opacity="0.3" stroke-width="6"/>
+  <circle cx="512" cy="512" r="300" fill="none" stroke="$gold" stroke-width="40"/>
+  <polygon points="392,322 392,702 706,512" fill="$gold"/>
+</svg>
+SVG
+icon_master=$(mktemp --suffix=.png)
+icon_small=$(mktemp --suffix=.png)
+trap 'rm -f "$icon_master" "$icon_small"' EXIT
+tile() { # output, then the drawing over the tile on a 1024 grid
+  local target=$1
+  shift
+  convert -size 1024x1024 radial-gradient:'#2A2214'-'#060607' -roll +0-42 \
+    \( -size 1024x1024 xc:black -fill white -draw "roundrectangle 64,64 959,959 192,192" \) \
+    -alpha off -compose CopyOpacity -composite -compose over \
+    -fill none -stroke "$gold"4D -strokewidth 6 -draw "roundrectangle 67,67 956,956 189,189" \
+    -stroke none "$@" "$target"
+}
+tile "$icon_master" -fill none -stroke "$gold" -strokewidth 40 -draw "circle 512,512 512,212" \
+  -stroke none -fill "$gold" -draw "polygon 392,322 392,702 706,512"
+tile "$icon_small" -fill "$gold" -draw "polygon 340,232 340,792 820,512"
+for size in 16 22 24 32 48 64 128 256 512; do
+  master=$icon_master
+  [ "$size" -le 24 ] && master=$icon_small
+  mkdir -p "$icons/${size}x${size}/apps"
+  convert "$master" -filter Lanczos -resize "${size}x${size}" -define png:exclude-chunks=date,time \
+    "$icons/${size}x${size}/apps/$app_id.png"
+done

@@ -86,12 +86,25 @@ QCoro::Task<bool> VynLibrary::setStrings(QList<QPair<QString, QString>> values)
         const QString k = key;
         const QString v = secret;
         const bool written = co_await m_secrets.write(k, v);
+        // Without a credential store the user name stays in the file, so that the next start asks for
+        // the password only; the password, and an address that carries one, never rest in a file.
+        if (!written && k == QLatin1String(kUsernameKey) && !v.isEmpty())
+            m_store.replaceStrings({qMakePair(k, v)}, {});
         kept = kept && written;
     }
     m_secrets.publish();
     bumpRevision();
     emit changed();
     co_return kept;
+}
+
+bool VynLibrary::takeStartPasswordRequest()
+{
+    if (m_startPasswordAsked)
+        return false;
+    m_startPasswordAsked = true;
+    return !passwordProtected() && passwordUnreadable()
+           && m_secrets.value(QStringLiteral("vyn_playlist_type")) == QStringLiteral("xtream");
 }
 
 QCoro::Task<> VynLibrary::removeValue(QString key)

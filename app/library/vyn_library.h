@@ -104,6 +104,9 @@ public:
     bool passwordProtected() const { return m_secrets.persistent(); }
     // True when an Xtream playlist is configured but its password could not be read at start.
     bool passwordUnreadable() const { return m_secrets.unreadable(); }
+    // True once per session, at the first call, when an Xtream playlist is configured, no credential
+    // store answers and its password is therefore to be typed again: the home then asks for it.
+    bool takeStartPasswordRequest();
 
     // Lists of the current source; every change goes through the operations.
     const QList<VynMedia> &favorites() const { return m_records.favorites(); }
@@ -158,6 +161,7 @@ private:
     // Declared first: the parts below keep a reference to it.
     VynPreferenceStore m_store;
     VynSecrets m_secrets;
+    bool m_startPasswordAsked = false;
     VynPreferences m_preferences{m_store};
     VynRecords m_records{m_store};
     VynParentalControl m_parental{m_store};

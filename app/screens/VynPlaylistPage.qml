@@ -159,10 +159,10 @@ VynSectionBackScope {
                     }
                     Text {
                         objectName: "playlist-password-notice"
-                        visible: form.passwordAtRisk
+                        visible: form.credentialStoreMissing
                         width: parent.width
                         wrapMode: Text.WordWrap
-                        text: qsTranslate("Vyn", "Le mot de passe n’a pas pu être enregistré dans le coffre du système : il sera redemandé au prochain démarrage.")
+                        text: qsTranslate("Vyn", "Aucun trousseau de mots de passe sur cet ordinateur : le mot de passe sera demandé à chaque démarrage")
                         color: VynColors.color(0xFFFFA29C)
                         font.pixelSize: 13
                     }

@@ -28,8 +28,15 @@ FocusScope {
     }
 
     Component.onCompleted: cards.itemAt(0).forceActiveFocus()
-    // Back from a page laid on the home (the playlist page among them).
-    StackView.onActivated: { home.loadSavedPlaylist(); focusSelectedCard() }
+    // Back from a page laid on the home (the playlist page among them). On the first activation
+    // without a credential store, the one value this start lacks is asked for at once (the picture
+    // of the home beneath the splash is never activated).
+    StackView.onActivated: {
+        home.loadSavedPlaylist()
+        focusSelectedCard()
+        if (home.askPasswordAtStart())
+            Qt.callLater(root.openPlaylist)
+    }
 
     VynCinemaBackground {
         id: background

@@ -41,6 +41,7 @@ const QString kM3uType = QStringLiteral("m3u");
 const QString kUntested = QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Non testé"));
 const QString kPasswordUnreadable =
     QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Mot de passe introuvable dans le trousseau"));
+const QString kPasswordToType = QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Mot de passe à saisir"));
 const QString kPasswordNotSaved =
     QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Mot de passe non enregistré dans le trousseau"));
 
@@ -138,6 +139,8 @@ void VynPlaylistPageState::notify(const QString &french)
     emit message(m_library->label(french));
 }
 
+bool VynPlaylistPageState::credentialStoreMissing() const { return !m_library->passwordProtected(); }
+
 bool VynPlaylistPageState::passwordAtRisk() const
 {
     return !m_library->passwordProtected() && m_library->stringValue(QString::fromLatin1(VynLibrary::kPasswordKey));
@@ -155,11 +158,13 @@ void VynPlaylistPageState::load()
     m_password = read(VynLibrary::kPasswordKey);
     if (m_closed)
         return;
-    if (m_type == kXtream && m_library->passwordUnreadable())
-        m_status = kPasswordUnreadable;
+    // A password that could not be read is the one value to type: the focus waits on it.
+    const bool passwordToType = m_type == kXtream && m_library->passwordUnreadable();
+    if (passwordToType)
+        m_status = m_library->passwordProtected() ? kPasswordUnreadable : kPasswordToType;
     m_loading = false;
     emit changed();
-    emit focusRequested(kName);
+    emit focusRequested(passwordToType ? kPassword : kName);
 }
 
 QString VynPlaylistPageState::move(const QString &target, int key, bool autoRepeat)
@@ -291,7 +296,18 @@ VynPlaylistForm VynPlaylistPageState::snapshot() const
 
 QCoro::Task<bool> VynPlaylistPageState::storeBaseConfig(VynLibrary *library, VynPlaylistForm form)
 {
-    const QString before = library->sourceKey();
+    QString before = library->sourceKey();
+    // A password that could not be read (no credential store kept it) left the source's key unknown:
+    // typing it again changes no source when the other values are those stored, so nothing is
+    // cleared and the favourites of the source come back.
+    if (library->passwordUnreadable()) {
+        const auto stored = [library](const char *key) {
+            return library->stringValue(QString::fromLatin1(key)).value_or(QString());
+        };
+        before = VynLibrary::computeSourceKey({stored("vyn_playlist_type"), stored("vyn_xtream_server"),
+                                               stored(VynLibrary::kUsernameKey), form.password,
+                                               stored(VynLibrary::kM3uUrlKey)});
+    }
     const QList<QPair<QString, QString>> values = {
         {QString::fromUtf8("vyn_playlist_name"), form.name.trimmed()},
         {QString::fromUtf8("vyn_playlist_type"), form.type},

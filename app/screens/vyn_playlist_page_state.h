@@ -27,6 +27,8 @@ class VynPlaylistPageState : public QObject
     Q_PROPERTY(QString m3uUrl READ m3uUrl WRITE setM3uUrl NOTIFY changed)
     // A password is stored but only for this session: the credential store could not keep it.
     Q_PROPERTY(bool passwordAtRisk READ passwordAtRisk NOTIFY passwordAtRiskChanged)
+    // No credential store answers on this computer: the password lasts for the session only.
+    Q_PROPERTY(bool credentialStoreMissing READ credentialStoreMissing NOTIFY passwordAtRiskChanged)
 
 public:
     explicit VynPlaylistPageState(QObject *parent = nullptr);
@@ -50,6 +52,7 @@ public:
     QString m3uUrl() const { return m_m3uUrl; }
     void setM3uUrl(const QString &v) { setField(m_m3uUrl, v); }
     bool passwordAtRisk() const;
+    bool credentialStoreMissing() const;
 
     // Reads the stored configuration into the fields; then asks for the focus on the name field.
     Q_INVOKABLE void load();

@@ -40,6 +40,8 @@ void VynTvHomeState::loadSavedPlaylist()
     m_playlistName = m_playlistNamed ? trimmed : QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Aucune playlist"));
     if (!type)
         m_sourceLabel = QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Aucune source configurée"));
+    else if (*type == QLatin1String("xtream") && m_library->passwordUnreadable() && !m_library->passwordProtected())
+        m_sourceLabel = QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Mot de passe à saisir")); // no keyring to keep it
     else if (*type == QLatin1String("xtream") && m_library->passwordUnreadable())
         m_sourceLabel = QString::fromUtf8(
             QT_TRANSLATE_NOOP("Vyn", "Mot de passe introuvable dans le trousseau")); // not an empty password
@@ -49,6 +51,8 @@ void VynTvHomeState::loadSavedPlaylist()
         m_sourceLabel = QStringLiteral("M3U / URL");
     emit changed();
 }
+
+bool VynTvHomeState::askPasswordAtStart() { return m_library->takeStartPasswordRequest(); }
 
 void VynTvHomeState::languageChosen()
 {

@@ -42,6 +42,9 @@ public:
     // The manual refresh; a press while one runs does nothing.
     Q_INVOKABLE void refresh();
     QCoro::Task<> refreshHome();
+    // True once per session when the password is to be typed again (no credential store kept it): the
+    // home opens the playlist page on the password, every other value of the playlist in place.
+    Q_INVOKABLE bool askPasswordAtStart();
     // After the language picker closed.
     Q_INVOKABLE void languageChosen();
 

@@ -75,14 +75,21 @@ private slots:
 
     void unreadablePasswordIsOnTheStatusLine()
     {
-        // Run twice by CTest: with the credential store, and without a session bus.
-        const bool noStore = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS") == QLatin1String("unix:path=/nonexistent");
+        // Run three times by CTest: with the credential store, without a session bus, and on a session
+        // bus where no Secret Service answers.
+        const bool noStore = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS") == QLatin1String("unix:path=/nonexistent")
+                             || qEnvironmentVariableIsSet("VYN_TEST_NO_SECRET_SERVICE");
         vynWaitFor(m_library->setValue(QStringLiteral("vyn_playlist_type"), QStringLiteral("xtream")));
         m_library = std::make_unique<VynLibrary>(m_dir.filePath(QStringLiteral("p.sqlite")), QStringLiteral("VYN test home"));
         vynWaitFor(m_library->init());
         VynTvHomeState home(m_library.get(), [] () -> QCoro::Task<QStringList> { co_return QStringList(); });
-        QCOMPARE(home.sourceLabel(), noStore ? QStringLiteral("Mot de passe introuvable dans le trousseau")
-                                             : QStringLiteral("Xtream Codes"));
+        // Without a store the password is to be typed again, not lost: the home says so and asks for
+        // it once, at the start of the session (coming back to the home asks no more).
+        QCOMPARE(home.sourceLabel(), noStore ? QStringLiteral("Mot de passe à saisir") : QStringLiteral("Xtream Codes"));
+        QCOMPARE(home.askPasswordAtStart(), noStore);
+        QVERIFY(!home.askPasswordAtStart());
+        VynTvHomeState again(m_library.get(), [] () -> QCoro::Task<QStringList> { co_return QStringList(); });
+        QVERIFY(!again.askPasswordAtStart());
     }
 
     void refreshOutcome_data()

@@ -464,16 +464,20 @@ private slots:
 
     void passwordKeptForThisSessionOnlyIsFlagged()
     {
-        // Run twice by CTest: with the credential store, and without a session bus (the password then
-        // lives in memory only and the page must say so).
+        // Run three times by CTest: with the credential store, without a session bus, and on a session
+        // bus where no Secret Service answers (the password then lives in memory only and the page
+        // must say so).
+        const bool noStore = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS") == QLatin1String("unix:path=/nonexistent")
+                             || qEnvironmentVariableIsSet("VYN_TEST_NO_SECRET_SERVICE");
         QVERIFY(!m_page->passwordAtRisk());
+        // Said before anything is typed: the store's absence is known from the start-up read.
+        QCOMPARE(m_page->credentialStoreMissing(), noStore);
         QSignalSpy changed(m_page.get(), &VynPlaylistPageState::passwordAtRiskChanged);
         fillXtream(QStringLiteral("http://a.example"));
         vynWaitFor(m_page->saveTask());
         QCOMPARE(stored(QString::fromLatin1(VynLibrary::kPasswordKey)), kPass);
         QCOMPARE(m_page->passwordAtRisk(), !m_library->passwordProtected());
         QVERIFY(!changed.isEmpty());
-        const bool noStore = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS") == QLatin1String("unix:path=/nonexistent");
         if (noStore)
             QVERIFY(m_page->passwordAtRisk());
         // A write the credential store refused is said so, on the status and in a message.
@@ -483,15 +487,41 @@ private slots:
         QCOMPARE(messages().contains(QStringLiteral("Playlist enregistrée")), !noStore);
 
         // The next start: a password the store cannot give back is reported, not taken as "".
+        const QString savedKey = m_library->sourceKey();
+        writeFile(m_dir.filePath(QStringLiteral("vyn_vod_streams_cache.json")), "[]");
         m_page.reset();
         m_library = std::make_unique<VynLibrary>(m_dir.filePath(QStringLiteral("p.sqlite")), m_service);
         vynWaitFor(m_library->init());
         VynCatalogEnv::use(m_library.get(), m_dir.path());
-        newPage();
+        m_page = std::make_unique<VynPlaylistPageState>(m_library.get());
+        m_messages = std::make_unique<QSignalSpy>(m_page.get(), &VynPlaylistPageState::message);
+        QSignalSpy focus(m_page.get(), &VynPlaylistPageState::focusRequested);
+        m_page->load();
         QCOMPARE(m_library->passwordUnreadable(), noStore);
-        QCOMPARE(m_page->status() == QStringLiteral("Mot de passe introuvable dans le trousseau"), noStore);
-        if (!noStore)
-            QCOMPARE(m_page->password(), kPass);
+        QCOMPARE(m_page->credentialStoreMissing(), noStore);
+        // Without a store the password is the one value to type again: the focus waits on it, and
+        // the server and the user name are as they were saved.
+        QCOMPARE(m_page->status() == QStringLiteral("Mot de passe à saisir"), noStore);
+        QCOMPARE(focus.size(), 1);
+        QCOMPARE(focus.at(0).at(0).toString(), noStore ? QStringLiteral("playlist-password") : QStringLiteral("playlist-name"));
+        QCOMPARE(m_page->server(), QStringLiteral("http://a.example"));
+        QCOMPARE(m_page->username(), kUser);
+        QCOMPARE(m_page->name(), QStringLiteral("Maison"));
+        QCOMPARE(m_page->password(), noStore ? QString() : kPass);
+        // The password never rests in the preference file (nor its journal), store or no store.
+        for (const QString &name : QDir(m_dir.path()).entryList({QStringLiteral("p.sqlite*")}, QDir::Files)) {
+            QFile file(m_dir.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY2(!file.readAll().contains(kPass.toUtf8()), qPrintable(name));
+        }
+
+        // Typed again, it serves the session: the same source, so its favourites and caches stay.
+        m_page->setPassword(kPass);
+        vynWaitFor(m_page->saveTask());
+        QCOMPARE(stored(QString::fromLatin1(VynLibrary::kPasswordKey)), kPass);
+        QVERIFY(!m_library->passwordUnreadable());
+        QCOMPARE(m_library->sourceKey(), savedKey);
+        QVERIFY(QFile::exists(m_dir.filePath(QStringLiteral("vyn_vod_streams_cache.json"))));
     }
 
     void aFailedStoreIsNoSuccess()
