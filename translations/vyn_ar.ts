@@ -913,5 +913,9 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
         <source>Lien d’export Xtream : il sera enregistré comme serveur Xtream, avec son utilisateur et son mot de passe.</source>
         <translation>رابط تصدير Xtream: سيتم حفظه كخادم Xtream مع اسم المستخدم وكلمة المرور.</translation>
     </message>
+    <message>
+        <source>Actualisation impossible : %1</source>
+        <translation>تعذر التحديث: %1</translation>
+    </message>
 </context>
 </TS>

@@ -913,5 +913,9 @@ Die von dir eingerichteten Playlist-, Bild- und Medienserver erhalten die für d
         <source>Lien d’export Xtream : il sera enregistré comme serveur Xtream, avec son utilisateur et son mot de passe.</source>
         <translation>Xtream-Exportlink: Er wird als Xtream-Server mit Benutzername und Passwort gespeichert.</translation>
     </message>
+    <message>
+        <source>Actualisation impossible : %1</source>
+        <translation>Aktualisierung nicht möglich: %1</translation>
+    </message>
 </context>
 </TS>

@@ -913,5 +913,9 @@ Your configured playlist, image and media servers receive requests needed for pl
         <source>Lien d’export Xtream : il sera enregistré comme serveur Xtream, avec son utilisateur et son mot de passe.</source>
         <translation>Xtream export link: it will be saved as an Xtream server, with its user name and password.</translation>
     </message>
+    <message>
+        <source>Actualisation impossible : %1</source>
+        <translation>Refresh failed: %1</translation>
+    </message>
 </context>
 </TS>

@@ -913,5 +913,9 @@ Los servidores de listas, imágenes y medios que configures reciben las solicitu
         <source>Lien d’export Xtream : il sera enregistré comme serveur Xtream, avec son utilisateur et son mot de passe.</source>
         <translation>Enlace de exportación Xtream: se guardará como servidor Xtream, con su usuario y contraseña.</translation>
     </message>
+    <message>
+        <source>Actualisation impossible : %1</source>
+        <translation>No se pudo actualizar: %1</translation>
+    </message>
 </context>
 </TS>

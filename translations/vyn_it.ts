@@ -913,5 +913,9 @@ I server di playlist, immagini e media che configuri ricevono le richieste neces
         <source>Lien d’export Xtream : il sera enregistré comme serveur Xtream, avec son utilisateur et son mot de passe.</source>
         <translation>Link di esportazione Xtream: sarà salvato come server Xtream, con nome utente e password.</translation>
     </message>
+    <message>
+        <source>Actualisation impossible : %1</source>
+        <translation>Aggiornamento impossibile: %1</translation>
+    </message>
 </context>
 </TS>

@@ -913,5 +913,9 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
         <source>Lien d’export Xtream : il sera enregistré comme serveur Xtream, avec son utilisateur et son mot de passe.</source>
         <translation>Xtream エクスポートリンク：ユーザー名とパスワード付きの Xtream サーバーとして保存されます。</translation>
     </message>
+    <message>
+        <source>Actualisation impossible : %1</source>
+        <translation>更新できません：%1</translation>
+    </message>
 </context>
 </TS>

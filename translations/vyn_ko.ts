@@ -913,5 +913,9 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
         <source>Lien d’export Xtream : il sera enregistré comme serveur Xtream, avec son utilisateur et son mot de passe.</source>
         <translation>Xtream 내보내기 링크: 사용자 이름과 비밀번호와 함께 Xtream 서버로 저장됩니다.</translation>
     </message>
+    <message>
+        <source>Actualisation impossible : %1</source>
+        <translation>새로 고칠 수 없음: %1</translation>
+    </message>
 </context>
 </TS>

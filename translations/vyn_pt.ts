@@ -913,5 +913,9 @@ Os servidores de listas, imagens e multimédia que configurar recebem os pedidos
         <source>Lien d’export Xtream : il sera enregistré comme serveur Xtream, avec son utilisateur et son mot de passe.</source>
         <translation>Ligação de exportação Xtream: será guardada como servidor Xtream, com o utilizador e a palavra-passe.</translation>
     </message>
+    <message>
+        <source>Actualisation impossible : %1</source>
+        <translation>Não foi possível atualizar: %1</translation>
+    </message>
 </context>
 </TS>

@@ -913,5 +913,9 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
         <source>Lien d’export Xtream : il sera enregistré comme serveur Xtream, avec son utilisateur et son mot de passe.</source>
         <translation>Ссылка экспорта Xtream: она будет сохранена как сервер Xtream с именем пользователя и паролем.</translation>
     </message>
+    <message>
+        <source>Actualisation impossible : %1</source>
+        <translation>Не удалось обновить: %1</translation>
+    </message>
 </context>
 </TS>

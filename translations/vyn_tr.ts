@@ -913,5 +913,9 @@ Yapılandırdığınız oynatma listesi, görsel ve medya sunucuları yalnızca 
         <source>Lien d’export Xtream : il sera enregistré comme serveur Xtream, avec son utilisateur et son mot de passe.</source>
         <translation>Xtream dışa aktarma bağlantısı: kullanıcı adı ve parolasıyla bir Xtream sunucusu olarak kaydedilecek.</translation>
     </message>
+    <message>
+        <source>Actualisation impossible : %1</source>
+        <translation>Yenilenemedi: %1</translation>
+    </message>
 </context>
 </TS>

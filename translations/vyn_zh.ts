@@ -913,5 +913,9 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
         <source>Lien d’export Xtream : il sera enregistré comme serveur Xtream, avec son utilisateur et son mot de passe.</source>
         <translation>Xtream 导出链接：将保存为 Xtream 服务器，包括其用户名和密码。</translation>
     </message>
+    <message>
+        <source>Actualisation impossible : %1</source>
+        <translation>无法刷新：%1</translation>
+    </message>
 </context>
 </TS>

@@ -266,6 +266,24 @@ QCoro::Task<VynLoadedLive> vynLoadLiveLists(VynLiveSource source)
     co_return co_await loadXtream(std::move(source.xtream), source.timeLimit);
 }
 
+QString vynLiveLoadFailureReason(const std::exception_ptr &failure, const QString &code)
+{
+    try {
+        if (failure)
+            std::rethrow_exception(failure);
+    } catch (const VynLiveLoadError &e) {
+        return vynLiveLoadFailureText(e, code);
+    } catch (const VynHttpStatusError &e) {
+        return vynLiveLoadFailureText(e, code);
+    } catch (const VynTimeoutError &e) {
+        return vynLiveLoadFailureText(e, code);
+    } catch (const VynNetworkError &e) {
+        return vynLiveLoadFailureText(e, code);
+    } catch (...) {
+    }
+    return QString();
+}
+
 QString vynLiveLoadFailureText(const std::exception &failure, const QString &code)
 {
     if (const auto *own = dynamic_cast<const VynLiveLoadError *>(&failure))

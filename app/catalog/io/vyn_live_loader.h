@@ -58,6 +58,8 @@ QCoro::Task<VynLoadedLive> vynLoadLiveLists(VynLiveSource source);
 // status, the transport failures (unknown host, refused, time-out, certificate, ...). Never holds an address.
 QString vynLiveLoadFailureText(const std::exception_ptr &failure, const QString &languageCode);
 QString vynLiveLoadFailureText(const std::exception &failure, const QString &languageCode);
+// The same, but "" for a failure that is not one of loading (a state error, an unknown exception).
+QString vynLiveLoadFailureReason(const std::exception_ptr &failure, const QString &languageCode);
 
 // The text of a notice of VynLoadedLive in that language; "" without one.
 QString vynLiveLoadNoticeText(const VynLoadedLive &loaded, const QString &languageCode);
