@@ -133,6 +133,10 @@ private slots:
             << "xtream"
             << "login" << 0 << QByteArray("<!doctype html><title>x</title>") << QByteArray("text/html")
             << "Page web reçue au lieu d’une playlist : vérifie l’adresse.";
+        QTest::newRow("xtream login blocked by a web page")
+            << "xtream"
+            << "login" << 403 << QByteArray("<html>Forbidden</html>") << QByteArray("text/html")
+            << "Le serveur a répondu HTTP 403.";
         QTest::newRow("xtream login 500") << "xtream"
                                           << "login" << 500 << none << none << "Le serveur a répondu HTTP 500.";
         QTest::newRow("xtream streams 403")

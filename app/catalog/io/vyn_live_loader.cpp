@@ -106,7 +106,9 @@ QCoro::Task<VynLoadedLive> checkLogin(VynXtreamCredentials credentials, std::chr
     QString address = vynXtreamApiAddress(credentials, QString());
     address.chop(QStringLiteral("&action=").size()); // the login is the API address without an action
     const VynHttpResponse answer = co_await vynHttpGet(address, limitOr(limit, kLoginTimeout));
-    if (answer.status == 401 || answer.status == 403)
+    // A panel refuses an unknown account with 401 or 403 and a JSON body; a web page with that status
+    // is a proxy or a firewall in the way, and says so by its status.
+    if ((answer.status == 401 || answer.status == 403) && !isHtmlPage(answer.body, answer.contentType))
         throw VynLiveLoadError(kAccountRefused);
     checkStatus(answer);
     if (isHtmlPage(answer.body, answer.contentType))
