@@ -140,7 +140,7 @@ struct VynMergedChannel
     VynChannelSources sources;
     // What tells it apart from channels of the same name in its list ("BE", "Sport · HD"); "" when
     // its name is its own. Shown beside the name; never part of the id.
-    QString qualifier;
+    QString qualifier = {};
 
     // The set of the sources' categoryId values, in order of first appearance.
     QStringList categoryIds() const;
