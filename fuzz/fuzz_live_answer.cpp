@@ -1,7 +1,8 @@
 // The live lists made from any Xtream answers (categories text, a NUL byte, streams text): both are
-// JSON lists with one element per object of the answer, a category is {id, name} as texts, a channel
-// is its stream object with the stored live address in "url", and the live cache made of them reads
-// to one source per channel with no credential in it.
+// JSON lists, with one category per object of the answer and one channel per stream object that has
+// an id and a name; a category is {id, name} as texts, a channel is its stream object with the stored
+// live address in "url", and the live cache made of them reads to one source per channel with no
+// credential in it.
 #include "vyn_live_sources.h"
 #include "vyn_stored_address.h"
 
@@ -21,6 +22,22 @@ qsizetype objectsIn(const QJsonArray &list)
     qsizetype n = 0;
     for (const QJsonValue &v : list)
         n += v.isObject() ? 1 : 0;
+    return n;
+}
+
+// A stream object the lists keep: one with an id and a name that is not blank.
+bool watchable(const QJsonValue &v)
+{
+    const QJsonObject s = v.toObject();
+    return v.isObject() && !vynJsonText(s.value(u"stream_id")).isEmpty()
+           && !vynJsonText(s.value(u"name")).trimmed().isEmpty();
+}
+
+qsizetype watchableIn(const QJsonArray &list)
+{
+    qsizetype n = 0;
+    for (const QJsonValue &v : list)
+        n += watchable(v) ? 1 : 0;
     return n;
 }
 } // namespace
@@ -44,11 +61,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (c.toObject().size() != 2 || !c.toObject().value(u"id").isString() || !c.toObject().value(u"name").isString())
             std::abort();
     const QJsonDocument chans = QJsonDocument::fromJson(lists.channels, &error);
-    if (error.error != QJsonParseError::NoError || !chans.isArray() || chans.array().size() != objectsIn(streams))
+    if (error.error != QJsonParseError::NoError || !chans.isArray() || chans.array().size() != watchableIn(streams)
+        || lists.channelCount != chans.array().size() || lists.categoryCount != cats.array().size())
         std::abort();
     qsizetype k = 0;
     for (const QJsonValue &v : streams) {
-        if (!v.isObject())
+        if (!watchable(v))
             continue;
         QJsonObject expected = v.toObject();
         const QJsonObject made = chans.array().at(k++).toObject();
@@ -62,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The cache text the refresh writes: the reader keeps one source per channel object.
     const QByteArray cache = "{\"source\":\"k\",\"categories\":" + lists.categories + ",\"channels\":" + lists.channels + '}';
     const auto read = vynLiveSourcesFromText(cache);
-    if (!read || read->sources.size() != objectsIn(streams) || read->categories.size() != objectsIn(categories))
+    if (!read || read->sources.size() != watchableIn(streams) || read->categories.size() != objectsIn(categories))
         std::abort();
     if (vynHoldsSecret(lists.channels, credentials.pass) && !second.contains("pw"))
         std::abort();

@@ -837,5 +837,105 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
             <source>Mot de passe à saisir</source>
             <translation>كلمة المرور مطلوبة</translation>
         </message>
+        <message>
+            <source>Compte refusé : vérifie l’utilisateur et le mot de passe.</source>
+            <translation>تم رفض الحساب: تحقق من اسم المستخدم وكلمة المرور.</translation>
+        </message>
+        <message>
+            <source>Abonnement expiré le %1.</source>
+            <translation>انتهى الاشتراك في %1.</translation>
+        </message>
+        <message>
+            <source>Abonnement expiré.</source>
+            <translation>انتهى الاشتراك.</translation>
+        </message>
+        <message>
+            <source>Limite de connexions du compte atteinte (%1) : les chaînes peuvent être refusées.</source>
+            <translation>تم بلوغ حد اتصالات الحساب (%1): قد يتم رفض القنوات.</translation>
+        </message>
+        <message>
+            <source>Réponse illisible : ce serveur ne répond pas comme un serveur Xtream.</source>
+            <translation>رد غير مقروء: هذا الخادم لا يجيب كخادم Xtream.</translation>
+        </message>
+        <message>
+            <source>Liste des chaînes illisible.</source>
+            <translation>قائمة القنوات غير مقروءة.</translation>
+        </message>
+        <message>
+            <source>Aucune chaîne sur ce compte.</source>
+            <translation>لا توجد قنوات في هذا الحساب.</translation>
+        </message>
+        <message>
+            <source>Page web reçue au lieu d’une playlist : vérifie l’adresse.</source>
+            <translation>تم استلام صفحة ويب بدلاً من قائمة التشغيل: تحقق من العنوان.</translation>
+        </message>
+        <message>
+            <source>Fichier vide : le serveur n’a rien envoyé.</source>
+            <translation>ملف فارغ: لم يرسل الخادم أي شيء.</translation>
+        </message>
+        <message>
+            <source>Playlist vide : aucune chaîne.</source>
+            <translation>قائمة تشغيل فارغة: لا توجد قنوات.</translation>
+        </message>
+        <message>
+            <source>Ce fichier n’est pas une playlist M3U.</source>
+            <translation>هذا الملف ليس قائمة تشغيل M3U.</translation>
+        </message>
+        <message>
+            <source>Le serveur a répondu HTTP %1.</source>
+            <translation>أجاب الخادم بـ HTTP %1.</translation>
+        </message>
+        <message>
+            <source>Le serveur ne répond pas (délai dépassé).</source>
+            <translation>الخادم لا يجيب (انتهت المهلة).</translation>
+        </message>
+        <message>
+            <source>Serveur introuvable : vérifie l’adresse.</source>
+            <translation>لم يتم العثور على الخادم: تحقق من العنوان.</translation>
+        </message>
+        <message>
+            <source>Serveur injoignable : vérifie la connexion réseau.</source>
+            <translation>تعذر الوصول إلى الخادم: تحقق من اتصال الشبكة.</translation>
+        </message>
+        <message>
+            <source>Connexion refusée : aucun service à cette adresse et ce port.</source>
+            <translation>تم رفض الاتصال: لا توجد خدمة على هذا العنوان والمنفذ.</translation>
+        </message>
+        <message>
+            <source>Certificat du serveur refusé : connexion sécurisée impossible.</source>
+            <translation>تم رفض شهادة الخادم: لا يمكن إنشاء اتصال آمن.</translation>
+        </message>
+        <message>
+            <source>Connexion coupée par le serveur.</source>
+            <translation>قطع الخادم الاتصال.</translation>
+        </message>
+        <message>
+            <source>Adresse invalide.</source>
+            <translation>عنوان غير صالح.</translation>
+        </message>
+        <message>
+            <source>Réponse du serveur trop volumineuse.</source>
+            <translation>رد الخادم كبير جدًا.</translation>
+        </message>
+        <message>
+            <source>Erreur réseau.</source>
+            <translation>خطأ في الشبكة.</translation>
+        </message>
+        <message>
+            <source>Réponse du serveur illisible.</source>
+            <translation>رد الخادم غير مقروء.</translation>
+        </message>
+        <message>
+            <source>Chargement impossible.</source>
+            <translation>تعذر التحميل.</translation>
+        </message>
+        <message>
+            <source>Lien d’export Xtream : il sera enregistré comme serveur Xtream, avec son utilisateur et son mot de passe.</source>
+            <translation>رابط تصدير Xtream: سيتم حفظه كخادم Xtream مع اسم المستخدم وكلمة المرور.</translation>
+        </message>
+        <message>
+            <source>Actualisation impossible : %1</source>
+            <translation>تعذر التحديث: %1</translation>
+        </message>
     </context>
 </TS>

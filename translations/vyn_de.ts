@@ -837,5 +837,105 @@ Die von dir eingerichteten Playlist-, Bild- und Medienserver erhalten die für d
             <source>Mot de passe à saisir</source>
             <translation>Passwort eingeben</translation>
         </message>
+        <message>
+            <source>Compte refusé : vérifie l’utilisateur et le mot de passe.</source>
+            <translation>Konto abgelehnt: Benutzername und Passwort prüfen.</translation>
+        </message>
+        <message>
+            <source>Abonnement expiré le %1.</source>
+            <translation>Abonnement am %1 abgelaufen.</translation>
+        </message>
+        <message>
+            <source>Abonnement expiré.</source>
+            <translation>Abonnement abgelaufen.</translation>
+        </message>
+        <message>
+            <source>Limite de connexions du compte atteinte (%1) : les chaînes peuvent être refusées.</source>
+            <translation>Verbindungslimit des Kontos erreicht (%1): Sender können abgelehnt werden.</translation>
+        </message>
+        <message>
+            <source>Réponse illisible : ce serveur ne répond pas comme un serveur Xtream.</source>
+            <translation>Unlesbare Antwort: Dieser Server antwortet nicht wie ein Xtream-Server.</translation>
+        </message>
+        <message>
+            <source>Liste des chaînes illisible.</source>
+            <translation>Senderliste unlesbar.</translation>
+        </message>
+        <message>
+            <source>Aucune chaîne sur ce compte.</source>
+            <translation>Keine Sender in diesem Konto.</translation>
+        </message>
+        <message>
+            <source>Page web reçue au lieu d’une playlist : vérifie l’adresse.</source>
+            <translation>Webseite statt Playlist erhalten: Adresse prüfen.</translation>
+        </message>
+        <message>
+            <source>Fichier vide : le serveur n’a rien envoyé.</source>
+            <translation>Leere Datei: Der Server hat nichts gesendet.</translation>
+        </message>
+        <message>
+            <source>Playlist vide : aucune chaîne.</source>
+            <translation>Leere Playlist: keine Sender.</translation>
+        </message>
+        <message>
+            <source>Ce fichier n’est pas une playlist M3U.</source>
+            <translation>Diese Datei ist keine M3U-Playlist.</translation>
+        </message>
+        <message>
+            <source>Le serveur a répondu HTTP %1.</source>
+            <translation>Der Server antwortete mit HTTP %1.</translation>
+        </message>
+        <message>
+            <source>Le serveur ne répond pas (délai dépassé).</source>
+            <translation>Der Server antwortet nicht (Zeitüberschreitung).</translation>
+        </message>
+        <message>
+            <source>Serveur introuvable : vérifie l’adresse.</source>
+            <translation>Server nicht gefunden: Adresse prüfen.</translation>
+        </message>
+        <message>
+            <source>Serveur injoignable : vérifie la connexion réseau.</source>
+            <translation>Server nicht erreichbar: Netzwerkverbindung prüfen.</translation>
+        </message>
+        <message>
+            <source>Connexion refusée : aucun service à cette adresse et ce port.</source>
+            <translation>Verbindung abgelehnt: kein Dienst unter dieser Adresse und diesem Port.</translation>
+        </message>
+        <message>
+            <source>Certificat du serveur refusé : connexion sécurisée impossible.</source>
+            <translation>Serverzertifikat abgelehnt: keine sichere Verbindung möglich.</translation>
+        </message>
+        <message>
+            <source>Connexion coupée par le serveur.</source>
+            <translation>Verbindung vom Server getrennt.</translation>
+        </message>
+        <message>
+            <source>Adresse invalide.</source>
+            <translation>Ungültige Adresse.</translation>
+        </message>
+        <message>
+            <source>Réponse du serveur trop volumineuse.</source>
+            <translation>Antwort des Servers zu groß.</translation>
+        </message>
+        <message>
+            <source>Erreur réseau.</source>
+            <translation>Netzwerkfehler.</translation>
+        </message>
+        <message>
+            <source>Réponse du serveur illisible.</source>
+            <translation>Unlesbare Serverantwort.</translation>
+        </message>
+        <message>
+            <source>Chargement impossible.</source>
+            <translation>Laden nicht möglich.</translation>
+        </message>
+        <message>
+            <source>Lien d’export Xtream : il sera enregistré comme serveur Xtream, avec son utilisateur et son mot de passe.</source>
+            <translation>Xtream-Exportlink: Er wird als Xtream-Server mit Benutzername und Passwort gespeichert.</translation>
+        </message>
+        <message>
+            <source>Actualisation impossible : %1</source>
+            <translation>Aktualisierung nicht möglich: %1</translation>
+        </message>
     </context>
 </TS>

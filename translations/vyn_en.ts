@@ -837,5 +837,105 @@ Your configured playlist, image and media servers receive requests needed for pl
             <source>Mot de passe à saisir</source>
             <translation>Password to enter</translation>
         </message>
+        <message>
+            <source>Compte refusé : vérifie l’utilisateur et le mot de passe.</source>
+            <translation>Account refused: check the user name and password.</translation>
+        </message>
+        <message>
+            <source>Abonnement expiré le %1.</source>
+            <translation>Subscription expired on %1.</translation>
+        </message>
+        <message>
+            <source>Abonnement expiré.</source>
+            <translation>Subscription expired.</translation>
+        </message>
+        <message>
+            <source>Limite de connexions du compte atteinte (%1) : les chaînes peuvent être refusées.</source>
+            <translation>The account's connection limit is reached (%1): channels may be refused.</translation>
+        </message>
+        <message>
+            <source>Réponse illisible : ce serveur ne répond pas comme un serveur Xtream.</source>
+            <translation>Unreadable answer: this server does not answer like an Xtream server.</translation>
+        </message>
+        <message>
+            <source>Liste des chaînes illisible.</source>
+            <translation>Unreadable channel list.</translation>
+        </message>
+        <message>
+            <source>Aucune chaîne sur ce compte.</source>
+            <translation>No channel on this account.</translation>
+        </message>
+        <message>
+            <source>Page web reçue au lieu d’une playlist : vérifie l’adresse.</source>
+            <translation>A web page came back instead of a playlist: check the address.</translation>
+        </message>
+        <message>
+            <source>Fichier vide : le serveur n’a rien envoyé.</source>
+            <translation>Empty file: the server sent nothing.</translation>
+        </message>
+        <message>
+            <source>Playlist vide : aucune chaîne.</source>
+            <translation>Empty playlist: no channel.</translation>
+        </message>
+        <message>
+            <source>Ce fichier n’est pas une playlist M3U.</source>
+            <translation>This file is not an M3U playlist.</translation>
+        </message>
+        <message>
+            <source>Le serveur a répondu HTTP %1.</source>
+            <translation>The server answered HTTP %1.</translation>
+        </message>
+        <message>
+            <source>Le serveur ne répond pas (délai dépassé).</source>
+            <translation>The server does not answer (timed out).</translation>
+        </message>
+        <message>
+            <source>Serveur introuvable : vérifie l’adresse.</source>
+            <translation>Server not found: check the address.</translation>
+        </message>
+        <message>
+            <source>Serveur injoignable : vérifie la connexion réseau.</source>
+            <translation>Server unreachable: check the network connection.</translation>
+        </message>
+        <message>
+            <source>Connexion refusée : aucun service à cette adresse et ce port.</source>
+            <translation>Connection refused: no service at this address and port.</translation>
+        </message>
+        <message>
+            <source>Certificat du serveur refusé : connexion sécurisée impossible.</source>
+            <translation>Server certificate refused: no secure connection possible.</translation>
+        </message>
+        <message>
+            <source>Connexion coupée par le serveur.</source>
+            <translation>Connection closed by the server.</translation>
+        </message>
+        <message>
+            <source>Adresse invalide.</source>
+            <translation>Invalid address.</translation>
+        </message>
+        <message>
+            <source>Réponse du serveur trop volumineuse.</source>
+            <translation>The server's answer is too large.</translation>
+        </message>
+        <message>
+            <source>Erreur réseau.</source>
+            <translation>Network error.</translation>
+        </message>
+        <message>
+            <source>Réponse du serveur illisible.</source>
+            <translation>Unreadable server answer.</translation>
+        </message>
+        <message>
+            <source>Chargement impossible.</source>
+            <translation>Loading failed.</translation>
+        </message>
+        <message>
+            <source>Lien d’export Xtream : il sera enregistré comme serveur Xtream, avec son utilisateur et son mot de passe.</source>
+            <translation>Xtream export link: it will be saved as an Xtream server, with its user name and password.</translation>
+        </message>
+        <message>
+            <source>Actualisation impossible : %1</source>
+            <translation>Refresh failed: %1</translation>
+        </message>
     </context>
 </TS>

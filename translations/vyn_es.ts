@@ -837,5 +837,105 @@ Los servidores de listas, imágenes y medios que configures reciben las solicitu
             <source>Mot de passe à saisir</source>
             <translation>Contraseña por introducir</translation>
         </message>
+        <message>
+            <source>Compte refusé : vérifie l’utilisateur et le mot de passe.</source>
+            <translation>Cuenta rechazada: comprueba el usuario y la contraseña.</translation>
+        </message>
+        <message>
+            <source>Abonnement expiré le %1.</source>
+            <translation>Suscripción caducada el %1.</translation>
+        </message>
+        <message>
+            <source>Abonnement expiré.</source>
+            <translation>Suscripción caducada.</translation>
+        </message>
+        <message>
+            <source>Limite de connexions du compte atteinte (%1) : les chaînes peuvent être refusées.</source>
+            <translation>Límite de conexiones de la cuenta alcanzado (%1): los canales pueden ser rechazados.</translation>
+        </message>
+        <message>
+            <source>Réponse illisible : ce serveur ne répond pas comme un serveur Xtream.</source>
+            <translation>Respuesta ilegible: este servidor no responde como un servidor Xtream.</translation>
+        </message>
+        <message>
+            <source>Liste des chaînes illisible.</source>
+            <translation>Lista de canales ilegible.</translation>
+        </message>
+        <message>
+            <source>Aucune chaîne sur ce compte.</source>
+            <translation>Ningún canal en esta cuenta.</translation>
+        </message>
+        <message>
+            <source>Page web reçue au lieu d’une playlist : vérifie l’adresse.</source>
+            <translation>Se recibió una página web en lugar de una lista: comprueba la dirección.</translation>
+        </message>
+        <message>
+            <source>Fichier vide : le serveur n’a rien envoyé.</source>
+            <translation>Archivo vacío: el servidor no envió nada.</translation>
+        </message>
+        <message>
+            <source>Playlist vide : aucune chaîne.</source>
+            <translation>Lista vacía: ningún canal.</translation>
+        </message>
+        <message>
+            <source>Ce fichier n’est pas une playlist M3U.</source>
+            <translation>Este archivo no es una lista M3U.</translation>
+        </message>
+        <message>
+            <source>Le serveur a répondu HTTP %1.</source>
+            <translation>El servidor respondió HTTP %1.</translation>
+        </message>
+        <message>
+            <source>Le serveur ne répond pas (délai dépassé).</source>
+            <translation>El servidor no responde (tiempo agotado).</translation>
+        </message>
+        <message>
+            <source>Serveur introuvable : vérifie l’adresse.</source>
+            <translation>Servidor no encontrado: comprueba la dirección.</translation>
+        </message>
+        <message>
+            <source>Serveur injoignable : vérifie la connexion réseau.</source>
+            <translation>Servidor inaccesible: comprueba la conexión de red.</translation>
+        </message>
+        <message>
+            <source>Connexion refusée : aucun service à cette adresse et ce port.</source>
+            <translation>Conexión rechazada: ningún servicio en esta dirección y puerto.</translation>
+        </message>
+        <message>
+            <source>Certificat du serveur refusé : connexion sécurisée impossible.</source>
+            <translation>Certificado del servidor rechazado: no es posible una conexión segura.</translation>
+        </message>
+        <message>
+            <source>Connexion coupée par le serveur.</source>
+            <translation>Conexión cortada por el servidor.</translation>
+        </message>
+        <message>
+            <source>Adresse invalide.</source>
+            <translation>Dirección no válida.</translation>
+        </message>
+        <message>
+            <source>Réponse du serveur trop volumineuse.</source>
+            <translation>Respuesta del servidor demasiado grande.</translation>
+        </message>
+        <message>
+            <source>Erreur réseau.</source>
+            <translation>Error de red.</translation>
+        </message>
+        <message>
+            <source>Réponse du serveur illisible.</source>
+            <translation>Respuesta del servidor ilegible.</translation>
+        </message>
+        <message>
+            <source>Chargement impossible.</source>
+            <translation>No se pudo cargar.</translation>
+        </message>
+        <message>
+            <source>Lien d’export Xtream : il sera enregistré comme serveur Xtream, avec son utilisateur et son mot de passe.</source>
+            <translation>Enlace de exportación Xtream: se guardará como servidor Xtream, con su usuario y contraseña.</translation>
+        </message>
+        <message>
+            <source>Actualisation impossible : %1</source>
+            <translation>No se pudo actualizar: %1</translation>
+        </message>
     </context>
 </TS>

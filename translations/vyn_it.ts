@@ -837,5 +837,105 @@ I server di playlist, immagini e media che configuri ricevono le richieste neces
             <source>Mot de passe à saisir</source>
             <translation>Password da inserire</translation>
         </message>
+        <message>
+            <source>Compte refusé : vérifie l’utilisateur et le mot de passe.</source>
+            <translation>Account rifiutato: controlla nome utente e password.</translation>
+        </message>
+        <message>
+            <source>Abonnement expiré le %1.</source>
+            <translation>Abbonamento scaduto il %1.</translation>
+        </message>
+        <message>
+            <source>Abonnement expiré.</source>
+            <translation>Abbonamento scaduto.</translation>
+        </message>
+        <message>
+            <source>Limite de connexions du compte atteinte (%1) : les chaînes peuvent être refusées.</source>
+            <translation>Limite di connessioni dell'account raggiunto (%1): i canali potrebbero essere rifiutati.</translation>
+        </message>
+        <message>
+            <source>Réponse illisible : ce serveur ne répond pas comme un serveur Xtream.</source>
+            <translation>Risposta illeggibile: questo server non risponde come un server Xtream.</translation>
+        </message>
+        <message>
+            <source>Liste des chaînes illisible.</source>
+            <translation>Elenco dei canali illeggibile.</translation>
+        </message>
+        <message>
+            <source>Aucune chaîne sur ce compte.</source>
+            <translation>Nessun canale su questo account.</translation>
+        </message>
+        <message>
+            <source>Page web reçue au lieu d’une playlist : vérifie l’adresse.</source>
+            <translation>Ricevuta una pagina web invece di una playlist: controlla l'indirizzo.</translation>
+        </message>
+        <message>
+            <source>Fichier vide : le serveur n’a rien envoyé.</source>
+            <translation>File vuoto: il server non ha inviato nulla.</translation>
+        </message>
+        <message>
+            <source>Playlist vide : aucune chaîne.</source>
+            <translation>Playlist vuota: nessun canale.</translation>
+        </message>
+        <message>
+            <source>Ce fichier n’est pas une playlist M3U.</source>
+            <translation>Questo file non è una playlist M3U.</translation>
+        </message>
+        <message>
+            <source>Le serveur a répondu HTTP %1.</source>
+            <translation>Il server ha risposto HTTP %1.</translation>
+        </message>
+        <message>
+            <source>Le serveur ne répond pas (délai dépassé).</source>
+            <translation>Il server non risponde (tempo scaduto).</translation>
+        </message>
+        <message>
+            <source>Serveur introuvable : vérifie l’adresse.</source>
+            <translation>Server non trovato: controlla l'indirizzo.</translation>
+        </message>
+        <message>
+            <source>Serveur injoignable : vérifie la connexion réseau.</source>
+            <translation>Server irraggiungibile: controlla la connessione di rete.</translation>
+        </message>
+        <message>
+            <source>Connexion refusée : aucun service à cette adresse et ce port.</source>
+            <translation>Connessione rifiutata: nessun servizio a questo indirizzo e porta.</translation>
+        </message>
+        <message>
+            <source>Certificat du serveur refusé : connexion sécurisée impossible.</source>
+            <translation>Certificato del server rifiutato: connessione sicura impossibile.</translation>
+        </message>
+        <message>
+            <source>Connexion coupée par le serveur.</source>
+            <translation>Connessione interrotta dal server.</translation>
+        </message>
+        <message>
+            <source>Adresse invalide.</source>
+            <translation>Indirizzo non valido.</translation>
+        </message>
+        <message>
+            <source>Réponse du serveur trop volumineuse.</source>
+            <translation>Risposta del server troppo grande.</translation>
+        </message>
+        <message>
+            <source>Erreur réseau.</source>
+            <translation>Errore di rete.</translation>
+        </message>
+        <message>
+            <source>Réponse du serveur illisible.</source>
+            <translation>Risposta del server illeggibile.</translation>
+        </message>
+        <message>
+            <source>Chargement impossible.</source>
+            <translation>Caricamento impossibile.</translation>
+        </message>
+        <message>
+            <source>Lien d’export Xtream : il sera enregistré comme serveur Xtream, avec son utilisateur et son mot de passe.</source>
+            <translation>Link di esportazione Xtream: sarà salvato come server Xtream, con nome utente e password.</translation>
+        </message>
+        <message>
+            <source>Actualisation impossible : %1</source>
+            <translation>Aggiornamento impossibile: %1</translation>
+        </message>
     </context>
 </TS>

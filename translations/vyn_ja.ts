@@ -837,5 +837,105 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
             <source>Mot de passe à saisir</source>
             <translation>パスワードを入力してください</translation>
         </message>
+        <message>
+            <source>Compte refusé : vérifie l’utilisateur et le mot de passe.</source>
+            <translation>アカウントが拒否されました：ユーザー名とパスワードを確認してください。</translation>
+        </message>
+        <message>
+            <source>Abonnement expiré le %1.</source>
+            <translation>サブスクリプションは %1 に期限切れになりました。</translation>
+        </message>
+        <message>
+            <source>Abonnement expiré.</source>
+            <translation>サブスクリプションの期限が切れています。</translation>
+        </message>
+        <message>
+            <source>Limite de connexions du compte atteinte (%1) : les chaînes peuvent être refusées.</source>
+            <translation>アカウントの接続数が上限に達しています（%1）：チャンネルが拒否される場合があります。</translation>
+        </message>
+        <message>
+            <source>Réponse illisible : ce serveur ne répond pas comme un serveur Xtream.</source>
+            <translation>読み取れない応答：このサーバーは Xtream サーバーとして応答していません。</translation>
+        </message>
+        <message>
+            <source>Liste des chaînes illisible.</source>
+            <translation>チャンネル一覧を読み取れません。</translation>
+        </message>
+        <message>
+            <source>Aucune chaîne sur ce compte.</source>
+            <translation>このアカウントにはチャンネルがありません。</translation>
+        </message>
+        <message>
+            <source>Page web reçue au lieu d’une playlist : vérifie l’adresse.</source>
+            <translation>プレイリストではなくウェブページが返されました：アドレスを確認してください。</translation>
+        </message>
+        <message>
+            <source>Fichier vide : le serveur n’a rien envoyé.</source>
+            <translation>空のファイル：サーバーは何も送信しませんでした。</translation>
+        </message>
+        <message>
+            <source>Playlist vide : aucune chaîne.</source>
+            <translation>空のプレイリスト：チャンネルがありません。</translation>
+        </message>
+        <message>
+            <source>Ce fichier n’est pas une playlist M3U.</source>
+            <translation>このファイルは M3U プレイリストではありません。</translation>
+        </message>
+        <message>
+            <source>Le serveur a répondu HTTP %1.</source>
+            <translation>サーバーは HTTP %1 を返しました。</translation>
+        </message>
+        <message>
+            <source>Le serveur ne répond pas (délai dépassé).</source>
+            <translation>サーバーが応答しません（タイムアウト）。</translation>
+        </message>
+        <message>
+            <source>Serveur introuvable : vérifie l’adresse.</source>
+            <translation>サーバーが見つかりません：アドレスを確認してください。</translation>
+        </message>
+        <message>
+            <source>Serveur injoignable : vérifie la connexion réseau.</source>
+            <translation>サーバーに到達できません：ネットワーク接続を確認してください。</translation>
+        </message>
+        <message>
+            <source>Connexion refusée : aucun service à cette adresse et ce port.</source>
+            <translation>接続が拒否されました：このアドレスとポートにサービスがありません。</translation>
+        </message>
+        <message>
+            <source>Certificat du serveur refusé : connexion sécurisée impossible.</source>
+            <translation>サーバー証明書が拒否されました：安全な接続ができません。</translation>
+        </message>
+        <message>
+            <source>Connexion coupée par le serveur.</source>
+            <translation>サーバーが接続を切断しました。</translation>
+        </message>
+        <message>
+            <source>Adresse invalide.</source>
+            <translation>無効なアドレスです。</translation>
+        </message>
+        <message>
+            <source>Réponse du serveur trop volumineuse.</source>
+            <translation>サーバーの応答が大きすぎます。</translation>
+        </message>
+        <message>
+            <source>Erreur réseau.</source>
+            <translation>ネットワークエラー。</translation>
+        </message>
+        <message>
+            <source>Réponse du serveur illisible.</source>
+            <translation>サーバーの応答を読み取れません。</translation>
+        </message>
+        <message>
+            <source>Chargement impossible.</source>
+            <translation>読み込めません。</translation>
+        </message>
+        <message>
+            <source>Lien d’export Xtream : il sera enregistré comme serveur Xtream, avec son utilisateur et son mot de passe.</source>
+            <translation>Xtream エクスポートリンク：ユーザー名とパスワード付きの Xtream サーバーとして保存されます。</translation>
+        </message>
+        <message>
+            <source>Actualisation impossible : %1</source>
+            <translation>更新できません：%1</translation>
+        </message>
     </context>
 </TS>

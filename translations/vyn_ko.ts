@@ -837,5 +837,105 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
             <source>Mot de passe à saisir</source>
             <translation>비밀번호 입력 필요</translation>
         </message>
+        <message>
+            <source>Compte refusé : vérifie l’utilisateur et le mot de passe.</source>
+            <translation>계정이 거부되었습니다: 사용자 이름과 비밀번호를 확인하세요.</translation>
+        </message>
+        <message>
+            <source>Abonnement expiré le %1.</source>
+            <translation>구독이 %1에 만료되었습니다.</translation>
+        </message>
+        <message>
+            <source>Abonnement expiré.</source>
+            <translation>구독이 만료되었습니다.</translation>
+        </message>
+        <message>
+            <source>Limite de connexions du compte atteinte (%1) : les chaînes peuvent être refusées.</source>
+            <translation>계정의 연결 한도에 도달했습니다(%1): 채널이 거부될 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>Réponse illisible : ce serveur ne répond pas comme un serveur Xtream.</source>
+            <translation>읽을 수 없는 응답: 이 서버는 Xtream 서버처럼 응답하지 않습니다.</translation>
+        </message>
+        <message>
+            <source>Liste des chaînes illisible.</source>
+            <translation>채널 목록을 읽을 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>Aucune chaîne sur ce compte.</source>
+            <translation>이 계정에 채널이 없습니다.</translation>
+        </message>
+        <message>
+            <source>Page web reçue au lieu d’une playlist : vérifie l’adresse.</source>
+            <translation>재생 목록 대신 웹 페이지를 받았습니다: 주소를 확인하세요.</translation>
+        </message>
+        <message>
+            <source>Fichier vide : le serveur n’a rien envoyé.</source>
+            <translation>빈 파일: 서버가 아무것도 보내지 않았습니다.</translation>
+        </message>
+        <message>
+            <source>Playlist vide : aucune chaîne.</source>
+            <translation>빈 재생 목록: 채널이 없습니다.</translation>
+        </message>
+        <message>
+            <source>Ce fichier n’est pas une playlist M3U.</source>
+            <translation>이 파일은 M3U 재생 목록이 아닙니다.</translation>
+        </message>
+        <message>
+            <source>Le serveur a répondu HTTP %1.</source>
+            <translation>서버가 HTTP %1(으)로 응답했습니다.</translation>
+        </message>
+        <message>
+            <source>Le serveur ne répond pas (délai dépassé).</source>
+            <translation>서버가 응답하지 않습니다(시간 초과).</translation>
+        </message>
+        <message>
+            <source>Serveur introuvable : vérifie l’adresse.</source>
+            <translation>서버를 찾을 수 없습니다: 주소를 확인하세요.</translation>
+        </message>
+        <message>
+            <source>Serveur injoignable : vérifie la connexion réseau.</source>
+            <translation>서버에 연결할 수 없습니다: 네트워크 연결을 확인하세요.</translation>
+        </message>
+        <message>
+            <source>Connexion refusée : aucun service à cette adresse et ce port.</source>
+            <translation>연결이 거부되었습니다: 이 주소와 포트에 서비스가 없습니다.</translation>
+        </message>
+        <message>
+            <source>Certificat du serveur refusé : connexion sécurisée impossible.</source>
+            <translation>서버 인증서가 거부되었습니다: 보안 연결을 할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>Connexion coupée par le serveur.</source>
+            <translation>서버가 연결을 끊었습니다.</translation>
+        </message>
+        <message>
+            <source>Adresse invalide.</source>
+            <translation>잘못된 주소입니다.</translation>
+        </message>
+        <message>
+            <source>Réponse du serveur trop volumineuse.</source>
+            <translation>서버 응답이 너무 큽니다.</translation>
+        </message>
+        <message>
+            <source>Erreur réseau.</source>
+            <translation>네트워크 오류.</translation>
+        </message>
+        <message>
+            <source>Réponse du serveur illisible.</source>
+            <translation>서버 응답을 읽을 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>Chargement impossible.</source>
+            <translation>불러올 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>Lien d’export Xtream : il sera enregistré comme serveur Xtream, avec son utilisateur et son mot de passe.</source>
+            <translation>Xtream 내보내기 링크: 사용자 이름과 비밀번호와 함께 Xtream 서버로 저장됩니다.</translation>
+        </message>
+        <message>
+            <source>Actualisation impossible : %1</source>
+            <translation>새로 고칠 수 없음: %1</translation>
+        </message>
     </context>
 </TS>

@@ -837,5 +837,105 @@ Os servidores de listas, imagens e multimédia que configurar recebem os pedidos
             <source>Mot de passe à saisir</source>
             <translation>Palavra-passe a introduzir</translation>
         </message>
+        <message>
+            <source>Compte refusé : vérifie l’utilisateur et le mot de passe.</source>
+            <translation>Conta recusada: verifique o utilizador e a palavra-passe.</translation>
+        </message>
+        <message>
+            <source>Abonnement expiré le %1.</source>
+            <translation>Subscrição expirada em %1.</translation>
+        </message>
+        <message>
+            <source>Abonnement expiré.</source>
+            <translation>Subscrição expirada.</translation>
+        </message>
+        <message>
+            <source>Limite de connexions du compte atteinte (%1) : les chaînes peuvent être refusées.</source>
+            <translation>Limite de ligações da conta atingido (%1): os canais podem ser recusados.</translation>
+        </message>
+        <message>
+            <source>Réponse illisible : ce serveur ne répond pas comme un serveur Xtream.</source>
+            <translation>Resposta ilegível: este servidor não responde como um servidor Xtream.</translation>
+        </message>
+        <message>
+            <source>Liste des chaînes illisible.</source>
+            <translation>Lista de canais ilegível.</translation>
+        </message>
+        <message>
+            <source>Aucune chaîne sur ce compte.</source>
+            <translation>Nenhum canal nesta conta.</translation>
+        </message>
+        <message>
+            <source>Page web reçue au lieu d’une playlist : vérifie l’adresse.</source>
+            <translation>Foi recebida uma página web em vez de uma playlist: verifique o endereço.</translation>
+        </message>
+        <message>
+            <source>Fichier vide : le serveur n’a rien envoyé.</source>
+            <translation>Ficheiro vazio: o servidor não enviou nada.</translation>
+        </message>
+        <message>
+            <source>Playlist vide : aucune chaîne.</source>
+            <translation>Playlist vazia: nenhum canal.</translation>
+        </message>
+        <message>
+            <source>Ce fichier n’est pas une playlist M3U.</source>
+            <translation>Este ficheiro não é uma playlist M3U.</translation>
+        </message>
+        <message>
+            <source>Le serveur a répondu HTTP %1.</source>
+            <translation>O servidor respondeu HTTP %1.</translation>
+        </message>
+        <message>
+            <source>Le serveur ne répond pas (délai dépassé).</source>
+            <translation>O servidor não responde (tempo esgotado).</translation>
+        </message>
+        <message>
+            <source>Serveur introuvable : vérifie l’adresse.</source>
+            <translation>Servidor não encontrado: verifique o endereço.</translation>
+        </message>
+        <message>
+            <source>Serveur injoignable : vérifie la connexion réseau.</source>
+            <translation>Servidor inacessível: verifique a ligação de rede.</translation>
+        </message>
+        <message>
+            <source>Connexion refusée : aucun service à cette adresse et ce port.</source>
+            <translation>Ligação recusada: nenhum serviço neste endereço e porta.</translation>
+        </message>
+        <message>
+            <source>Certificat du serveur refusé : connexion sécurisée impossible.</source>
+            <translation>Certificado do servidor recusado: ligação segura impossível.</translation>
+        </message>
+        <message>
+            <source>Connexion coupée par le serveur.</source>
+            <translation>Ligação cortada pelo servidor.</translation>
+        </message>
+        <message>
+            <source>Adresse invalide.</source>
+            <translation>Endereço inválido.</translation>
+        </message>
+        <message>
+            <source>Réponse du serveur trop volumineuse.</source>
+            <translation>Resposta do servidor demasiado grande.</translation>
+        </message>
+        <message>
+            <source>Erreur réseau.</source>
+            <translation>Erro de rede.</translation>
+        </message>
+        <message>
+            <source>Réponse du serveur illisible.</source>
+            <translation>Resposta do servidor ilegível.</translation>
+        </message>
+        <message>
+            <source>Chargement impossible.</source>
+            <translation>Não foi possível carregar.</translation>
+        </message>
+        <message>
+            <source>Lien d’export Xtream : il sera enregistré comme serveur Xtream, avec son utilisateur et son mot de passe.</source>
+            <translation>Ligação de exportação Xtream: será guardada como servidor Xtream, com o utilizador e a palavra-passe.</translation>
+        </message>
+        <message>
+            <source>Actualisation impossible : %1</source>
+            <translation>Não foi possível atualizar: %1</translation>
+        </message>
     </context>
 </TS>

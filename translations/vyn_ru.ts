@@ -837,5 +837,105 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
             <source>Mot de passe à saisir</source>
             <translation>Введите пароль</translation>
         </message>
+        <message>
+            <source>Compte refusé : vérifie l’utilisateur et le mot de passe.</source>
+            <translation>Учётная запись отклонена: проверьте имя пользователя и пароль.</translation>
+        </message>
+        <message>
+            <source>Abonnement expiré le %1.</source>
+            <translation>Подписка истекла %1.</translation>
+        </message>
+        <message>
+            <source>Abonnement expiré.</source>
+            <translation>Подписка истекла.</translation>
+        </message>
+        <message>
+            <source>Limite de connexions du compte atteinte (%1) : les chaînes peuvent être refusées.</source>
+            <translation>Достигнут лимит подключений учётной записи (%1): каналы могут быть отклонены.</translation>
+        </message>
+        <message>
+            <source>Réponse illisible : ce serveur ne répond pas comme un serveur Xtream.</source>
+            <translation>Нечитаемый ответ: этот сервер отвечает не как сервер Xtream.</translation>
+        </message>
+        <message>
+            <source>Liste des chaînes illisible.</source>
+            <translation>Список каналов не читается.</translation>
+        </message>
+        <message>
+            <source>Aucune chaîne sur ce compte.</source>
+            <translation>В этой учётной записи нет каналов.</translation>
+        </message>
+        <message>
+            <source>Page web reçue au lieu d’une playlist : vérifie l’adresse.</source>
+            <translation>Получена веб-страница вместо плейлиста: проверьте адрес.</translation>
+        </message>
+        <message>
+            <source>Fichier vide : le serveur n’a rien envoyé.</source>
+            <translation>Пустой файл: сервер ничего не прислал.</translation>
+        </message>
+        <message>
+            <source>Playlist vide : aucune chaîne.</source>
+            <translation>Пустой плейлист: нет каналов.</translation>
+        </message>
+        <message>
+            <source>Ce fichier n’est pas une playlist M3U.</source>
+            <translation>Этот файл не является плейлистом M3U.</translation>
+        </message>
+        <message>
+            <source>Le serveur a répondu HTTP %1.</source>
+            <translation>Сервер ответил HTTP %1.</translation>
+        </message>
+        <message>
+            <source>Le serveur ne répond pas (délai dépassé).</source>
+            <translation>Сервер не отвечает (время ожидания истекло).</translation>
+        </message>
+        <message>
+            <source>Serveur introuvable : vérifie l’adresse.</source>
+            <translation>Сервер не найден: проверьте адрес.</translation>
+        </message>
+        <message>
+            <source>Serveur injoignable : vérifie la connexion réseau.</source>
+            <translation>Сервер недоступен: проверьте сетевое подключение.</translation>
+        </message>
+        <message>
+            <source>Connexion refusée : aucun service à cette adresse et ce port.</source>
+            <translation>Соединение отклонено: по этому адресу и порту нет службы.</translation>
+        </message>
+        <message>
+            <source>Certificat du serveur refusé : connexion sécurisée impossible.</source>
+            <translation>Сертификат сервера отклонён: безопасное соединение невозможно.</translation>
+        </message>
+        <message>
+            <source>Connexion coupée par le serveur.</source>
+            <translation>Сервер разорвал соединение.</translation>
+        </message>
+        <message>
+            <source>Adresse invalide.</source>
+            <translation>Недопустимый адрес.</translation>
+        </message>
+        <message>
+            <source>Réponse du serveur trop volumineuse.</source>
+            <translation>Ответ сервера слишком большой.</translation>
+        </message>
+        <message>
+            <source>Erreur réseau.</source>
+            <translation>Ошибка сети.</translation>
+        </message>
+        <message>
+            <source>Réponse du serveur illisible.</source>
+            <translation>Ответ сервера не читается.</translation>
+        </message>
+        <message>
+            <source>Chargement impossible.</source>
+            <translation>Не удалось загрузить.</translation>
+        </message>
+        <message>
+            <source>Lien d’export Xtream : il sera enregistré comme serveur Xtream, avec son utilisateur et son mot de passe.</source>
+            <translation>Ссылка экспорта Xtream: она будет сохранена как сервер Xtream с именем пользователя и паролем.</translation>
+        </message>
+        <message>
+            <source>Actualisation impossible : %1</source>
+            <translation>Не удалось обновить: %1</translation>
+        </message>
     </context>
 </TS>

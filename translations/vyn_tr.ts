@@ -837,5 +837,105 @@ Yapılandırdığınız oynatma listesi, görsel ve medya sunucuları yalnızca 
             <source>Mot de passe à saisir</source>
             <translation>Parola girilmeli</translation>
         </message>
+        <message>
+            <source>Compte refusé : vérifie l’utilisateur et le mot de passe.</source>
+            <translation>Hesap reddedildi: kullanıcı adını ve parolayı kontrol edin.</translation>
+        </message>
+        <message>
+            <source>Abonnement expiré le %1.</source>
+            <translation>Abonelik %1 tarihinde sona erdi.</translation>
+        </message>
+        <message>
+            <source>Abonnement expiré.</source>
+            <translation>Abonelik sona erdi.</translation>
+        </message>
+        <message>
+            <source>Limite de connexions du compte atteinte (%1) : les chaînes peuvent être refusées.</source>
+            <translation>Hesabın bağlantı sınırına ulaşıldı (%1): kanallar reddedilebilir.</translation>
+        </message>
+        <message>
+            <source>Réponse illisible : ce serveur ne répond pas comme un serveur Xtream.</source>
+            <translation>Okunamayan yanıt: bu sunucu bir Xtream sunucusu gibi yanıt vermiyor.</translation>
+        </message>
+        <message>
+            <source>Liste des chaînes illisible.</source>
+            <translation>Kanal listesi okunamıyor.</translation>
+        </message>
+        <message>
+            <source>Aucune chaîne sur ce compte.</source>
+            <translation>Bu hesapta kanal yok.</translation>
+        </message>
+        <message>
+            <source>Page web reçue au lieu d’une playlist : vérifie l’adresse.</source>
+            <translation>Çalma listesi yerine bir web sayfası geldi: adresi kontrol edin.</translation>
+        </message>
+        <message>
+            <source>Fichier vide : le serveur n’a rien envoyé.</source>
+            <translation>Boş dosya: sunucu hiçbir şey göndermedi.</translation>
+        </message>
+        <message>
+            <source>Playlist vide : aucune chaîne.</source>
+            <translation>Boş çalma listesi: kanal yok.</translation>
+        </message>
+        <message>
+            <source>Ce fichier n’est pas une playlist M3U.</source>
+            <translation>Bu dosya bir M3U çalma listesi değil.</translation>
+        </message>
+        <message>
+            <source>Le serveur a répondu HTTP %1.</source>
+            <translation>Sunucu HTTP %1 yanıtı verdi.</translation>
+        </message>
+        <message>
+            <source>Le serveur ne répond pas (délai dépassé).</source>
+            <translation>Sunucu yanıt vermiyor (zaman aşımı).</translation>
+        </message>
+        <message>
+            <source>Serveur introuvable : vérifie l’adresse.</source>
+            <translation>Sunucu bulunamadı: adresi kontrol edin.</translation>
+        </message>
+        <message>
+            <source>Serveur injoignable : vérifie la connexion réseau.</source>
+            <translation>Sunucuya ulaşılamıyor: ağ bağlantısını kontrol edin.</translation>
+        </message>
+        <message>
+            <source>Connexion refusée : aucun service à cette adresse et ce port.</source>
+            <translation>Bağlantı reddedildi: bu adres ve bağlantı noktasında hizmet yok.</translation>
+        </message>
+        <message>
+            <source>Certificat du serveur refusé : connexion sécurisée impossible.</source>
+            <translation>Sunucu sertifikası reddedildi: güvenli bağlantı kurulamıyor.</translation>
+        </message>
+        <message>
+            <source>Connexion coupée par le serveur.</source>
+            <translation>Bağlantı sunucu tarafından kesildi.</translation>
+        </message>
+        <message>
+            <source>Adresse invalide.</source>
+            <translation>Geçersiz adres.</translation>
+        </message>
+        <message>
+            <source>Réponse du serveur trop volumineuse.</source>
+            <translation>Sunucu yanıtı çok büyük.</translation>
+        </message>
+        <message>
+            <source>Erreur réseau.</source>
+            <translation>Ağ hatası.</translation>
+        </message>
+        <message>
+            <source>Réponse du serveur illisible.</source>
+            <translation>Sunucu yanıtı okunamıyor.</translation>
+        </message>
+        <message>
+            <source>Chargement impossible.</source>
+            <translation>Yüklenemedi.</translation>
+        </message>
+        <message>
+            <source>Lien d’export Xtream : il sera enregistré comme serveur Xtream, avec son utilisateur et son mot de passe.</source>
+            <translation>Xtream dışa aktarma bağlantısı: kullanıcı adı ve parolasıyla bir Xtream sunucusu olarak kaydedilecek.</translation>
+        </message>
+        <message>
+            <source>Actualisation impossible : %1</source>
+            <translation>Yenilenemedi: %1</translation>
+        </message>
     </context>
 </TS>

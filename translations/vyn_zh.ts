@@ -837,5 +837,105 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
             <source>Mot de passe à saisir</source>
             <translation>需要输入密码</translation>
         </message>
+        <message>
+            <source>Compte refusé : vérifie l’utilisateur et le mot de passe.</source>
+            <translation>账户被拒绝：请检查用户名和密码。</translation>
+        </message>
+        <message>
+            <source>Abonnement expiré le %1.</source>
+            <translation>订阅已于 %1 过期。</translation>
+        </message>
+        <message>
+            <source>Abonnement expiré.</source>
+            <translation>订阅已过期。</translation>
+        </message>
+        <message>
+            <source>Limite de connexions du compte atteinte (%1) : les chaînes peuvent être refusées.</source>
+            <translation>账户连接数已达上限（%1）：频道可能被拒绝。</translation>
+        </message>
+        <message>
+            <source>Réponse illisible : ce serveur ne répond pas comme un serveur Xtream.</source>
+            <translation>无法读取的响应：此服务器的应答不像 Xtream 服务器。</translation>
+        </message>
+        <message>
+            <source>Liste des chaînes illisible.</source>
+            <translation>频道列表无法读取。</translation>
+        </message>
+        <message>
+            <source>Aucune chaîne sur ce compte.</source>
+            <translation>此账户没有频道。</translation>
+        </message>
+        <message>
+            <source>Page web reçue au lieu d’une playlist : vérifie l’adresse.</source>
+            <translation>收到的是网页而不是播放列表：请检查地址。</translation>
+        </message>
+        <message>
+            <source>Fichier vide : le serveur n’a rien envoyé.</source>
+            <translation>空文件：服务器没有发送任何内容。</translation>
+        </message>
+        <message>
+            <source>Playlist vide : aucune chaîne.</source>
+            <translation>播放列表为空：没有频道。</translation>
+        </message>
+        <message>
+            <source>Ce fichier n’est pas une playlist M3U.</source>
+            <translation>此文件不是 M3U 播放列表。</translation>
+        </message>
+        <message>
+            <source>Le serveur a répondu HTTP %1.</source>
+            <translation>服务器返回 HTTP %1。</translation>
+        </message>
+        <message>
+            <source>Le serveur ne répond pas (délai dépassé).</source>
+            <translation>服务器无响应（超时）。</translation>
+        </message>
+        <message>
+            <source>Serveur introuvable : vérifie l’adresse.</source>
+            <translation>找不到服务器：请检查地址。</translation>
+        </message>
+        <message>
+            <source>Serveur injoignable : vérifie la connexion réseau.</source>
+            <translation>无法访问服务器：请检查网络连接。</translation>
+        </message>
+        <message>
+            <source>Connexion refusée : aucun service à cette adresse et ce port.</source>
+            <translation>连接被拒绝：此地址和端口上没有服务。</translation>
+        </message>
+        <message>
+            <source>Certificat du serveur refusé : connexion sécurisée impossible.</source>
+            <translation>服务器证书被拒绝：无法建立安全连接。</translation>
+        </message>
+        <message>
+            <source>Connexion coupée par le serveur.</source>
+            <translation>服务器断开了连接。</translation>
+        </message>
+        <message>
+            <source>Adresse invalide.</source>
+            <translation>地址无效。</translation>
+        </message>
+        <message>
+            <source>Réponse du serveur trop volumineuse.</source>
+            <translation>服务器响应过大。</translation>
+        </message>
+        <message>
+            <source>Erreur réseau.</source>
+            <translation>网络错误。</translation>
+        </message>
+        <message>
+            <source>Réponse du serveur illisible.</source>
+            <translation>服务器响应无法读取。</translation>
+        </message>
+        <message>
+            <source>Chargement impossible.</source>
+            <translation>无法加载。</translation>
+        </message>
+        <message>
+            <source>Lien d’export Xtream : il sera enregistré comme serveur Xtream, avec son utilisateur et son mot de passe.</source>
+            <translation>Xtream 导出链接：将保存为 Xtream 服务器，包括其用户名和密码。</translation>
+        </message>
+        <message>
+            <source>Actualisation impossible : %1</source>
+            <translation>无法刷新：%1</translation>
+        </message>
     </context>
 </TS>

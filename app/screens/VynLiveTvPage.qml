@@ -159,7 +159,9 @@ VynSectionBackScope {
                         Text {
                             width: parent.width - countText.width - 12
                             anchors.verticalCenter: parent.verticalCenter
-                            text: categoryTile.fixed ? qsTranslate("Vyn", categoryTile.name) : categoryTile.name
+                            // The default group comes in French from the cache, as the fixed entries do.
+                            text: categoryTile.fixed || categoryTile.name === "Sans catégorie"
+                                  ? qsTranslate("Vyn", categoryTile.name) : categoryTile.name
                             // Set, so that it mirrors for right-to-left whatever the name's script.
                             horizontalAlignment: Text.AlignLeft
                             elide: Text.ElideRight

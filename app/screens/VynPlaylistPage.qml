@@ -268,6 +268,17 @@ VynSectionBackScope {
                     keys: (event) => root.targetKey(m3uField.target, event, null)
                 }
 
+                // An export link is taken as the Xtream account it names: said before it happens.
+                Text {
+                    objectName: "playlist-m3u-note"
+                    width: parent.width
+                    visible: form.type === "m3u" && text !== ""
+                    text: form.m3uNote
+                    wrapMode: Text.WordWrap
+                    color: VynColors.textMuted
+                    font.pixelSize: 13
+                }
+
                 Row {
                     anchors.right: parent.right
                     spacing: 12

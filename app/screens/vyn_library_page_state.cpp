@@ -47,9 +47,11 @@ void VynLibraryPageState::setView(QQuickItem *view)
 
 QVariantList VynLibraryPageState::kindCounts() const
 {
+    // The counts of what the current text finds in each kind, so a kind button never promises
+    // results its list does not hold.
     QVariantList counts;
     for (int k = 0; k < vynLibraryKinds().size(); ++k)
-        counts.append(m_index->count(k));
+        counts.append(k < m_counts.size() ? m_counts.at(k) : m_index->count(k));
     return counts;
 }
 
@@ -132,6 +134,9 @@ void VynLibraryPageState::rebuild()
     const bool same = m_shownIndex && sameRecords(*index, rows);
     m_shownIndex = index;
     m_rows = rows;
+    m_counts.clear();
+    for (int k = 0; k < vynLibraryKinds().size(); ++k)
+        m_counts.append(k == m_kind ? int(rows.size()) : index->visibleCount(k, m_query));
     // The same rows keep the list as it is (and the focus on its row); the records may have changed.
     if (same)
         m_results->refresh(index, std::move(rows));

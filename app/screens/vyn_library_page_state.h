@@ -131,6 +131,7 @@ private:
     std::shared_ptr<const VynLibraryIndex> m_index;
     std::shared_ptr<const VynLibraryIndex> m_shownIndex; // the index the list shows
     QList<int> m_rows; // rows of m_shownIndex shown, in list order
+    QList<int> m_counts; // per kind: the rows the current text finds
     int m_kind = 0;
     QString m_typed;
     QString m_query;

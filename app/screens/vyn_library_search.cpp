@@ -163,6 +163,16 @@ QList<int> VynLibraryIndex::visible(int kindIndex, const QString &query) const
     return out;
 }
 
+int VynLibraryIndex::visibleCount(int kindIndex, const QString &query) const
+{
+    if (query.isEmpty())
+        return count(kindIndex);
+    int n = 0;
+    for (int row : kindRows.value(kindIndex))
+        n += searchText(row).contains(query) ? 1 : 0;
+    return n;
+}
+
 QString vynLibraryQuery(const QString &typed)
 {
     return typed.trimmed().toLower();

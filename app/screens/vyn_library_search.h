@@ -56,6 +56,8 @@ struct VynLibraryIndex
     // The rows of the kind whose search text contains `query` (already trimmed and in lower case), in
     // list order; every row of the kind when `query` is empty.
     QList<int> visible(int kindIndex, const QString &query) const;
+    // How many rows visible() gives, without making the list.
+    int visibleCount(int kindIndex, const QString &query) const;
 
 private:
     qsizetype pieceOf(int row) const

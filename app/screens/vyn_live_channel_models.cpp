@@ -41,7 +41,11 @@ QVariant VynChannelListModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= m_rows.size())
         return {};
     switch (role) {
-    case NameRole: return channelAt(index.row()).name;
+    case NameRole: {
+        // A namesake carries what tells it apart, so two tiles never read the same.
+        const VynMergedChannel &c = channelAt(index.row());
+        return c.qualifier.isEmpty() ? c.name : c.name + QStringLiteral(" · ") + c.qualifier;
+    }
     case PositionRole: return index.row() + 1;
     case IdRole: return channelAt(index.row()).id;
     default: return {};

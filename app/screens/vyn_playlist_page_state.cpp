@@ -11,6 +11,7 @@
 #include "vyn_library.h"
 #include "vyn_translations.h"
 #include "vyn_live_cache.h"
+#include "vyn_live_loader.h"
 #include "vyn_playlist_url.h"
 #include "vyn_xtream.h"
 
@@ -65,12 +66,6 @@ QString fieldFor(VynPlaylistValidation::Field field)
     return QString();
 }
 
-QString textOr(const QJsonValue &value, const QString &fallback)
-{
-    const QString text = vynJsonText(value);
-    return text.isNull() ? fallback : text;
-}
-
 QString serverOf(const QString &field)
 {
     QString server = field.trimmed();
@@ -79,15 +74,6 @@ QString serverOf(const QString &field)
     return server;
 }
 
-// A JSON answer of the test; the status rule comes first.
-QCoro::Task<QJsonValue> fetchJson(QString address, std::chrono::milliseconds limit)
-{
-    const VynHttpResponse response = co_await vynHttpGet(address, limit);
-    if (response.status != 200)
-        throw VynHttpStatusError(response.status, QString::fromUtf8("serveur ") + QString::number(response.status));
-    const VynJsonPayload payload = co_await vynDecodeJsonBodyAsync(response.body, response.contentType);
-    co_return payload.value;
-}
 } // namespace
 
 VynPlaylistPageState::VynPlaylistPageState(QObject *parent) : VynPlaylistPageState(VynLibrary::instance(), parent) {}
@@ -144,6 +130,20 @@ bool VynPlaylistPageState::credentialStoreMissing() const { return !m_library->p
 bool VynPlaylistPageState::passwordAtRisk() const
 {
     return !m_library->passwordProtected() && m_library->stringValue(QString::fromLatin1(VynLibrary::kPasswordKey));
+}
+
+QString VynPlaylistPageState::m3uNote() const
+{
+    if (m_type != kM3uType)
+        return QString();
+    bool converted = false;
+    vynNormalizePlaylist(QVariantMap{{QStringLiteral("type"), kM3uType}, {QStringLiteral("url"), m_m3uUrl.trimmed()}},
+                         &converted);
+    if (!converted)
+        return QString();
+    return m_library->label(QString::fromUtf8(QT_TRANSLATE_NOOP(
+        "Vyn",
+        "Lien d’export Xtream : il sera enregistré comme serveur Xtream, avec son utilisateur et son mot de passe.")));
 }
 
 void VynPlaylistPageState::load()
@@ -332,166 +332,69 @@ QCoro::Task<> VynPlaylistPageState::validateAndLoadTask()
     setBusy(true);
     setStatus(QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Connexion en cours…")));
     const VynPlaylistForm form = snapshot();
-    std::optional<Loaded> loaded;
-    bool passwordKept = true;
+    VynLibrary *library = m_library;
+    // The new configuration is tried before anything is stored: until it has answered, the playlist
+    // that works stays the active one, with its keys, its catalog and its caches.
+    std::optional<VynLoadedLive> loaded;
+    std::exception_ptr failure;
     try {
-        passwordKept = co_await storeBaseConfig(m_library, form);
-        if (!guard || m_closed)
-            co_return;
-        if (form.type == kXtream)
-            loaded = co_await loadXtreamChannels(m_library, form);
-        else
-            loaded = co_await loadM3uChannels(m_library, form.m3uUrl.trimmed());
+        loaded = co_await vynLoadLiveLists(liveSourceOf(form));
     } catch (...) {
-        // The detailed text may name the server: the page shows its own words only.
+        failure = std::current_exception();
+    }
+    bool stored = false;
+    bool passwordKept = true;
+    if (loaded) {
+        try {
+            passwordKept = co_await storeBaseConfig(library, form);
+            co_await vynWriteLiveCacheText(loaded->categories, loaded->channels);
+            co_await library->setValue(QString::fromUtf8("vyn_playlist_last_test"),
+                                       VynClock::now().toLocalTime().toString(Qt::ISODateWithMs));
+            stored = true;
+        } catch (...) {
+        }
     }
     if (!guard || m_closed)
         co_return;
     setBusy(false);
-    if (loaded) {
-        setStatus(vynTranslate(QT_TRANSLATE_NOOP("Vyn", "%1 chaînes • %2 catégories chargées"),
-                               QStringLiteral("%1 channels • %2 categories loaded"))
-                      .arg(loaded->channels)
-                      .arg(loaded->categories));
+    if (loaded && stored) {
+        QString status = vynTranslate(QT_TRANSLATE_NOOP("Vyn", "%1 chaînes • %2 catégories chargées"),
+                                      QStringLiteral("%1 channels • %2 categories loaded"))
+                             .arg(loaded->channelCount)
+                             .arg(loaded->categoryCount);
+        const QString notice = vynLiveLoadNoticeText(*loaded, m_library->languageCode());
+        if (!notice.isEmpty())
+            status += QStringLiteral(" • ") + notice;
+        setStatus(status);
         notify(vynTranslate(QT_TRANSLATE_NOOP("Vyn", "Connexion OK : %1 chaînes chargées"),
                             QStringLiteral("Connected: %1 channels loaded"))
-                   .arg(loaded->channels));
+                   .arg(loaded->channelCount));
         if (!passwordKept) // it works for this session only
             setStatus(kPasswordNotSaved);
-    } else {
+    } else if (loaded) {
         setStatus(QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Échec de connexion")));
-        notify(QString::fromUtf8(
-            QT_TRANSLATE_NOOP("Vyn", "Connexion impossible. Vérifie le serveur et les identifiants.")));
+        notify(QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Enregistrement impossible")));
+    } else {
+        // What failed, without the address or the account.
+        const QString reason = vynLiveLoadFailureText(failure, m_library->languageCode());
+        setStatus(m_library->label(QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Échec de connexion")))
+                  + QStringLiteral(" : ") + reason);
+        emit message(reason);
     }
 }
 
-namespace {
-// The server's answer to the login: throws unless it accepts the account.
-QCoro::Task<> checkXtreamLogin(QString login)
+VynLiveSource VynPlaylistPageState::liveSourceOf(const VynPlaylistForm &form)
 {
-    const VynHttpResponse answer = co_await vynHttpGet(login, 12s);
-    if (answer.status != 200)
-        throw VynHttpStatusError(answer.status, QString::fromUtf8("serveur ") + QString::number(answer.status));
-    QJsonValue root;
-    try {
-        root = vynDecodeJsonBody(answer.body, answer.contentType).value;
-    } catch (const VynFormatError &) {
+    VynLiveSource source;
+    if (form.type == kM3uType) {
+        source.m3u = true;
+        source.m3uAddress = form.m3uUrl.trimmed();
+    } else {
+        source.xtream.base = serverOf(form.server);
+        source.xtream.user = form.username.trimmed();
+        source.xtream.pass = form.password;
     }
-    if (!root.isObject())
-        throw VynFormatError(QString::fromUtf8("réponse serveur invalide"));
-    const QJsonValue info = root.toObject().value(u"user_info");
-    if (!info.isObject())
-        throw VynStateError(QString::fromUtf8("identifiants refusés"));
-    const QJsonObject user_info = info.toObject();
-    const QJsonValue auth = user_info.value(u"auth");
-    const bool accepted = (auth.isDouble() && auth.toDouble() == 1) || (auth.isString() && auth.toString() == QString::fromUtf8("1"))
-                          || (user_info.value(u"status").toString() == QString::fromUtf8("Active"));
-    if (!accepted)
-        throw VynStateError(QString::fromUtf8("identifiants refusés"));
-}
-
-// The live categories and streams, requested at once; both answers are awaited before either is judged.
-QCoro::Task<std::pair<QJsonValue, QJsonValue>> fetchLiveLists(QString login)
-{
-    auto categoriesTask = fetchJson(login + QString::fromUtf8("&action=get_live_categories"), 15s);
-    auto streamsTask = fetchJson(login + QString::fromUtf8("&action=get_live_streams"), 20s);
-    bool refused = false;
-    QJsonValue categories, streams;
-    try {
-        categories = co_await std::move(categoriesTask);
-    } catch (...) {
-        refused = true;
-    }
-    try {
-        streams = co_await std::move(streamsTask);
-    } catch (...) {
-        refused = true;
-    }
-    if (refused)
-        throw VynStateError(QString::fromUtf8("chargement des chaînes refusé"));
-    if (!streams.isArray())
-        throw VynFormatError(QString::fromUtf8("liste des chaînes invalide"));
-    co_return std::pair{categories, streams};
-}
-
-// The categories as the live cache keeps them: {id, name}; anything but an object is left out.
-QJsonArray liveCategoryList(const QJsonValue &categories)
-{
-    QJsonArray list;
-    if (!categories.isArray())
-        return list;
-    for (const QJsonValue &v : categories.toArray()) {
-        if (!v.isObject())
-            continue;
-        const QJsonObject c = v.toObject();
-        list.append(QJsonObject{{QString::fromUtf8("id"), textOr(c.value(u"category_id"), QString::fromUtf8(""))},
-                                {QString::fromUtf8("name"), textOr(c.value(u"category_name"), QString::fromUtf8("Sans catégorie"))}});
-    }
-    return list;
-}
-
-// The streams with an id and a name, each with its live address.
-QJsonArray liveChannelList(const QJsonValue &streams, const VynXtreamCredentials &credentials)
-{
-    QJsonArray list;
-    for (const QJsonValue &v : streams.toArray()) {
-        if (!v.isObject())
-            continue;
-        const QJsonObject s = v.toObject();
-        const QString streamId = textOr(s.value(u"stream_id"), QString());
-        const QString name = textOr(s.value(u"name"), QString()).trimmed();
-        if (streamId.isEmpty() || name.isEmpty())
-            continue;
-        QJsonObject channel;
-        channel.insert(QString::fromUtf8("name"), name);
-        channel.insert(QString::fromUtf8("stream_id"), streamId);
-        channel.insert(QString::fromUtf8("category_id"), textOr(s.value(u"category_id"), QString::fromUtf8("")));
-        channel.insert(QString::fromUtf8("stream_icon"), textOr(s.value(u"stream_icon"), QString::fromUtf8("")));
-        channel.insert(QString::fromUtf8("epg_channel_id"), textOr(s.value(u"epg_channel_id"), QString::fromUtf8("")));
-        // Path segments: a space must be %20 there, "+" would reach the server as a plus sign.
-        channel.insert(QString::fromUtf8("url"), vynXtreamLiveAddress(credentials, streamId));
-        list.append(channel);
-    }
-    return list;
-}
-} // namespace
-
-QCoro::Task<VynPlaylistPageState::Loaded> VynPlaylistPageState::loadXtreamChannels(VynLibrary *library, VynPlaylistForm form)
-{
-    const QString server = serverOf(form.server);
-    const QString login = server + QString::fromUtf8("/player_api.php?username=") + vynEncodeQueryComponent(form.username.trimmed())
-                          + QString::fromUtf8("&password=") + vynEncodeQueryComponent(form.password);
-    VynXtreamCredentials credentials;
-    credentials.base = server;
-    credentials.user = form.username.trimmed();
-    credentials.pass = form.password;
-
-    co_await checkXtreamLogin(login);
-    const auto [categories, streams] = co_await fetchLiveLists(login);
-    const QJsonArray categoryList = liveCategoryList(categories);
-    const QJsonArray channelList = liveChannelList(streams, credentials);
-    if (channelList.isEmpty())
-        throw VynFormatError(QString::fromUtf8("aucune chaîne trouvée"));
-
-    const Loaded loaded{channelList.size(), categoryList.size()};
-    co_await vynWriteLiveCache(categoryList, channelList);
-    co_await library->setValue(QString::fromUtf8("vyn_playlist_last_test"), VynClock::now().toLocalTime().toString(Qt::ISODateWithMs));
-    co_return loaded;
-}
-
-QCoro::Task<VynPlaylistPageState::Loaded> VynPlaylistPageState::loadM3uChannels(VynLibrary *library, QString address)
-{
-    const VynHttpResponse answer = co_await vynHttpGet(address, 20s);
-    if (answer.status != 200)
-        throw VynHttpStatusError(answer.status, QString::fromUtf8("serveur ") + QString::number(answer.status));
-    const VynM3uLiveLists lists = co_await QtConcurrent::run(vynM3uLiveLists, answer.body, answer.contentType);
-    if (!lists.error.isEmpty())
-        throw VynFormatError(lists.error);
-    if (lists.channelCount == 0)
-        throw VynFormatError(QString::fromUtf8("aucune chaîne trouvée dans le M3U"));
-    co_await vynWriteLiveCacheText(lists.categories, lists.channels);
-    co_await library->setValue(QString::fromUtf8("vyn_playlist_last_test"), VynClock::now().toLocalTime().toString(Qt::ISODateWithMs));
-    co_return Loaded{lists.channelCount, lists.categoryCount};
+    return source;
 }
 
 QCoro::Task<> VynPlaylistPageState::clearTask(QQuickItem *context)

@@ -10,6 +10,7 @@
 class QQuickItem;
 class VynLibrary;
 struct VynPlaylistForm;
+struct VynLiveSource;
 
 class VynPlaylistPageState : public QObject
 {
@@ -25,6 +26,8 @@ class VynPlaylistPageState : public QObject
     Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY changed)
     Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY changed)
     Q_PROPERTY(QString m3uUrl READ m3uUrl WRITE setM3uUrl NOTIFY changed)
+    // Under the M3U field: a get.php export link is taken as the Xtream account it names (translated; "" otherwise).
+    Q_PROPERTY(QString m3uNote READ m3uNote NOTIFY changed)
     // A password is stored but only for this session: the credential store could not keep it.
     Q_PROPERTY(bool passwordAtRisk READ passwordAtRisk NOTIFY passwordAtRiskChanged)
     // No credential store answers on this computer: the password lasts for the session only.
@@ -53,6 +56,7 @@ public:
     void setM3uUrl(const QString &v) { setField(m_m3uUrl, v); }
     bool passwordAtRisk() const;
     bool credentialStoreMissing() const;
+    QString m3uNote() const;
 
     // Reads the stored configuration into the fields; then asks for the focus on the name field.
     Q_INVOKABLE void load();
@@ -77,13 +81,6 @@ public:
     // The deletion once confirmed.
     QCoro::Task<> erase();
 
-    // The test's outcome: channel and category counts.
-    struct Loaded
-    {
-        qsizetype channels = 0;
-        qsizetype categories = 0;
-    };
-
 signals:
     // The form or its progress changed (a field, the type, busy, the status).
     void changed();
@@ -103,8 +100,7 @@ private:
     // The steps work on the fields as they were when the button was pressed: the user may type meanwhile.
     VynPlaylistForm snapshot() const;
     static QCoro::Task<bool> storeBaseConfig(VynLibrary *library, VynPlaylistForm form);
-    static QCoro::Task<Loaded> loadXtreamChannels(VynLibrary *library, VynPlaylistForm form);
-    static QCoro::Task<Loaded> loadM3uChannels(VynLibrary *library, QString address);
+    static VynLiveSource liveSourceOf(const VynPlaylistForm &form);
 
     VynLibrary *m_library;
     QString m_type = QStringLiteral("xtream");

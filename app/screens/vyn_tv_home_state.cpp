@@ -1,6 +1,7 @@
 #include "vyn_tv_home_state.h"
 
 #include "vyn_async.h"
+#include "vyn_live_loader.h"
 #include "vyn_refresh.h"
 #include "vyn_library.h"
 #include "vyn_translations.h"
@@ -87,10 +88,16 @@ QCoro::Task<> VynTvHomeState::refreshHome()
     } catch (...) {
         if (!guard)
             co_return;
-        text =
-            vynTranslateFor(m_library->languageCode(),
-                            QT_TRANSLATE_NOOP("Vyn", "Actualisation impossible : vérifie la playlist et la connexion"),
-                            QStringLiteral("Refresh failed: check playlist and connection"));
+        // What failed when the playlist could not be loaded (an M3U refresh fails as a whole).
+        const QString reason = vynLiveLoadFailureReason(std::current_exception(), m_library->languageCode());
+        text = reason.isEmpty() ? vynTranslateFor(
+                   m_library->languageCode(),
+                   QT_TRANSLATE_NOOP("Vyn", "Actualisation impossible : vérifie la playlist et la connexion"),
+                   QStringLiteral("Refresh failed: check playlist and connection"))
+                                : vynTranslateFor(m_library->languageCode(),
+                                                  QT_TRANSLATE_NOOP("Vyn", "Actualisation impossible : %1"),
+                                                  QStringLiteral("Refresh failed: %1"))
+                                      .arg(reason);
     }
     m_refreshing = false;
     emit changed();

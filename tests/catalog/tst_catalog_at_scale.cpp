@@ -362,9 +362,9 @@ const QHash<QString, QString> &expectedDigests()
         {QStringLiteral("refresh m3u output"), QStringLiteral("3f3d0bbe615f0741d1e08efe")},
         {QStringLiteral("refresh m3u cache"), QStringLiteral("ce7b255b08c4e6828944f32c")},
         {QStringLiteral("refresh m3u cache merged"), QStringLiteral("a792e09f6c6a72c934838322")},
-        {QStringLiteral("refresh xtream output"), QStringLiteral("b71188094deb26778d7483f6")},
-        {QStringLiteral("refresh xtream cache"), QStringLiteral("2ea8faadc6018af690559c70")},
-        {QStringLiteral("refresh xtream cache merged"), QStringLiteral("96851162deca861681fe25e7")},
+        {QStringLiteral("refresh xtream output"), QStringLiteral("1342b9bd6a81e4466e336369")},
+        {QStringLiteral("refresh xtream cache"), QStringLiteral("c359fe2484447a356305d4ba")},
+        {QStringLiteral("refresh xtream cache merged"), QStringLiteral("61e5f41f9f45e4867c9ec274")},
     };
     return table;
 }

@@ -132,12 +132,17 @@ private slots:
         QCOMPARE(fx.server->count(QStringLiteral("get_series")), 2);
     }
 
-    void streamWithoutId()
+    void streamsThatCannotBeWatchedAreLeftOut()
     {
-        fx.server->setCatalog(QStringLiteral("get_live_streams"), QJsonArray{QJsonObject{{"name", "Sans id"}, {"category_id", "1"}}});
+        // No id gives no address, a blank name no tile.
+        fx.server->setCatalog(QStringLiteral("get_live_streams"),
+                              QJsonArray{QJsonObject{{"name", "Sans id"}, {"category_id", "1"}},
+                                         QJsonObject{{"stream_id", 8}, {"name", " "}},
+                                         QJsonObject{{"stream_id", 9}, {"name", "Neuf"}}});
         QCOMPARE(refresh(), QStringList());
-        const QString url = liveFile(fx).value(u"channels").toArray().at(0).toObject().value(u"url").toString();
-        QVERIFY2(url.endsWith(QLatin1String("/null.ts")), qPrintable(url));
+        const QJsonArray channels = liveFile(fx).value(u"channels").toArray();
+        QCOMPARE(channels.size(), 1);
+        QVERIFY(channels.at(0).toObject().value(u"url").toString().endsWith(QLatin1String("/9.ts")));
     }
 
     void listElementsThatAreNotObjectsAreSkipped()
@@ -183,8 +188,8 @@ private slots:
         QTest::addColumn<QByteArray>("playlist");
         QTest::addColumn<QString>("error");
         QTest::newRow("ok") << 200 << QByteArray("#EXTM3U\n#EXTINF:-1 group-title=\"Infos\",Info 24\nhttp://s/1.ts\n") << QString();
-        QTest::newRow("empty playlist") << 200 << QByteArray("#EXTM3U\n") << "Playlist M3U vide";
-        QTest::newRow("status 404") << 404 << QByteArray("#EXTM3U\n") << "Serveur HTTP 404";
+        QTest::newRow("empty playlist") << 200 << QByteArray("#EXTM3U\n") << "Playlist vide : aucune chaîne.";
+        QTest::newRow("status 404") << 404 << QByteArray("#EXTM3U\n") << "Le serveur a répondu HTTP 404.";
     }
     void m3uRefresh()
     {

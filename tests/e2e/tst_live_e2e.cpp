@@ -315,6 +315,55 @@ private slots:
         QTRY_COMPARE(item(QStringLiteral("tv-preview-status"))->property("text").toString(), QStringLiteral("EN DIRECT"));
     }
 
+    // A mistyped edit of the working M3U playlist: the page says what failed, and the playlist that
+    // works stays as it was on disk, on the home and on the live TV page.
+    void aMistypedEditKeepsTheWorkingPlaylist()
+    {
+        QDir data(dataDir());
+        const QStringList files = data.entryList(QDir::Files, QDir::Name);
+        QVERIFY(files.contains(QStringLiteral("vyn_live_cache.json")));
+        QHash<QString, QByteArray> before;
+        for (const QString &f : files) {
+            QFile file(data.filePath(f));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            before.insert(f, file.readAll());
+        }
+        openPlaylistPage();
+        press({Qt::Key_Return});
+        QCOMPARE(focused(), QStringLiteral("playlist-type-m3u"));
+        press({Qt::Key_Down});
+        QCOMPARE(focused(), QStringLiteral("playlist-m3u"));
+        // An export link is said to become an Xtream account before anything happens.
+        type(m_server.base() + QStringLiteral("/get.php?username=lea&password=x&type=m3u_plus"));
+        QTRY_VERIFY(item(QStringLiteral("playlist-m3u-note"))); // found only while shown
+        shoot(QStringLiteral("playlist-page-export-link-note"));
+        type(m_server.base() + QStringLiteral("/movie/lea/s3cret%20pass/lsit.m3u"));
+        QTRY_VERIFY(!item(QStringLiteral("playlist-m3u-note")));
+        press({Qt::Key_Return});
+        QTRY_COMPARE(focused(), QStringLiteral("playlist-save"));
+        press({Qt::Key_Right});
+        press({Qt::Key_Return});
+        auto *page = item(QStringLiteral("playlist-page"));
+        QTRY_COMPARE_WITH_TIMEOUT(evaluate(page, QStringLiteral("pageState.status")).toString(),
+                                  QStringLiteral("Échec de connexion : Le serveur a répondu HTTP 404."), 30000);
+        shoot(QStringLiteral("playlist-page-failed-edit"));
+        for (const QString &f : files) {
+            QFile file(data.filePath(f));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY2(file.readAll() == before.value(f), qPrintable(f));
+        }
+        backToHome();
+        QCOMPARE(item(QStringLiteral("home-playlist"))->property("text").toString(),
+                 QStringLiteral("PLAYLIST : Salon"));
+        QTRY_COMPARE(focused(), QStringLiteral("TV"));
+        press({Qt::Key_Return});
+        QTRY_COMPARE(topName(), QStringLiteral("live-tv-page"));
+        m_livePage = topPage();
+        QTRY_VERIFY_WITH_TIMEOUT(m_livePage->property("loadFocused").toBool(), 20000);
+        QVERIFY(liveState()->property("hasLiveData").toBool());
+        QCOMPARE(liveState()->property("visibleCount").toInt(), 4);
+    }
+
     void cleanupTestCase()
     {
         backToHome();

@@ -1,5 +1,6 @@
 // The home's status line from the stored playlist, and the manual refresh with its guard and messages.
 #include "vyn_async.h"
+#include "vyn_error.h"
 #include "vyn_library.h"
 #include "vyn_tv_home_state.h"
 
@@ -96,25 +97,33 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("failed");
-        QTest::addColumn<bool>("throws");
+        QTest::addColumn<QString>("throws"); // "", "other", or "404": the playlist answered 404
         QTest::addColumn<QString>("message");
-        QTest::newRow("all parts refreshed") << "fr" << QStringList() << false << "Catalogues actualisés";
-        QTest::newRow("films and series failed") << "fr" << QStringList{"films", "séries"} << false
+        QTest::newRow("all parts refreshed") << "fr" << QStringList() << ""
+                                             << "Catalogues actualisés";
+        QTest::newRow("films and series failed") << "fr" << QStringList{"films", "séries"} << ""
                                                  << "Échec partiel : films, séries";
-        QTest::newRow("partial failure in English") << "en" << QStringList{"radio"} << false << "Partial failure : radio";
-        QTest::newRow("refresh threw") << "fr" << QStringList() << true
+        QTest::newRow("partial failure in English") << "en" << QStringList{"radio"} << ""
+                                                    << "Partial failure : radio";
+        QTest::newRow("refresh threw") << "fr" << QStringList() << "other"
                                        << "Actualisation impossible : vérifie la playlist et la connexion";
+        QTest::newRow("the playlist failed to load") << "fr" << QStringList() << "404"
+                                                     << "Actualisation impossible : Le serveur a répondu HTTP 404.";
+        QTest::newRow("the playlist failed, in English") << "en" << QStringList() << "404"
+                                                         << "Refresh failed: The server answered HTTP 404.";
     }
     void refreshOutcome()
     {
         QFETCH(QString, language);
         QFETCH(QStringList, failed);
-        QFETCH(bool, throws);
+        QFETCH(QString, throws);
         QFETCH(QString, message);
         vynWaitFor(m_library->setValue(QStringLiteral("vyn_app_language"), language));
         VynTvHomeState home(m_library.get(), [failed, throws]() -> QCoro::Task<QStringList> {
             co_await QCoro::sleepFor(20ms);
-            if (throws)
+            if (throws == QLatin1String("404"))
+                throw VynHttpStatusError(404, QStringLiteral("Le serveur a répondu HTTP 404."));
+            if (!throws.isEmpty())
                 throw std::runtime_error("network");
             co_return failed;
         });

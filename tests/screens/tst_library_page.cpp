@@ -94,24 +94,32 @@ private slots:
     }
 
     // Search: kinds filter, "SÉRIES" holds series and episodes, the text is looked for in the title and
-    // the category whatever the case, and the counts ignore the text.
+    // the category whatever the case, and each kind's count is what the text finds in it.
     void searchFilters_data()
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("films, no text") << 1 << QString() << QStringList{"La Vague", "Le Train"};
-        QTest::newRow("series and episodes") << 2 << QString() << QStringList{QString::fromUtf8("Les Enquêtes"), QString::fromUtf8("Le début")};
-        QTest::newRow("title or category, any case") << 1 << QStringLiteral("  VAGUE ") << QStringList{"La Vague", "Le Train"};
-        QTest::newRow("category only") << 0 << QStringLiteral("sport") << QStringList{"Beta Sport"};
-        QTest::newRow("radio") << 3 << QStringLiteral("vague") << QStringList{"Radio Vague"};
-        QTest::newRow("nothing") << 0 << QStringLiteral("vague") << QStringList{};
+        QTest::addColumn<QList<int>>("found"); // the kind buttons' counts after typing
+        const QList<int> all{2, 2, 2, 1};
+        const QList<int> vague{0, 2, 0, 1};
+        QTest::newRow("films, no text") << 1 << QString() << QStringList{"La Vague", "Le Train"} << all;
+        QTest::newRow("series and episodes")
+            << 2 << QString() << QStringList{QString::fromUtf8("Les Enquêtes"), QString::fromUtf8("Le début")} << all;
+        QTest::newRow("title or category, any case")
+            << 1 << QStringLiteral("  VAGUE ") << QStringList{"La Vague", "Le Train"} << vague;
+        QTest::newRow("category only") << 0 << QStringLiteral("sport") << QStringList{"Beta Sport"}
+                                       << QList<int>{1, 0, 0, 0};
+        QTest::newRow("radio") << 3 << QStringLiteral("vague") << QStringList{"Radio Vague"} << vague;
+        QTest::newRow("nothing in the open kind") << 0 << QStringLiteral("vague") << QStringList{} << vague;
+        QTest::newRow("nothing anywhere") << 2 << QStringLiteral("cuisine") << QStringList{} << QList<int>{0, 0, 0, 0};
     }
     void searchFilters()
     {
         QFETCH(int, kind);
         QFETCH(QString, typed);
         QFETCH(QStringList, expected);
+        QFETCH(QList<int>, found);
         VynLibraryPageState state(m_library.get(), loader());
         state.setMode(QStringLiteral("search"));
         state.start();
@@ -124,6 +132,10 @@ private slots:
         QCOMPARE(state.hasPreview(), !expected.isEmpty());
         if (!expected.isEmpty())
             QCOMPARE(state.previewTitle(), expected.first());
+        QCOMPARE(counts(state), found);
+        // Back to no text: the whole kinds again.
+        state.typed(QString());
+        state.applyTypedNow();
         QCOMPARE(counts(state), (QList<int>{2, 2, 2, 1}));
     }
 

@@ -234,22 +234,32 @@ private slots:
         QTest::addColumn<QByteArray>("body");         // a custom body for the route
         QTest::addColumn<int>("channels");            // -1: the test fails
         QTest::addColumn<int>("categories");
+        QTest::addColumn<QString>("failure"); // the text shown when the test fails
         const QByteArray none;
-        QTest::newRow("success") << "" << 0 << none << 3 << 3;
-        QTest::newRow("auth as the text 1") << "login" << 0 << QByteArray(R"({"user_info":{"auth":"1"}})") << 3 << 3;
-        QTest::newRow("status Active with auth 0") << "login" << 0
-                                                   << QByteArray(R"({"user_info":{"auth":0,"status":"Active"}})") << 3 << 3;
-        QTest::newRow("auth 0 without Active") << "login" << 0
-                                               << QByteArray(R"({"user_info":{"auth":0,"status":"Expired"}})") << -1 << 0;
-        QTest::newRow("no user_info object") << "login" << 0 << QByteArray(R"({"user_info":[1]})") << -1 << 0;
-        QTest::newRow("login refused with 401") << "login" << 401 << none << -1 << 0;
-        QTest::newRow("login not JSON") << "login" << 0 << QByteArray("<html>") << -1 << 0;
-        QTest::newRow("streams refused with 403") << "get_live_streams" << 403 << none << -1 << 0;
-        QTest::newRow("categories refused with 500") << "get_live_categories" << 500 << none << -1 << 0;
-        QTest::newRow("streams not an array") << "get_live_streams" << 0 << QByteArray(R"({"a":1})") << -1 << 0;
+        const QString refused = QStringLiteral("Compte refusé : vérifie l’utilisateur et le mot de passe.");
+        const QString badList = QStringLiteral("Liste des chaînes illisible.");
+        QTest::newRow("success") << "" << 0 << none << 3 << 3 << "";
+        QTest::newRow("auth as the text 1")
+            << "login" << 0 << QByteArray(R"({"user_info":{"auth":"1"}})") << 3 << 3 << "";
+        QTest::newRow("status Active with auth 0")
+            << "login" << 0 << QByteArray(R"({"user_info":{"auth":0,"status":"Active"}})") << 3 << 3 << "";
+        QTest::newRow("auth 0, expired") << "login" << 0 << QByteArray(R"({"user_info":{"auth":0,"status":"Expired"}})")
+                                         << -1 << 0 << "Abonnement expiré.";
+        QTest::newRow("no user_info object")
+            << "login" << 0 << QByteArray(R"({"user_info":[1]})") << -1 << 0 << refused;
+        QTest::newRow("login refused with 401") << "login" << 401 << none << -1 << 0 << refused;
+        QTest::newRow("login is a web page") << "login" << 0 << QByteArray("<html>") << -1 << 0
+                                             << "Page web reçue au lieu d’une playlist : vérifie l’adresse.";
+        QTest::newRow("streams refused with 403")
+            << "get_live_streams" << 403 << none << -1 << 0 << "Le serveur a répondu HTTP 403.";
+        QTest::newRow("categories refused with 500")
+            << "get_live_categories" << 500 << none << -1 << 0 << "Le serveur a répondu HTTP 500.";
+        QTest::newRow("streams not an array")
+            << "get_live_streams" << 0 << QByteArray(R"({"a":1})") << -1 << 0 << badList;
         QTest::newRow("no usable channel") << "get_live_streams" << 0 << QByteArray(R"([{"stream_id":1},{"name":"x"}])")
-                                           << -1 << 0;
-        QTest::newRow("categories not an array give none") << "get_live_categories" << 0 << QByteArray(R"({"x":1})") << 3 << 0;
+                                           << -1 << 0 << "Aucune chaîne sur ce compte.";
+        QTest::newRow("categories not an array")
+            << "get_live_categories" << 0 << QByteArray(R"({"x":1})") << -1 << 0 << badList;
     }
     void xtreamTest()
     {
@@ -258,6 +268,7 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(int, channels);
         QFETCH(int, categories);
+        QFETCH(QString, failure);
         // A first successful test of the same configuration leaves a live cache and a stamp behind.
         fillXtream(m_server->base() + QStringLiteral("//"));
         validateAndLoad();
@@ -280,7 +291,7 @@ private slots:
         m_server->resetCounts();
         validateAndLoad();
 
-        // The configuration is stored either way, exactly as the rules write it.
+        // The configuration is stored as the rules write it; a failed test of it changes none of it.
         QCOMPARE(stored(QStringLiteral("vyn_playlist_name")), QStringLiteral("Maison"));
         QCOMPARE(stored(QStringLiteral("vyn_playlist_type")), QStringLiteral("xtream"));
         QCOMPARE(stored(QStringLiteral("vyn_xtream_server")), m_server->base() + QStringLiteral("//"));
@@ -293,8 +304,8 @@ private slots:
         QCOMPARE(m_server->count(QStringLiteral("get_live_categories")), loggedIn ? 1 : 0);
 
         if (channels < 0) {
-            QCOMPARE(m_page->status(), QStringLiteral("Échec de connexion"));
-            QCOMPARE(messages(), QStringList{QStringLiteral("Connexion impossible. Vérifie le serveur et les identifiants.")});
+            QCOMPARE(m_page->status(), QStringLiteral("Échec de connexion : ") + failure);
+            QCOMPARE(messages(), QStringList{failure});
             QCOMPARE(readFile(liveCache()), firstCache);
             QCOMPARE(stored(QStringLiteral("vyn_playlist_last_test")), QStringLiteral("<absent>"));
         } else {
@@ -307,8 +318,9 @@ private slots:
             const QJsonArray list = cache.value(u"channels").toArray();
             QCOMPARE(list.size(), channels);
             const QJsonObject first = list.at(0).toObject();
-            QCOMPARE(first.value(u"name").toString(), QStringLiteral("Info 24"));
-            QCOMPARE(first.value(u"stream_id").toString(), QStringLiteral("101"));
+            // The server's stream object as it came, with its address.
+            QCOMPARE(first.value(u"name").toString(), QStringLiteral(" Info 24 "));
+            QCOMPARE(first.value(u"stream_id").toInt(), 101);
             QCOMPARE(first.value(u"epg_channel_id").toString(), QStringLiteral("info.fr"));
             // Stored with placeholders; the engine's form has the account back, encoded for a path.
             QCOMPARE(first.value(u"url").toString(), m_server->base() + QStringLiteral("/live/%7Bu%7D/%7Bp%7D/101.ts"));
@@ -354,6 +366,10 @@ private slots:
         m_page->setName(QStringLiteral("Box"));
         m_page->setType(QStringLiteral("m3u"));
         m_page->setM3uUrl(link);
+        // Said under the field before it happens; a plain playlist address says nothing.
+        QCOMPARE(m_page->m3uNote(),
+                 QStringLiteral("Lien d’export Xtream : il sera enregistré comme serveur Xtream, avec son "
+                                "utilisateur et son mot de passe."));
         validateAndLoad();
         QCOMPARE(m_page->type(), QStringLiteral("xtream"));
         QCOMPARE(m_page->server(), m_server->base());
@@ -367,6 +383,83 @@ private slots:
         QCOMPARE(m_page->status(), QStringLiteral("3 chaînes • 3 catégories chargées"));
     }
 
+    void failedEditKeepsTheWorkingPlaylist_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("fault"); // "refused", "password", or an M3U answer: "404", "html"
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("server mistyped: nothing on that port")
+            << "xtream"
+            << "refused"
+            << "Connexion refusée : aucun service à cette adresse et ce port.";
+        QTest::newRow("wrong password") << "xtream"
+                                        << "password"
+                                        << "Compte refusé : vérifie l’utilisateur et le mot de passe.";
+        QTest::newRow("m3u address not found") << "m3u"
+                                               << "404"
+                                               << "Le serveur a répondu HTTP 404.";
+        QTest::newRow("m3u address of a web page") << "m3u"
+                                                   << "html"
+                                                   << "Page web reçue au lieu d’une playlist : vérifie l’adresse.";
+    }
+    void failedEditKeepsTheWorkingPlaylist()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, fault);
+        QFETCH(QString, failure);
+        // A working playlist with its catalog, a content cache and a refresh stamp.
+        fillXtream(m_server->base());
+        validateAndLoad();
+        QCOMPARE(m_page->status(), QStringLiteral("3 chaînes • 3 catégories chargées"));
+        writeFile(m_dir.filePath(QStringLiteral("vyn_vod_streams_cache.json")), "[]");
+        vynWaitFor(m_library->setValue(QStringLiteral("vyn_refresh_at"), QStringLiteral("2026-01-01T00:00:00.000")));
+        vynWaitFor(m_library->waitForWrites());
+        const QStringList files = QDir(m_dir.path()).entryList(QDir::Files, QDir::Name);
+        QHash<QString, QByteArray> before;
+        for (const QString &f : files)
+            before.insert(f, readFile(m_dir.filePath(f)));
+        const QString key = m_library->sourceKey();
+        QVERIFY(before.contains(QStringLiteral("p.sqlite")) && before.contains(QStringLiteral("vyn_live_cache.json")));
+
+        // The edit, typed wrong.
+        VynTestXtreamServer other;
+        if (type == QLatin1String("xtream")) {
+            if (fault == QLatin1String("refused")) {
+                QVERIFY(other.start());
+                const QString closed = other.base();
+                other.stop();
+                m_page->setServer(closed);
+            } else {
+                m_page->setPassword(QStringLiteral("faux"));
+            }
+        } else {
+            if (fault == QLatin1String("404"))
+                m_server->setFault(QStringLiteral("get.php"), VynTestXtreamServer::Fault{.status = 404});
+            else
+                m_server->setPlaylist("<!DOCTYPE html><html><body>Portail</body></html>", "text/html");
+            m_page->setType(QStringLiteral("m3u"));
+            m_page->setM3uUrl(m_server->base() + QStringLiteral("/get.php?username=jean+dupont&password=s3cr%26t+pw"));
+        }
+        m_messages->clear();
+        validateAndLoad();
+        QCOMPARE(m_page->status(), QStringLiteral("Échec de connexion : ") + failure);
+        QCOMPARE(messages(), QStringList{failure});
+
+        // Byte for byte: the preference file, the live cache and the other caches; the credential
+        // store still holds the working password.
+        vynWaitFor(m_library->waitForWrites());
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files, QDir::Name), files);
+        for (const QString &f : files)
+            QVERIFY2(readFile(m_dir.filePath(f)) == before.value(f), qPrintable(f));
+        QCOMPARE(m_library->sourceKey(), key);
+        QCOMPARE(stored(QString::fromLatin1(VynLibrary::kPasswordKey)), kPass);
+        // The live list of the working playlist is still the current one, and its name is what the home shows.
+        const auto live = vynWaitFor(vynReadLiveCache());
+        QVERIFY(live);
+        QCOMPARE(live->value(u"channels").toArray().size(), 3);
+        QCOMPARE(stored(QStringLiteral("vyn_playlist_name")), QStringLiteral("Maison"));
+    }
+
     void m3uTest_data()
     {
         QTest::addColumn<int>("status");
@@ -376,8 +469,9 @@ private slots:
                                  "#EXTINF:-1 group-title=\"Sport\",Sport 1\nhttp://s/2.ts\n"
                                  "#EXTINF:-1 group-title=\"Infos\",Info 2\nhttp://s/3.ts\n";
         QTest::newRow("three channels in two groups") << 0 << three << "3 chaînes • 2 catégories chargées";
-        QTest::newRow("no channel") << 0 << QByteArray("#EXTM3U\n") << "Échec de connexion";
-        QTest::newRow("not found") << 404 << three << "Échec de connexion";
+        QTest::newRow("no channel") << 0 << QByteArray("#EXTM3U\n")
+                                    << "Échec de connexion : Playlist vide : aucune chaîne.";
+        QTest::newRow("not found") << 404 << three << "Échec de connexion : Le serveur a répondu HTTP 404.";
     }
     void m3uTest()
     {
@@ -396,8 +490,9 @@ private slots:
         QCOMPARE(m_page->type(), QStringLiteral("m3u"));
         QCOMPARE(m_server->count(QStringLiteral("get.php")), 1);
         QCOMPARE(m_page->status(), outcome);
-        QCOMPARE(stored(QStringLiteral("vyn_m3u_url")), link);
         const bool ok = !outcome.startsWith(QStringLiteral("Échec"));
+        // Only a playlist that answered is stored.
+        QCOMPARE(stored(QStringLiteral("vyn_m3u_url")), ok ? link : QStringLiteral("<absent>"));
         QCOMPARE(QFile::exists(liveCache()), ok);
         if (ok) {
             const QJsonObject cache = QJsonDocument::fromJson(readFile(liveCache())).object();
@@ -537,8 +632,10 @@ private slots:
         QCOMPARE(messages(), QStringList{QStringLiteral("Enregistrement impossible")});
         m_page->setServer(m_server->base() + QStringLiteral("/"));
         validateAndLoad();
+        // The server answered, but what it gave cannot be kept: no success either.
         QCOMPARE(m_page->status(), QStringLiteral("Échec de connexion"));
-        QCOMPARE(m_server->count(QStringLiteral("login")), 0);
+        QCOMPARE(m_server->count(QStringLiteral("login")), 1);
+        QVERIFY(!QFile::exists(liveCache()));
         VynCatalogEnv::use(m_library.get(), m_dir.path());
     }
 

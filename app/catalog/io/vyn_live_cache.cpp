@@ -124,7 +124,8 @@ VynM3uLiveLists vynM3uLiveLists(const QByteArray &body, const QByteArray &conten
 {
     VynM3uLiveLists out;
     try {
-        const VynM3uPlaylist playlist = vynParseM3uBody(body, contentType);
+        VynM3uPlaylist playlist = vynParseM3uBody(body, contentType);
+        playlist.groupByCountry();
         out.channelCount = playlist.channelCount();
         out.categoryCount = playlist.categoryCount();
         VynJsonWriter categories;
@@ -220,8 +221,11 @@ QList<VynMergedChannel> vynMergedTv(const VynLiveSources &cache, bool includeRad
 
 QList<VynMergedChannel> vynMergedTv(VynLiveSources &&cache, bool includeRadio)
 {
-    if (includeRadio)
-        return vynMergeChannels(std::move(cache.sources));
+    if (includeRadio) {
+        QList<VynMergedChannel> all = vynMergeChannels(std::move(cache.sources));
+        vynQualifyNamesakes(all);
+        return all;
+    }
     // The radio test once per category, not once per channel.
     QHash<QString, bool> radio;
     for (auto it = cache.categoryNames.cbegin(); it != cache.categoryNames.cend(); ++it)
@@ -237,5 +241,7 @@ QList<VynMergedChannel> vynMergedTv(VynLiveSources &&cache, bool includeRadio)
         ++kept;
     }
     cache.sources.resize(kept);
-    return vynMergeChannels(std::move(cache.sources));
+    QList<VynMergedChannel> tv = vynMergeChannels(std::move(cache.sources));
+    vynQualifyNamesakes(tv);
+    return tv;
 }

@@ -21,8 +21,8 @@ QCoro::Task<> vynWriteLiveCache(QJsonArray categories, QJsonArray channels);
 // The same from ready JSON texts of the two arrays (UTF-8), as the refresh produces them.
 QCoro::Task<> vynWriteLiveCacheText(QByteArray categoriesJson, QByteArray channelsJson);
 
-// The live cache's two lists made from an M3U playlist's bytes, as compact JSON texts; pure, so it
-// runs on a worker. `error` holds the parser's message when the bytes are not a playlist.
+// The live cache's two lists made from an M3U playlist's bytes, as compact JSON texts, grouped by
+// country when the playlist has no group titles; pure, so it runs on a worker. `error` holds the parser's message when the bytes are not a playlist.
 struct VynM3uLiveLists
 {
     QByteArray categories;

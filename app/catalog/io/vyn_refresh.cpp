@@ -7,7 +7,7 @@
 #include "vyn_json_writer.h"
 #include "vyn_library.h"
 #include "vyn_live_cache.h"
-#include "vyn_live_sources.h"
+#include "vyn_live_loader.h"
 #include "vyn_shared_task.h"
 #include "vyn_xtream.h"
 
@@ -30,47 +30,23 @@ QCoro::Task<> refreshM3u(VynLibrary *library, QString key)
     const QString address = library->stringValue(QStringLiteral("vyn_m3u_url")).value_or(QString());
     if (address.isEmpty())
         throw VynStateError(QString::fromUtf8(QT_TRANSLATE_NOOP("Vyn", "Aucune playlist configurée")));
-    const VynHttpResponse response = co_await vynHttpGet(address, kVynM3uTimeout);
-    if (response.status != 200)
-        throw VynHttpStatusError(response.status, QStringLiteral("Serveur HTTP ") + QString::number(response.status));
-    const VynM3uLiveLists parsed = co_await QtConcurrent::run(vynM3uLiveLists, response.body, response.contentType);
-    if (!parsed.error.isEmpty())
-        throw VynFormatError(parsed.error);
-    if (parsed.channelCount == 0)
-        throw VynFormatError(QStringLiteral("Playlist M3U vide"));
+    VynLiveSource source;
+    source.m3u = true;
+    source.m3uAddress = address;
+    const VynLoadedLive live = co_await vynLoadLiveLists(std::move(source));
     if (currentKey(VynCatalogEnv::library()) != key)
         throw VynStateError(QStringLiteral("Playlist modifiée"));
-    co_await vynWriteLiveCacheText(parsed.categories, parsed.channels);
+    co_await vynWriteLiveCacheText(live.categories, live.channels);
 }
 
 QCoro::Task<> refreshLive(QString key)
 {
-    auto categoriesTask = vynXtreamAction(QStringLiteral("get_live_categories"));
-    auto streamsTask = vynXtreamAction(QStringLiteral("get_live_streams"));
-    // Both requests are under way; wait for both before judging either.
-    std::exception_ptr firstError;
-    QJsonValue categories, streams;
-    try {
-        categories = co_await std::move(categoriesTask);
-    } catch (...) {
-        firstError = std::current_exception();
-    }
-    try {
-        streams = co_await std::move(streamsTask);
-    } catch (...) {
-        if (!firstError)
-            firstError = std::current_exception();
-    }
-    if (firstError)
-        std::rethrow_exception(firstError);
-    if (!categories.isArray() || !streams.isArray())
-        throw VynFormatError(QStringLiteral("Catalogue TV invalide"));
-    VynLibrary *library = VynCatalogEnv::library();
-    const auto credentials = vynStoredXtreamCredentials(library);
-    if (!credentials || currentKey(library) != key)
+    const auto credentials = vynStoredXtreamCredentials(VynCatalogEnv::library());
+    if (!credentials)
         throw VynStateError(QStringLiteral("Playlist modifiée"));
-    const VynLiveLists live =
-        co_await QtConcurrent::run(vynXtreamLiveLists, categories.toArray(), streams.toArray(), *credentials);
+    VynLiveSource source;
+    source.xtream = *credentials;
+    const VynLoadedLive live = co_await vynLoadLiveLists(std::move(source));
     if (currentKey(VynCatalogEnv::library()) != key)
         throw VynStateError(QStringLiteral("Playlist modifiée"));
     co_await vynWriteLiveCacheText(live.categories, live.channels);

@@ -774,3 +774,83 @@ QList<VynMergedChannel> vynMergeChannels(QList<VynChannelSource> &&sources)
 {
     return mergeChannels(std::move(sources));
 }
+
+namespace {
+// The country a namesake shows, in upper case: the prefix word of its name ("BE | Découverte"),
+// else a two-letter country field, else the country of its group.
+QString shownCountry(const VynChannelSource &s)
+{
+    if (matchPrefix(s.name) >= 0) {
+        qsizetype i = 0;
+        while (i < s.name.size() && isAsciiLetter(s.name[i].unicode()))
+            ++i;
+        return s.name.first(i).toUpper();
+    }
+    const QString own = vynM3uCountryOf(s.country, s.tvgId);
+    return own.isEmpty() ? groupInfo(s.groupTitle).prefixCode.toUpper() : own;
+}
+
+// The feed of a guide id ("Channel.us@East" gives "East").
+QString shownFeed(const VynChannelSource &s)
+{
+    const qsizetype at = s.tvgId.indexOf(u'@');
+    return at < 0 ? QString() : s.tvgId.sliced(at + 1).trimmed();
+}
+
+QString shownQuality(const VynMergedChannel &c)
+{
+    int height = 0;
+    for (const VynChannelSource &s : c.sources)
+        height = std::max(height, s.announcedHeight());
+    if (height >= 2160)
+        return QStringLiteral("4K");
+    if (height >= 1080)
+        return QStringLiteral("FHD");
+    if (height >= 720)
+        return QStringLiteral("HD");
+    return height > 0 ? QStringLiteral("SD") : QString();
+}
+} // namespace
+
+void vynQualifyNamesakes(QList<VynMergedChannel> &channels)
+{
+    QHash<QString, QList<qsizetype>> byName;
+    for (qsizetype i = 0; i < channels.size(); ++i) {
+        channels[i].qualifier.clear();
+        byName[channels[i].name.toCaseFolded()].append(i);
+    }
+    constexpr int kFeatures = 5;
+    for (const QList<qsizetype> &group : std::as_const(byName)) {
+        if (group.size() < 2)
+            continue;
+        QList<std::array<QString, kFeatures>> features;
+        features.reserve(group.size());
+        for (const qsizetype i : group) {
+            const VynMergedChannel &c = channels[i];
+            const VynChannelSource &first = c.sources.first();
+            features.append(
+                {shownCountry(first), first.groupTitle.trimmed(), shownFeed(first), shownQuality(c),
+                 c.sources.size() > 1 ? QStringLiteral("×") + QString::number(c.sources.size()) : QString()});
+        }
+        QList<QStringList> parts(group.size());
+        QSet<QString> seen;
+        for (int f = 0; f < kFeatures; ++f) {
+            bool differs = false;
+            for (qsizetype k = 1; k < features.size() && !differs; ++k)
+                differs = features[k][f] != features[0][f];
+            if (!differs)
+                continue;
+            for (qsizetype k = 0; k < features.size(); ++k)
+                if (!features[k][f].isEmpty())
+                    parts[k].append(features[k][f]);
+            // Enough once every namesake reads differently.
+            seen.clear();
+            for (const QStringList &p : std::as_const(parts))
+                seen.insert(p.join(u'\n'));
+            if (seen.size() == parts.size())
+                break;
+        }
+        for (qsizetype k = 0; k < group.size(); ++k)
+            channels[group[k]].qualifier = parts[k].join(QStringLiteral(" · "));
+    }
+}

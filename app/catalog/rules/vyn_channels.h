@@ -138,6 +138,9 @@ struct VynMergedChannel
     QString id;   // "tv:" + 24 lower-case hexadecimal characters
     QString name; // vynChannelName of the first source's name
     VynChannelSources sources;
+    // What tells it apart from channels of the same name in its list ("BE", "Sport · HD"); "" when
+    // its name is its own. Shown beside the name; never part of the id.
+    QString qualifier = {};
 
     // The set of the sources' categoryId values, in order of first appearance.
     QStringList categoryIds() const;
@@ -157,5 +160,13 @@ QString vynChannelKey(const VynChannelSource &source);
 QString vynChannelIdForKey(const QString &keyText);
 
 QList<VynMergedChannel> vynMergeChannels(const QList<VynChannelSource> &sources);
+
+// Sets the qualifier of every channel of the list whose display name (letter case ignored) another
+// channel of the list shares: what differs among those namesakes, taken from their first source in
+// this order, as many as it takes to tell them apart: the country (the name's prefix that the name
+// cleaning removed, else the country field or the guide id's country, else the group's country), the
+// group title, the feed of the guide id ("East" of "Channel.us@East"), the quality (4K, FHD, HD, SD),
+// the number of sources ("×3"). Channels whose name is alone get "".
+void vynQualifyNamesakes(QList<VynMergedChannel> &channels);
 // The same, moving the sources into the channels instead of sharing them.
 QList<VynMergedChannel> vynMergeChannels(QList<VynChannelSource> &&sources);

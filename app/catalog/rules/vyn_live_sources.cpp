@@ -296,10 +296,14 @@ VynLiveLists vynXtreamLiveLists(const QJsonArray &categories, const QJsonArray &
         if (!v.isObject())
             continue;
         const QJsonObject c = v.toObject();
+        // A category without a name still groups its channels: it reads as the default group, the
+        // same words an M3U entry without a group title gets.
+        const QString name = vynJsonText(c.value(u"category_name"));
         cats.beginObject()
             .member(u"id", textOrNull(c.value(u"category_id")))
-            .member(u"name", textOrNull(c.value(u"category_name")))
+            .member(u"name", name.isNull() ? QStringLiteral("Sans catégorie") : name)
             .endObject();
+        ++out.categoryCount;
     }
     cats.endArray();
     out.categories = cats.take();
@@ -309,8 +313,13 @@ VynLiveLists vynXtreamLiveLists(const QJsonArray &categories, const QJsonArray &
         if (!v.isObject())
             continue;
         QJsonObject s = v.toObject();
-        s.insert(QStringLiteral("url"), vynXtreamLiveAddress(credentials, textOrNull(s.value(u"stream_id"))));
+        // A stream without an id has no address, one without a name no tile: neither can be watched.
+        const QString streamId = vynJsonText(s.value(u"stream_id"));
+        if (streamId.isEmpty() || vynJsonText(s.value(u"name")).trimmed().isEmpty())
+            continue;
+        s.insert(QStringLiteral("url"), vynXtreamLiveAddress(credentials, streamId));
         chans.value(QJsonValue(s));
+        ++out.channelCount;
     }
     chans.endArray();
     out.channels = chans.take();

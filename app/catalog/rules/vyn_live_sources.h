@@ -46,12 +46,15 @@ std::optional<VynLiveSources> vynLiveSourcesSimd(QByteArrayView text);
 VynLiveSources vynLiveSourcesFromJson(const QJsonObject &cache);
 
 // The live lists of an Xtream server's answers as the live cache stores them: the category objects
-// reduced to {id, name} (texts, "null" for a missing one), each stream object kept whole with its
-// live address (stored form) in "url". Elements that are not objects are left out.
+// reduced to {id, name} (texts; a missing id reads "null", a missing name "Sans catégorie"), each
+// stream object with an id and a name kept whole with its live address in "url". Elements that are
+// not objects, and streams without an id or with a blank name, are left out.
 struct VynLiveLists
 {
     QByteArray categories; // a JSON list
     QByteArray channels;   // a JSON list
+    qsizetype categoryCount = 0;
+    qsizetype channelCount = 0;
 };
 VynLiveLists vynXtreamLiveLists(const QJsonArray &categories, const QJsonArray &streams,
                                 const VynXtreamCredentials &credentials);

@@ -770,8 +770,79 @@ QStringList VynM3uPlaylist::categories() const
     return list;
 }
 
+QString vynM3uCountryOf(QStringView tvgCountry, QStringView tvgId)
+{
+    const auto code = [](QStringView t) {
+        t = t.trimmed();
+        if (t.size() != 2 || !t[0].isLetter() || !t[1].isLetter() || t[0].unicode() > 127 || t[1].unicode() > 127)
+            return QString();
+        return t.toString().toUpper();
+    };
+    QStringView first = tvgCountry;
+    for (qsizetype i = 0; i < first.size(); ++i)
+        if (first[i] == u';' || first[i] == u',' || first[i] == u'|' || first[i] == u' ') {
+            first = first.first(i);
+            break;
+        }
+    QString found = code(first);
+    if (!found.isEmpty())
+        return found;
+    QStringView id = tvgId;
+    const qsizetype feed = id.indexOf(u'@');
+    if (feed >= 0)
+        id = id.first(feed);
+    const qsizetype dot = id.lastIndexOf(u'.');
+    return dot > 0 ? code(id.sliced(dot + 1)) : QString();
+}
+
+void VynM3uPlaylist::groupByCountry()
+{
+    if (m_entries.isEmpty() || !m_countries.isEmpty())
+        return;
+    for (const Category &c : std::as_const(m_categories))
+        if (!c.fallback)
+            return; // the playlist names its own groups
+    QStringList countries;
+    QHash<QString, quint32> index;
+    QList<quint32> of;
+    of.reserve(m_entries.size());
+    const QString rest = QStringLiteral("Sans catégorie");
+    for (const Entry &e : std::as_const(m_entries)) {
+        QString country = vynM3uCountryOf(text(e.country), text(e.tvgId));
+        if (country.isEmpty())
+            country = rest;
+        auto it = index.constFind(country);
+        if (it == index.cend()) {
+            it = index.insert(country, quint32(countries.size()));
+            countries.append(country);
+        }
+        of.append(*it);
+    }
+    const qsizetype named = countries.size() - (index.contains(rest) ? 1 : 0);
+    if (named < 2)
+        return;
+    // The entries without a country come last.
+    if (index.contains(rest)) {
+        const quint32 restAt = index.value(rest);
+        countries.removeAt(restAt);
+        countries.append(rest);
+        const quint32 last = quint32(countries.size() - 1);
+        for (quint32 &i : of)
+            i = i == restAt ? last : (i > restAt ? i - 1 : i);
+    }
+    m_countries = std::move(countries);
+    m_countryOf = std::move(of);
+}
+
 void VynM3uPlaylist::writeCategoriesJson(VynJsonWriter &out) const
 {
+    if (!m_countries.isEmpty()) {
+        out.beginArray();
+        for (const QString &c : m_countries)
+            out.beginObject().member(u"id", c).member(u"name", c).endObject();
+        out.endArray();
+        return;
+    }
     out.beginArray();
     for (quint32 i = 0; i < quint32(m_categories.size()); ++i) {
         out.beginObject().key(u"id");
@@ -787,14 +858,18 @@ void VynM3uPlaylist::writeChannelsJson(VynJsonWriter &out) const
 {
     // The members of VynM3uChannel::writeJson, in its order.
     out.beginArray();
-    for (const Entry &e : m_entries) {
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        const Entry &e = m_entries[i];
         out.beginObject();
         out.key(u"name");
         writeText(out, e.name);
         out.key(u"display_name");
         writeText(out, e.displayName);
         out.key(u"category_id");
-        writeCategory(out, e.category);
+        if (m_countries.isEmpty())
+            writeCategory(out, e.category);
+        else
+            out.value(QStringView(m_countries[m_countryOf[i]]));
         out.key(u"stream_id");
         writeText(out, e.url);
         out.key(u"stream_icon");

@@ -38,13 +38,21 @@ class VynM3uPlaylist
 {
 public:
     qsizetype channelCount() const { return m_entries.size(); }
-    qsizetype categoryCount() const { return m_categories.size(); }
+    qsizetype categoryCount() const { return m_countries.isEmpty() ? m_categories.size() : m_countries.size(); }
     VynM3uChannel channel(qsizetype index) const;
     // Distinct group titles in order of first emission ({"id": g, "name": g}).
     QString category(qsizetype index) const;
     // Every channel (or category) as strings, for callers that keep them.
     QList<VynM3uChannel> channels() const;
     QStringList categories() const;
+
+    // A playlist without any group title (every entry in "Sans catégorie") is one list of thousands:
+    // it gets one category per country instead, the entry's tvg-country, else the country suffix of
+    // its tvg-id ("France24.fr@SD" gives "FR"); entries without either stay in "Sans catégorie". Only
+    // the written forms' categories and "category_id" change (not toJson's): the group title, which the merge keys and
+    // channel ids are made of, stays. Nothing changes unless two countries or more are found.
+    void groupByCountry();
+    bool groupedByCountry() const { return !m_countries.isEmpty(); }
 
     // {"categories": [...], "channels": [...]}, members in that same fixed order.
     void writeJson(VynJsonWriter &out) const;
@@ -83,7 +91,13 @@ private:
     QString m_text;     // decoded text
     QList<Entry> m_entries;
     QList<Category> m_categories;
+    QStringList m_countries;    // after groupByCountry: the categories, in order of first appearance
+    QList<quint32> m_countryOf; // per entry: its index in m_countries
 };
+
+// The country code of an M3U entry for grouping: the first code of tvg-country ("fr", "FR;BE"), else
+// the suffix of tvg-id after its last "." (a feed after "@" left out), in upper case; "" for none.
+QString vynM3uCountryOf(QStringView tvgCountry, QStringView tvgId);
 
 // The playlist of decoded text; the playlist shares the text.
 // Every parser throws VynFormatError for a text of 4 GiB or more.
