@@ -821,5 +821,29 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
         <source>Films</source>
         <translation>الأفلام</translation>
     </message>
+    <message>
+        <source>Épisode suivant dans %1 s</source>
+        <translation>الحلقة التالية خلال %1 ث</translation>
+    </message>
+    <message>
+        <source>Fin de la lecture</source>
+        <translation>انتهى التشغيل</translation>
+    </message>
+    <message>
+        <source>Lire maintenant</source>
+        <translation>تشغيل الآن</translation>
+    </message>
+    <message>
+        <source>Revoir</source>
+        <translation>مشاهدة مجددًا</translation>
+    </message>
+    <message>
+        <source>Retour</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Vu en dernier</source>
+        <translation>آخر ما شوهد</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,29 @@ Los servidores de listas, imágenes y medios que configures reciben las solicitu
         <source>Films</source>
         <translation>Películas</translation>
     </message>
+    <message>
+        <source>Épisode suivant dans %1 s</source>
+        <translation>Siguiente episodio en %1 s</translation>
+    </message>
+    <message>
+        <source>Fin de la lecture</source>
+        <translation>Reproducción terminada</translation>
+    </message>
+    <message>
+        <source>Lire maintenant</source>
+        <translation>Reproducir ahora</translation>
+    </message>
+    <message>
+        <source>Revoir</source>
+        <translation>Volver a ver</translation>
+    </message>
+    <message>
+        <source>Retour</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>Vu en dernier</source>
+        <translation>Visto por última vez</translation>
+    </message>
 </context>
 </TS>
