@@ -111,6 +111,7 @@ FocusScope {
     }
 
     VynPlayPauseKey {
+        page: root
         enabled: player.topmost
         onActivated: player.togglePlayPause()
     }

@@ -63,10 +63,9 @@ FocusScope {
             event.accepted = true
             return
         }
-        if (VynFocus.move(event.key, root)) {
+        // The state has shown the controls (unless the end panel is up); the move follows the layout.
+        if (VynFocus.move(event.key, root))
             event.accepted = true
-            player.showControls()
-        }
     }
 
     VynVodPlayerState {
@@ -96,6 +95,7 @@ FocusScope {
 
     Keys.onPressed: (event) => root.handleKey(event)
     VynPlayPauseKey {
+        page: root
         enabled: player.topmost
         onActivated: player.togglePlayPause()
     }

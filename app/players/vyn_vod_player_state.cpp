@@ -461,6 +461,7 @@ void VynVodPlayerState::replay()
     m_position = m_shownPosition = 0;
     emit positionChanged();
     showControls();
+    emit focusRequested(playName); // the panel went with the focus
     // In the engine's order: the controller's own steps at the end (pause, then a seek to the end)
     // may still be under way, and a seek sent before theirs would be undone by it.
     vynDetach([](QPointer<PlayerController> c) -> QCoro::Task<> {
@@ -556,8 +557,11 @@ void VynVodPlayerState::seekTo(qint64 positionMs)
         return;
     const qint64 target = std::clamp<qint64>(positionMs, 0, m_duration);
     // Leaving the end by seeking back closes the end panel; the film goes on when played.
-    if (target < m_duration)
+    if (target < m_duration && m_finished) {
         setFinished(false);
+        showControls();
+        emit focusRequested(seekName); // the panel went with the focus
+    }
     // Shown at once: the next position tick may come after the next key press.
     m_position = target;
     m_shownPosition = target;
@@ -634,7 +638,9 @@ VynVodPlayerState::KeyResult VynVodPlayerState::handleKey(int key, bool isAutoRe
         }
         return {};
     }
-    showControls();
+    // The end panel stands alone: its keys do not bring the controls over it.
+    if (!m_finished)
+        showControls();
     if (focused == seekName && isHorizontal(key)) {
         if (seekable)
             arrowSeek(key, isAutoRepeat, rtl);

@@ -17,6 +17,7 @@ VynCategoryPage {
     VynRadioPageState { id: radio; view: root }
     // The station's play/pause whatever has the focus on the page.
     VynPlayPauseKey {
+        page: root
         enabled: radio.hasCurrent && (!root.StackView.view || root.StackView.status === StackView.Active)
         onActivated: radio.togglePlayback()
     }

@@ -271,9 +271,17 @@ private slots:
         press({Qt::Key_Left, Qt::Key_Return});
         QTRY_VERIFY(!item(QStringLiteral("vod-end-panel")));
         QTRY_VERIFY_WITH_TIMEOUT(player(QStringLiteral("playing")).toBool() && shownPosition() < 15000, 15000);
+        QCOMPARE(focused(), QStringLiteral("VYN VOD Play"));
         seekNearTheEnd();
-        QTRY_COMPARE_WITH_TIMEOUT(focused(), QStringLiteral("VYN VOD Replay"), 30000);
-        press({Qt::Key_Right, Qt::Key_Return});
+        QTRY_VERIFY_WITH_TIMEOUT(player(QStringLiteral("finished")).toBool(), 30000);
+        QTRY_COMPARE(focused(), QStringLiteral("VYN VOD Replay"));
+        press({Qt::Key_Right});
+        QVERIFY2(focused() == QLatin1String("VYN VOD Leave"),
+                 qPrintable(QStringLiteral("%1, finished %2, controls %3")
+                                .arg(focused())
+                                .arg(player(QStringLiteral("finished")).toBool())
+                                .arg(player(QStringLiteral("controlsVisible")).toBool())));
+        press({Qt::Key_Return});
         QTRY_COMPARE(topName(), QStringLiteral("films-page"));
         QTRY_VERIFY(settled());
         QTRY_VERIFY(!item(QStringLiteral("vod-player")));
@@ -371,8 +379,10 @@ private slots:
         // Again from the start and to its end: OK skips the countdown.
         press({Qt::Key_Return});
         QTRY_VERIFY_WITH_TIMEOUT(player(QStringLiteral("playing")).toBool(), 15000);
+        QCOMPARE(focused(), QStringLiteral("VYN VOD Play"));
         seekNearTheEnd();
-        QTRY_COMPARE_WITH_TIMEOUT(focused(), QStringLiteral("VYN VOD Next"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(player(QStringLiteral("countdown")).toInt() > 0, 30000);
+        QTRY_COMPARE(focused(), QStringLiteral("VYN VOD Next"));
         press({Qt::Key_Return});
         QTRY_COMPARE(player(QStringLiteral("title")).toString(), QString::fromUtf8("Les Enquêtes • Le retour"));
         QTRY_VERIFY2_WITH_TIMEOUT(player(QStringLiteral("ready")).toBool(),
