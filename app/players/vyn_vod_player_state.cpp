@@ -328,6 +328,7 @@ void VynVodPlayerState::showPlaybackError()
         return;
     m_playbackError = text;
     emit playbackErrorChanged();
+    emit playingChanged(); // no pause sign over the error
 }
 
 void VynVodPlayerState::setControlsVisible(bool visible)
