@@ -937,5 +937,29 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
             <source>Actualisation impossible : %1</source>
             <translation>تعذر التحديث: %1</translation>
         </message>
+        <message>
+            <source>Épisode suivant dans %1 s</source>
+            <translation>الحلقة التالية خلال %1 ث</translation>
+        </message>
+        <message>
+            <source>Fin de la lecture</source>
+            <translation>انتهى التشغيل</translation>
+        </message>
+        <message>
+            <source>Lire maintenant</source>
+            <translation>تشغيل الآن</translation>
+        </message>
+        <message>
+            <source>Revoir</source>
+            <translation>مشاهدة مجددًا</translation>
+        </message>
+        <message>
+            <source>Retour</source>
+            <translation>رجوع</translation>
+        </message>
+        <message>
+            <source>Vu en dernier</source>
+            <translation>آخر ما شوهد</translation>
+        </message>
     </context>
 </TS>

@@ -937,5 +937,29 @@ Die von dir eingerichteten Playlist-, Bild- und Medienserver erhalten die für d
             <source>Actualisation impossible : %1</source>
             <translation>Aktualisierung nicht möglich: %1</translation>
         </message>
+        <message>
+            <source>Épisode suivant dans %1 s</source>
+            <translation>Nächste Folge in %1 s</translation>
+        </message>
+        <message>
+            <source>Fin de la lecture</source>
+            <translation>Wiedergabe beendet</translation>
+        </message>
+        <message>
+            <source>Lire maintenant</source>
+            <translation>Jetzt abspielen</translation>
+        </message>
+        <message>
+            <source>Revoir</source>
+            <translation>Nochmal ansehen</translation>
+        </message>
+        <message>
+            <source>Retour</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>Vu en dernier</source>
+            <translation>Zuletzt gesehen</translation>
+        </message>
     </context>
 </TS>

@@ -937,5 +937,29 @@ Your configured playlist, image and media servers receive requests needed for pl
             <source>Actualisation impossible : %1</source>
             <translation>Refresh failed: %1</translation>
         </message>
+        <message>
+            <source>Épisode suivant dans %1 s</source>
+            <translation>Next episode in %1 s</translation>
+        </message>
+        <message>
+            <source>Fin de la lecture</source>
+            <translation>Playback finished</translation>
+        </message>
+        <message>
+            <source>Lire maintenant</source>
+            <translation>Play now</translation>
+        </message>
+        <message>
+            <source>Revoir</source>
+            <translation>Watch again</translation>
+        </message>
+        <message>
+            <source>Retour</source>
+            <translation>Back</translation>
+        </message>
+        <message>
+            <source>Vu en dernier</source>
+            <translation>Watched last</translation>
+        </message>
     </context>
 </TS>

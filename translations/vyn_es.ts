@@ -937,5 +937,29 @@ Los servidores de listas, imágenes y medios que configures reciben las solicitu
             <source>Actualisation impossible : %1</source>
             <translation>No se pudo actualizar: %1</translation>
         </message>
+        <message>
+            <source>Épisode suivant dans %1 s</source>
+            <translation>Siguiente episodio en %1 s</translation>
+        </message>
+        <message>
+            <source>Fin de la lecture</source>
+            <translation>Reproducción terminada</translation>
+        </message>
+        <message>
+            <source>Lire maintenant</source>
+            <translation>Reproducir ahora</translation>
+        </message>
+        <message>
+            <source>Revoir</source>
+            <translation>Volver a ver</translation>
+        </message>
+        <message>
+            <source>Retour</source>
+            <translation>Volver</translation>
+        </message>
+        <message>
+            <source>Vu en dernier</source>
+            <translation>Visto por última vez</translation>
+        </message>
     </context>
 </TS>

@@ -937,5 +937,29 @@ I server di playlist, immagini e media che configuri ricevono le richieste neces
             <source>Actualisation impossible : %1</source>
             <translation>Aggiornamento impossibile: %1</translation>
         </message>
+        <message>
+            <source>Épisode suivant dans %1 s</source>
+            <translation>Prossimo episodio tra %1 s</translation>
+        </message>
+        <message>
+            <source>Fin de la lecture</source>
+            <translation>Riproduzione terminata</translation>
+        </message>
+        <message>
+            <source>Lire maintenant</source>
+            <translation>Riproduci ora</translation>
+        </message>
+        <message>
+            <source>Revoir</source>
+            <translation>Guarda di nuovo</translation>
+        </message>
+        <message>
+            <source>Retour</source>
+            <translation>Indietro</translation>
+        </message>
+        <message>
+            <source>Vu en dernier</source>
+            <translation>Visto per ultimo</translation>
+        </message>
     </context>
 </TS>

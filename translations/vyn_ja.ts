@@ -937,5 +937,29 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
             <source>Actualisation impossible : %1</source>
             <translation>更新できません：%1</translation>
         </message>
+        <message>
+            <source>Épisode suivant dans %1 s</source>
+            <translation>次のエピソードまで %1 秒</translation>
+        </message>
+        <message>
+            <source>Fin de la lecture</source>
+            <translation>再生が終了しました</translation>
+        </message>
+        <message>
+            <source>Lire maintenant</source>
+            <translation>今すぐ再生</translation>
+        </message>
+        <message>
+            <source>Revoir</source>
+            <translation>もう一度見る</translation>
+        </message>
+        <message>
+            <source>Retour</source>
+            <translation>戻る</translation>
+        </message>
+        <message>
+            <source>Vu en dernier</source>
+            <translation>最後に視聴</translation>
+        </message>
     </context>
 </TS>

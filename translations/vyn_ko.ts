@@ -937,5 +937,29 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
             <source>Actualisation impossible : %1</source>
             <translation>새로 고칠 수 없음: %1</translation>
         </message>
+        <message>
+            <source>Épisode suivant dans %1 s</source>
+            <translation>%1초 후 다음 에피소드</translation>
+        </message>
+        <message>
+            <source>Fin de la lecture</source>
+            <translation>재생이 끝났습니다</translation>
+        </message>
+        <message>
+            <source>Lire maintenant</source>
+            <translation>지금 재생</translation>
+        </message>
+        <message>
+            <source>Revoir</source>
+            <translation>다시 보기</translation>
+        </message>
+        <message>
+            <source>Retour</source>
+            <translation>뒤로</translation>
+        </message>
+        <message>
+            <source>Vu en dernier</source>
+            <translation>마지막으로 시청</translation>
+        </message>
     </context>
 </TS>

@@ -937,5 +937,29 @@ Os servidores de listas, imagens e multimédia que configurar recebem os pedidos
             <source>Actualisation impossible : %1</source>
             <translation>Não foi possível atualizar: %1</translation>
         </message>
+        <message>
+            <source>Épisode suivant dans %1 s</source>
+            <translation>Próximo episódio em %1 s</translation>
+        </message>
+        <message>
+            <source>Fin de la lecture</source>
+            <translation>Reprodução terminada</translation>
+        </message>
+        <message>
+            <source>Lire maintenant</source>
+            <translation>Reproduzir agora</translation>
+        </message>
+        <message>
+            <source>Revoir</source>
+            <translation>Ver novamente</translation>
+        </message>
+        <message>
+            <source>Retour</source>
+            <translation>Voltar</translation>
+        </message>
+        <message>
+            <source>Vu en dernier</source>
+            <translation>Visto por último</translation>
+        </message>
     </context>
 </TS>

@@ -937,5 +937,29 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
             <source>Actualisation impossible : %1</source>
             <translation>Не удалось обновить: %1</translation>
         </message>
+        <message>
+            <source>Épisode suivant dans %1 s</source>
+            <translation>Следующая серия через %1 с</translation>
+        </message>
+        <message>
+            <source>Fin de la lecture</source>
+            <translation>Воспроизведение завершено</translation>
+        </message>
+        <message>
+            <source>Lire maintenant</source>
+            <translation>Смотреть сейчас</translation>
+        </message>
+        <message>
+            <source>Revoir</source>
+            <translation>Смотреть снова</translation>
+        </message>
+        <message>
+            <source>Retour</source>
+            <translation>Назад</translation>
+        </message>
+        <message>
+            <source>Vu en dernier</source>
+            <translation>Просмотрено последним</translation>
+        </message>
     </context>
 </TS>

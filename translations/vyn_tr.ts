@@ -937,5 +937,29 @@ Yapılandırdığınız oynatma listesi, görsel ve medya sunucuları yalnızca 
             <source>Actualisation impossible : %1</source>
             <translation>Yenilenemedi: %1</translation>
         </message>
+        <message>
+            <source>Épisode suivant dans %1 s</source>
+            <translation>Sonraki bölüm %1 sn içinde</translation>
+        </message>
+        <message>
+            <source>Fin de la lecture</source>
+            <translation>Oynatma bitti</translation>
+        </message>
+        <message>
+            <source>Lire maintenant</source>
+            <translation>Şimdi oynat</translation>
+        </message>
+        <message>
+            <source>Revoir</source>
+            <translation>Yeniden izle</translation>
+        </message>
+        <message>
+            <source>Retour</source>
+            <translation>Geri</translation>
+        </message>
+        <message>
+            <source>Vu en dernier</source>
+            <translation>Son izlenen</translation>
+        </message>
     </context>
 </TS>

@@ -937,5 +937,29 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
             <source>Actualisation impossible : %1</source>
             <translation>无法刷新：%1</translation>
         </message>
+        <message>
+            <source>Épisode suivant dans %1 s</source>
+            <translation>%1 秒后播放下一集</translation>
+        </message>
+        <message>
+            <source>Fin de la lecture</source>
+            <translation>播放结束</translation>
+        </message>
+        <message>
+            <source>Lire maintenant</source>
+            <translation>立即播放</translation>
+        </message>
+        <message>
+            <source>Revoir</source>
+            <translation>再看一遍</translation>
+        </message>
+        <message>
+            <source>Retour</source>
+            <translation>返回</translation>
+        </message>
+        <message>
+            <source>Vu en dernier</source>
+            <translation>上次观看</translation>
+        </message>
     </context>
 </TS>

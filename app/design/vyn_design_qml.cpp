@@ -7,12 +7,14 @@
 #include "vyn_keys.h"
 #include "vyn_list_behaviour.h"
 #include "vyn_motion.h"
+#include "vyn_play_pause_key.h"
 #include "vyn_window_frame.h"
 
 #include <QQmlEngine>
 
 void vynRegisterDesignQmlTypes()
 {
-    qmlRegisterTypesAndRevisions<VynColors, VynFocusNavigator, VynKeys, VynListBehaviour, VynPremiumBackground,
-                                 VynCinemaBeams, VynDialogs, VynDialogAnswer, VynWindow, VynMotion>("Vyn", 1);
+    qmlRegisterTypesAndRevisions<VynColors, VynFocusNavigator, VynKeys, VynListBehaviour, VynPlayPauseKey,
+                                 VynPremiumBackground, VynCinemaBeams, VynDialogs, VynDialogAnswer, VynWindow,
+                                 VynMotion>("Vyn", 1);
 }

@@ -89,6 +89,19 @@ bool isAncestorOrSelf(const QQuickItem *ancestor, const QQuickItem *item)
     return false;
 }
 
+QQuickItem *findNamed(QQuickItem *item, const QString &name)
+{
+    for (QQuickItem *child : item->childItems()) {
+        if (!child->isVisible() || !child->isEnabled())
+            continue;
+        if (child->activeFocusOnTab() && child->objectName() == name)
+            return child;
+        if (QQuickItem *found = findNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 QRectF sceneRect(const QQuickItem *item)
 {
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
@@ -225,6 +238,15 @@ bool VynFocusNavigator::focusFirstStop(QQuickItem *scope)
     if (stops.isEmpty())
         return false;
     focusStop(stops.first());
+    return true;
+}
+
+bool VynFocusNavigator::focusNamed(QQuickItem *scope, const QString &name)
+{
+    QQuickItem *target = scope && !name.isEmpty() ? findNamed(scope, name) : nullptr;
+    if (!target)
+        return false;
+    focusStop(target);
     return true;
 }
 

@@ -49,6 +49,10 @@ public:
     // Gives the focus to the first focus stop under `scope`; false when there is none.
     Q_INVOKABLE bool focusFirst(QQuickItem *scope) { return focusFirstStop(scope); }
     static bool focusFirstStop(QQuickItem *scope);
+    // Gives the focus to the shown, enabled item named `name` under `scope` that takes keyboard focus,
+    // even while it fades in (a state object names where the focus goes; the layout holds the items).
+    // False when there is none.
+    Q_INVOKABLE static bool focusNamed(QQuickItem *scope, const QString &name);
     // The focus stops under `scope` in scene coordinates, in tree order: visible, enabled items that take
     // focus by keyboard (activeFocusOnTab), lists and grids whose rows do counted as one.
     static QList<QQuickItem *> focusStops(QQuickItem *scope);

@@ -1,7 +1,8 @@
 #pragma once
 // The OK key, one rule for every view and page state. Return, Enter and a remote's Select run what has
-// the focus. Space does so too on buttons, tiles, list rows and player pages, as a keyboard user
-// expects of a button, but never in a text field, where it types a space.
+// the focus. Space does so too on buttons, tiles and list rows, as a keyboard user expects of a button,
+// but never in a text field, where it types a space, nor on a page with a player, where it plays and
+// pauses whatever has the focus (VynPlayPauseKey takes it first).
 
 #include <QObject>
 #include <QString>

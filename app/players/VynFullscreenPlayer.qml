@@ -110,6 +110,12 @@ FocusScope {
         }
     }
 
+    VynPlayPauseKey {
+        page: root
+        enabled: player.topmost
+        onActivated: player.togglePlayPause()
+    }
+
     // The page's own focus: keys land here while no button has the focus.
     Item { id: pageFocus; objectName: "vyn-fullscreen-player"; focus: true }
 

@@ -1,8 +1,9 @@
 import QtQuick
 import Vyn
 
-// A round button of the player's controls: OK, Enter or Space while focused (held keys included) or a
-// click run `activated`; the focused button gets an accent ring and glow.
+// A round button of the player's controls: OK or Enter while focused (held keys included) or a click
+// run `activated` (Space is the player's play/pause, taken before it reaches a button); the focused
+// button gets an accent ring and glow.
 Item {
     id: root
     property string icon

@@ -18,6 +18,8 @@ FocusScope {
     property string kind
     property var media: ({})
     property bool live: false
+    // The episodes after this one, in order: the player goes on to them.
+    property var following: []
     readonly property alias playerState: player
     readonly property Item overlayLayer: T.Overlay.overlay
     // A return to the list is under way (Back twice closes once).
@@ -37,28 +39,33 @@ FocusScope {
         else
             root.closing()
     }
-    function controlNamed(name) {
-        switch (name) {
-        case "VYN VOD -30": return back30
-        case "VYN VOD Play": return playPause
-        case "VYN VOD +30": return forward30
-        case "VYN VOD Subtitles": return subtitles
-        case "VYN VOD Audio": return audio
-        case "VYN VOD Return": return returnButton
-        case "VYN VOD Seek": return seekBar
-        }
-        return null
-    }
+    // The name of the control holding the focus, or the page's own focus name.
     function focusedName() {
         const item = root.Window.activeFocusItem
-        return item && root.controlNamed(item.objectName) === item ? item.objectName : pageFocus.objectName
+        return item && item.objectName.startsWith("VYN VOD ") ? item.objectName : pageFocus.objectName
     }
+    // The state names where the focus goes; the layout holds the items (the shared navigator finds them).
     function focusByName(name) {
-        const target = root.controlNamed(name)
-        if (target && target.visible)
-            target.forceActiveFocus()
-        else
+        if (name === pageFocus.objectName || !VynFocus.focusNamed(root, name))
             pageFocus.forceActiveFocus()
+    }
+    function handleKey(event) {
+        if (event.key === Qt.Key_Escape || event.key === Qt.Key_Back) {
+            event.accepted = true
+            if (!player.back())
+                root.returnToList()
+            return
+        }
+        const result = player.key(event.key, event.isAutoRepeat, root.focusedName(), VynLibrary.isRtl)
+        if (result.focus !== "")
+            root.focusByName(result.focus)
+        if (result.handled) {
+            event.accepted = true
+            return
+        }
+        // The state has shown the controls (unless the end panel is up); the move follows the layout.
+        if (VynFocus.move(event.key, root))
+            event.accepted = true
     }
 
     VynVodPlayerState {
@@ -75,6 +82,7 @@ FocusScope {
         player.kind = root.kind
         player.media = root.media
         player.live = root.live
+        player.following = root.following
         player.start()
         pageFocus.forceActiveFocus()
     }
@@ -85,27 +93,20 @@ FocusScope {
     LayoutMirroring.enabled: VynLibrary.isRtl
     LayoutMirroring.childrenInherit: true
 
-    Keys.onPressed: (event) => {
-        if (event.key === Qt.Key_Escape || event.key === Qt.Key_Back) {
-            event.accepted = true
-            root.returnToList()
-            return
-        }
-        const result = player.key(event.key, event.isAutoRepeat, root.focusedName(), VynLibrary.isRtl)
-        if (result.focus !== "")
-            root.focusByName(result.focus)
-        if (result.handled) {
-            event.accepted = true
-            return
-        }
-        if (VynFocus.move(event.key, root)) {
-            event.accepted = true
-            player.showControls()
-        }
+    Keys.onPressed: (event) => root.handleKey(event)
+    VynPlayPauseKey {
+        page: root
+        enabled: player.topmost
+        onActivated: player.togglePlayPause()
     }
 
     // The page's own focus: keys land here while no control has the focus.
-    Item { id: pageFocus; objectName: "VYN VOD Player"; focus: true }
+    Item {
+        id: pageFocus
+        objectName: "VYN VOD Player"
+        focus: true
+        onActiveFocusChanged: player.setPageFocused(activeFocus)
+    }
 
     Rectangle { anchors.fill: parent; color: "black" }
 
@@ -194,13 +195,100 @@ FocusScope {
         layer.effect: DropShadow { radius: 6; samples: 13; color: "black"; horizontalOffset: 0; verticalOffset: 2 }
     }
 
+    // Paused by the user: the sign stays until it plays again, with or without the controls.
+    Rectangle {
+        objectName: "vod-pause-sign"
+        anchors.centerIn: parent
+        visible: player.paused
+        width: 112
+        height: 112
+        radius: width / 2
+        color: Qt.rgba(0, 0, 0, 0.55)
+        border.width: 2
+        border.color: Qt.rgba(1, 1, 1, 0.35)
+        VynIcon { anchors.centerIn: parent; name: "pause"; size: 56; color: "white" }
+    }
+
+    // The end of a film (again or back to the list), or of an episode (the next one after a countdown
+    // that OK skips and Back stops).
+    Rectangle {
+        id: endPanel
+        objectName: "vod-end-panel"
+        anchors.centerIn: parent
+        visible: player.finished
+        width: Math.min(parent.width - 96, Math.max(460, endColumn.implicitWidth + 64))
+        height: endColumn.implicitHeight + 56
+        radius: 16
+        color: VynColors.faultPanel
+        border.width: 1
+        border.color: VynColors.panelBorder
+        Column {
+            id: endColumn
+            anchors.centerIn: parent
+            width: parent.width - 64
+            spacing: 18
+            Text {
+                objectName: "vod-end-title"
+                width: parent.width
+                text: player.countdown > 0 ? qsTranslate("Vyn", "Épisode suivant dans %1 s").arg(player.countdown)
+                                           : qsTranslate("Vyn", "Fin de la lecture")
+                color: "white"
+                font.pixelSize: 22
+                font.bold: true
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+            }
+            Text {
+                objectName: "vod-next-title"
+                width: parent.width
+                visible: player.countdown > 0
+                text: player.nextTitle
+                color: VynColors.playerAccent
+                font.pixelSize: 17
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 16
+                VynDialogButton {
+                    objectName: "VYN VOD Next"
+                    visible: player.countdown > 0
+                    icon: "play"
+                    label: qsTranslate("Vyn", "Lire maintenant")
+                    action: () => player.playNext()
+                }
+                VynDialogButton {
+                    objectName: "VYN VOD Cancel Next"
+                    visible: player.countdown > 0
+                    label: qsTranslate("Vyn", "Annuler")
+                    action: () => player.cancelNext()
+                }
+                VynDialogButton {
+                    objectName: "VYN VOD Replay"
+                    visible: player.countdown === 0
+                    icon: "replay30"
+                    label: qsTranslate("Vyn", "Revoir")
+                    action: () => player.replay()
+                }
+                VynDialogButton {
+                    objectName: "VYN VOD Leave"
+                    visible: player.countdown === 0
+                    icon: "back"
+                    label: qsTranslate("Vyn", "Retour")
+                    action: () => root.returnToList()
+                }
+            }
+        }
+    }
+
     Item {
         id: controls
         objectName: "vod-controls"
         anchors.fill: parent
         opacity: player.controlsVisible ? 1 : 0
-        // Shown controls take input from the start of their fade-in.
-        visible: opacity > 0 || player.controlsVisible
+        // Shown at once (its controls take the focus as they fade in), hidden once faded out.
+        visible: player.controlsVisible || opacity > 0
         enabled: player.controlsVisible
         Behavior on opacity { NumberAnimation { duration: 180 } }
 
@@ -314,6 +402,8 @@ FocusScope {
                     activeFocusOnTab: true
                     stepSize: 10000
                     live: true
+                    // The arrows seek through the state (steps that grow while held), not by the bar's step.
+                    Keys.onPressed: (event) => root.handleKey(event)
                     // Follows the position except while the user drags it.
                     Binding on value { value: player.positionMs; when: !seekBar.pressed; restoreMode: Binding.RestoreNone }
                     onPressedChanged: if (!pressed) player.seekTo(Math.round(value))

@@ -1,6 +1,7 @@
 #include "vyn_vod_player_state.h"
 
 #include "vyn_async.h"
+#include "vyn_clock.h"
 #include "vyn_error.h"
 #include "vyn_keys.h"
 #include "vyn_library.h"
@@ -17,12 +18,12 @@
 const QString VynVodPlayerState::pageFocusName = QStringLiteral("VYN VOD Player");
 const QString VynVodPlayerState::returnName = QStringLiteral("VYN VOD Return");
 const QString VynVodPlayerState::playName = QStringLiteral("VYN VOD Play");
+const QString VynVodPlayerState::seekName = QStringLiteral("VYN VOD Seek");
+const QString VynVodPlayerState::replayName = QStringLiteral("VYN VOD Replay");
+const QString VynVodPlayerState::nextName = QStringLiteral("VYN VOD Next");
 
 namespace {
-bool isArrow(int key)
-{
-    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
-}
+bool isHorizontal(int key) { return key == Qt::Key_Left || key == Qt::Key_Right; }
 } // namespace
 
 VynVodPlayerState::VynVodPlayerState(QObject *parent)
@@ -33,6 +34,8 @@ VynVodPlayerState::VynVodPlayerState(QObject *parent)
     connect(&m_hideTimer, &QTimer::timeout, this, &VynVodPlayerState::hide);
     m_saveTimer.setInterval(saveEveryMs);
     connect(&m_saveTimer, &QTimer::timeout, this, &VynVodPlayerState::saveProgress);
+    m_countdownTimer.setInterval(1000);
+    connect(&m_countdownTimer, &QTimer::timeout, this, &VynVodPlayerState::runCountdownTick);
 }
 
 VynVodPlayerState::~VynVodPlayerState()
@@ -108,16 +111,42 @@ void VynVodPlayerState::setTopmost(bool topmost)
     emit topmostChanged();
 }
 
-QStringList VynVodPlayerState::buttonNames() const
+QVariantList VynVodPlayerState::following() const
 {
-    QStringList row;
-    if (!m_live)
-        row << QStringLiteral("VYN VOD -30");
-    row << playName;
-    if (!m_live)
-        row << QStringLiteral("VYN VOD +30");
-    row << QStringLiteral("VYN VOD Subtitles") << QStringLiteral("VYN VOD Audio");
-    return row;
+    QVariantList list;
+    for (const VynMedia &m : m_following)
+        list.append(m.toJson().toVariantMap());
+    return list;
+}
+
+void VynVodPlayerState::setFollowing(const QVariantList &following)
+{
+    QList<VynMedia> records;
+    for (const QVariant &v : following) {
+        try {
+            records.append(VynMedia::fromJson(QJsonObject::fromVariantMap(v.toMap())));
+        } catch (...) {
+            break; // the series goes on no further than its first broken record
+        }
+    }
+    setFollowingRecords(records);
+}
+
+void VynVodPlayerState::setFollowingRecords(const QList<VynMedia> &following)
+{
+    m_following = following;
+    emit followingChanged();
+}
+
+bool VynVodPlayerState::paused() const { return m_ready && !m_playing && !m_finished && m_playbackError.isEmpty(); }
+
+int VynVodPlayerState::arrowSeekStepS(qint64 heldMs)
+{
+    if (heldMs < 1000)
+        return 10;
+    if (heldMs < 2000)
+        return 30;
+    return 60;
 }
 
 bool VynVodPlayerState::resumes(qint64 positionMs, qint64 durationMs)
@@ -152,6 +181,7 @@ void VynVodPlayerState::start()
 QCoro::Task<> VynVodPlayerState::initialize()
 {
     QPointer<VynVodPlayerState> guard(this);
+    const int generation = m_generation;
     QPointer<PlayerController> controller = new PlayerController(m_address);
     m_controller = controller;
     emit controllerChanged();
@@ -170,18 +200,18 @@ QCoro::Task<> VynVodPlayerState::initialize()
     QPointer<VynTracks> tracks = m_tracks;
     try {
         co_await vynWithin(vynInitialized(controller), startLimitMs, QStringLiteral("Initialisation timed out"));
-        if (!guard || m_ended)
+        if (!guard || stale(generation))
             co_return;
         co_await controller->setLooping(false);
         co_await controller->setVolume(1.0);
         if (tracks)
             co_await tracks->preferences();
-        if (!guard || m_ended)
+        if (!guard || stale(generation))
             co_return;
         if (!m_live) {
             VynLibrary *lib = library();
             co_await controller->setPlaybackSpeed(lib ? lib->speed() : 1.0);
-            if (!guard || m_ended)
+            if (!guard || stale(generation))
                 co_return;
             const auto before = lib ? lib->previous(m_media) : std::nullopt;
             if (before && resumes(before->position, controller->status().durationMs)) {
@@ -193,26 +223,28 @@ QCoro::Task<> VynVodPlayerState::initialize()
                 }
             }
         }
-        if (!guard || m_ended)
+        if (!guard || stale(generation))
             co_return;
         co_await controller->play();
         co_await QCoro::sleepFor(std::chrono::milliseconds(preferencesAgainMs));
-        if (guard && tracks && !m_ended)
+        if (guard && tracks && !stale(generation))
             co_await tracks->preferences();
-        if (!guard || m_ended)
+        if (!guard || stale(generation))
             co_return;
         m_ready = true;
         emit readyChanged();
         afterReady();
     } catch (...) {
-        if (guard && !m_ended)
+        if (guard && !stale(generation))
             showPlaybackError();
     }
 }
 
 void VynVodPlayerState::afterReady()
 {
-    emit pageFocusRequested();
+    // The controls are up while it starts: the next key acts on play/pause.
+    if (m_controlsVisible)
+        emit focusRequested(playName);
     armHideTimer();
     saveProgress();
     m_saveTimer.start();
@@ -251,9 +283,19 @@ void VynVodPlayerState::onControllerChanged()
             emit aspectRatioChanged();
         }
     }
-    // While the controls are hidden only the buffering spinner changes what shows.
+    // While the controls are hidden only the buffering spinner and the pause sign change what shows.
     if (bufferingMoved)
         emit bufferingChanged();
+    if (playingMoved)
+        emit playingChanged();
+    // The end is met once per arrival there: a status that still says so after "Revoir" (until the
+    // engine plays again) does not bring the panel back.
+    const bool completedNow = s.completed && !m_completed;
+    m_completed = s.completed;
+    if (completedNow && m_ready && !m_live && !m_finished) {
+        onCompleted();
+        return;
+    }
     if (!m_controlsVisible)
         return;
     if (positionMoved) {
@@ -262,8 +304,6 @@ void VynVodPlayerState::onControllerChanged()
     }
     if (durationMoved)
         emit durationChanged();
-    if (playingMoved)
-        emit playingChanged();
 }
 
 void VynVodPlayerState::onPositionChanged(qint64 positionMs)
@@ -288,6 +328,7 @@ void VynVodPlayerState::showPlaybackError()
         return;
     m_playbackError = text;
     emit playbackErrorChanged();
+    emit playingChanged(); // no pause sign over the error
 }
 
 void VynVodPlayerState::setControlsVisible(bool visible)
@@ -302,6 +343,9 @@ void VynVodPlayerState::setControlsVisible(bool visible)
         emit positionChanged();
         emit durationChanged();
         emit playingChanged();
+        // Controls that show take the focus, or the next key would only go to find one.
+        if (m_pageFocused && m_ready && !m_finished)
+            emit focusRequested(playName);
     }
 }
 
@@ -326,11 +370,21 @@ void VynVodPlayerState::armHideTimer()
         m_hideTimer.start();
 }
 
+QString VynVodPlayerState::restingFocus() const
+{
+    if (!m_finished)
+        return pageFocusName;
+    return m_countdown > 0 ? nextName : replayName;
+}
+
 void VynVodPlayerState::hide()
 {
     if (m_ended || m_returnFocused || !m_topmost || m_dialogs > 0)
         return;
-    emit pageFocusRequested();
+    if (restingFocus() == pageFocusName)
+        emit pageFocusRequested();
+    else
+        emit focusRequested(restingFocus());
     setControlsVisible(false);
 }
 
@@ -342,11 +396,136 @@ void VynVodPlayerState::runHideTimer()
     hide();
 }
 
+void VynVodPlayerState::setFinished(bool finished)
+{
+    if (m_finished == finished)
+        return;
+    m_finished = finished;
+    if (!finished && m_countdown > 0) {
+        m_countdownTimer.stop();
+        m_countdown = 0;
+        emit countdownChanged();
+    }
+    emit finishedChanged();
+    emit playingChanged(); // the pause sign gives way to the panel, and back
+}
+
+void VynVodPlayerState::onCompleted()
+{
+    saveProgress();
+    m_hideTimer.stop();
+    setFinished(true);
+    if (!m_following.isEmpty()) {
+        m_countdown = countdownS;
+        emit countdownChanged();
+        m_countdownTimer.start();
+    }
+    setControlsVisible(false);
+    emit focusRequested(restingFocus());
+}
+
+void VynVodPlayerState::runCountdownTick()
+{
+    if (m_countdown <= 0)
+        return;
+    --m_countdown;
+    emit countdownChanged();
+    if (m_countdown == 0) {
+        m_countdownTimer.stop();
+        playNext();
+    }
+}
+
+void VynVodPlayerState::cancelNext()
+{
+    if (m_countdown <= 0)
+        return;
+    m_countdownTimer.stop();
+    m_countdown = 0;
+    emit countdownChanged();
+    emit focusRequested(replayName);
+}
+
+bool VynVodPlayerState::back()
+{
+    if (m_countdown <= 0)
+        return false;
+    cancelNext();
+    return true;
+}
+
+void VynVodPlayerState::replay()
+{
+    if (!m_controller || m_controller->isDisposed() || m_live || m_duration <= 0)
+        return;
+    setFinished(false);
+    m_position = m_shownPosition = 0;
+    emit positionChanged();
+    showControls();
+    emit focusRequested(playName); // the panel went with the focus
+    // In the engine's order: the controller's own steps at the end (pause, then a seek to the end)
+    // may still be under way, and a seek sent before theirs would be undone by it.
+    vynDetach([](QPointer<PlayerController> c) -> QCoro::Task<> {
+        try {
+            if (c)
+                co_await c->pause();
+            if (c)
+                co_await c->seekTo(0);
+            if (c)
+                co_await c->play();
+        } catch (...) {
+            // a stream that fails now shows its error through the status
+        }
+    }(m_controller));
+}
+
+void VynVodPlayerState::playNext()
+{
+    if (m_following.isEmpty() || m_ended)
+        return;
+    const VynMedia next = m_following.takeFirst();
+    emit pageFocusRequested(); // the panel goes; the controls of the next episode take it once it plays
+    stopPlayback();
+    ++m_generation;
+    m_started = false;
+    m_ready = false;
+    m_playbackError.clear();
+    m_position = m_duration = m_shownPosition = 0;
+    m_playing = m_buffering = false;
+    m_subtitleText.clear();
+    m_finished = false;
+    m_completed = false;
+    m_countdown = 0;
+    m_address = next.url;
+    m_title = next.title;
+    m_kind = next.kind;
+    m_media = next;
+    emit recordChanged();
+    emit followingChanged();
+    emit readyChanged();
+    emit playbackErrorChanged();
+    emit positionChanged();
+    emit durationChanged();
+    emit playingChanged();
+    emit subtitleTextChanged();
+    emit finishedChanged();
+    emit countdownChanged();
+    start();
+}
+
 void VynVodPlayerState::togglePlayPause()
 {
     showControls();
     if (!m_controller || m_controller->isDisposed())
         return;
+    if (m_finished) {
+        // At the end "play" means what the panel offers first.
+        if (m_countdown > 0)
+            playNext();
+        else
+            replay();
+        return;
+    }
     if (m_controller->status().playing)
         vynDetach(m_controller->pause());
     else
@@ -360,11 +539,30 @@ void VynVodPlayerState::seekBy(int seconds)
         seekTo(m_position + qint64(seconds) * 1000);
 }
 
+void VynVodPlayerState::arrowSeek(int key, bool isAutoRepeat, bool rtl)
+{
+    const qint64 now = VynClock::nowMs();
+    if (!isAutoRepeat || key != m_heldKey) {
+        m_heldKey = key;
+        m_heldSinceMs = now;
+    }
+    const int step = arrowSeekStepS(now - m_heldSinceMs);
+    // The time bar runs from the start edge: from the right in a mirrored layout.
+    const bool forward = (key == Qt::Key_Right) != rtl;
+    seekBy(forward ? step : -step);
+}
+
 void VynVodPlayerState::seekTo(qint64 positionMs)
 {
     if (m_live || m_duration <= 0 || !m_controller || m_controller->isDisposed())
         return;
     const qint64 target = std::clamp<qint64>(positionMs, 0, m_duration);
+    // Leaving the end by seeking back closes the end panel; the film goes on when played.
+    if (target < m_duration && m_finished) {
+        setFinished(false);
+        showControls();
+        emit focusRequested(seekName); // the panel went with the focus
+    }
     // Shown at once: the next position tick may come after the next key press.
     m_position = target;
     m_shownPosition = target;
@@ -414,32 +612,47 @@ QCoro::Task<> VynVodPlayerState::trackDialog(bool audio)
 
 VynVodPlayerState::KeyResult VynVodPlayerState::handleKey(int key, bool isAutoRepeat, const QString &focused, bool rtl)
 {
-    Q_UNUSED(isAutoRepeat);
     const bool onPage = focused.isEmpty() || focused == pageFocusName;
-    if (focused == returnName && key == Qt::Key_Down) {
-        showControls();
-        return {true, playName};
-    }
+    const bool seekable = !m_live && m_duration > 0 && !m_finished;
     if (onPage) {
-        if (isArrow(key) || vynIsActivateKey(key)) {
+        // No control in use (the controls hidden, or not yet taken): the key acts and the controls
+        // show with the focus where it went on.
+        if (isHorizontal(key) && seekable) {
+            arrowSeek(key, isAutoRepeat, rtl);
+            return {true, seekName};
+        }
+        if (vynIsActivateKey(key)) {
+            if (!isAutoRepeat) {
+                if (m_countdown > 0) {
+                    playNext();
+                    return {true, {}};
+                }
+                togglePlayPause();
+            }
+            return {true, m_finished ? restingFocus() : playName};
+        }
+        if (isHorizontal(key) || key == Qt::Key_Up || key == Qt::Key_Down) {
             showControls();
-            return {true, playName};
+            if (m_finished)
+                return {true, restingFocus()};
+            return {true, key == Qt::Key_Down && seekable ? seekName : playName};
         }
         return {};
     }
-    if (key == Qt::Key_Up) {
+    // The end panel stands alone: its keys do not bring the controls over it.
+    if (!m_finished)
         showControls();
-        return {true, returnName};
+    if (focused == seekName && isHorizontal(key)) {
+        if (seekable)
+            arrowSeek(key, isAutoRepeat, rtl);
+        return {true, {}};
     }
-    showControls();
-    QStringList row = buttonNames();
-    if (rtl)
-        std::reverse(row.begin(), row.end());
-    const int at = row.indexOf(focused);
-    if (at < 0 || (key != Qt::Key_Left && key != Qt::Key_Right))
-        return {};
-    const int next = key == Qt::Key_Left ? std::max(0, at - 1) : std::min(int(row.size()) - 1, at + 1);
-    return {true, row.at(next)};
+    // The return button, alone in its corner, and the time bar, as wide as the page, are nearest to
+    // whatever lies in line with them: Down from the one and Up from the other go to the main control.
+    if ((focused == returnName && key == Qt::Key_Down) || (focused == seekName && key == Qt::Key_Up))
+        return {true, m_finished ? restingFocus() : playName};
+    // Every other move follows the layout (the view's focus navigator); the controls take OK.
+    return {};
 }
 
 QVariantMap VynVodPlayerState::key(int key, bool isAutoRepeat, const QString &focused, bool rtl)
@@ -448,14 +661,12 @@ QVariantMap VynVodPlayerState::key(int key, bool isAutoRepeat, const QString &fo
     return {{QStringLiteral("handled"), r.handled}, {QStringLiteral("focus"), r.focus}};
 }
 
-void VynVodPlayerState::end()
+void VynVodPlayerState::stopPlayback()
 {
-    if (!m_started || m_ended)
-        return;
     m_saveTimer.stop();
     saveProgress();
-    m_ended = true;
     m_hideTimer.stop();
+    m_countdownTimer.stop();
     if (m_tracks) {
         m_tracks->dispose();
         m_tracks->deleteLater();
@@ -478,4 +689,12 @@ void VynVodPlayerState::end()
         }
         co_await vynReleaseController(c);
     }(controller));
+}
+
+void VynVodPlayerState::end()
+{
+    if (!m_started || m_ended)
+        return;
+    stopPlayback();
+    m_ended = true;
 }

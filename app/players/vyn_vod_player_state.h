@@ -1,8 +1,10 @@
 #pragma once
 // The film and episode player's state: its own controller for one record, resume from the history,
-// progress saved at start, every 10 s and on leaving, ±30 s, the 4 s auto-hide that spares the return
-// button, and what each remote key does. Live records (radio, TV) play without resume, seeking or speed.
-// The view (VynVodPlayer.qml) binds and forwards keys.
+// progress saved at start, every 10 s and on leaving, ±30 s, arrow seeking that speeds up while the key
+// is held, the 4 s auto-hide that spares the return button, the end of a film (a panel) and of an
+// episode (the next one after a countdown), and what each remote key does. Live records (radio, TV)
+// play without resume, seeking or speed. The view (VynVodPlayer.qml) binds and forwards keys; moves
+// between its controls follow their layout (the shared focus navigator).
 
 #include "vyn_media.h"
 #include "vyn_player_controller.h"
@@ -14,6 +16,7 @@
 #include <QQuickItem>
 #include <QStringList>
 #include <QTimer>
+#include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -42,7 +45,15 @@ class VynVodPlayerState : public QObject
     Q_PROPERTY(bool playing READ playing NOTIFY playingChanged)
     Q_PROPERTY(bool buffering READ buffering NOTIFY bufferingChanged)
     Q_PROPERTY(double aspectRatio READ aspectRatio NOTIFY aspectRatioChanged)
-    Q_PROPERTY(QStringList buttonNames READ buttonNames NOTIFY recordChanged)
+    // Playback is paused by the user (not at the end, not before it started): the pause sign shows.
+    Q_PROPERTY(bool paused READ paused NOTIFY playingChanged)
+    // The stream played to its end: the end panel, or the next episode's countdown, shows.
+    Q_PROPERTY(bool finished READ finished NOTIFY finishedChanged)
+    // Seconds left before the next episode starts; 0 when no countdown runs.
+    Q_PROPERTY(int countdown READ countdown NOTIFY countdownChanged)
+    // The episodes after this one, in order (media records with their addresses).
+    Q_PROPERTY(QVariantList following READ following WRITE setFollowing NOTIFY followingChanged)
+    Q_PROPERTY(QString nextTitle READ nextTitle NOTIFY followingChanged)
 
 public:
     static constexpr int startLimitMs = 30000;
@@ -51,9 +62,13 @@ public:
     static constexpr int saveEveryMs = 10000;
     static constexpr int preferencesAgainMs = 450;
     static constexpr int seekStepS = 30;
+    static constexpr int countdownS = 10;
     static const QString pageFocusName;   // "VYN VOD Player"
     static const QString returnName;      // "VYN VOD Return"
     static const QString playName;        // "VYN VOD Play"
+    static const QString seekName;        // "VYN VOD Seek"
+    static const QString replayName;      // "VYN VOD Replay"
+    static const QString nextName;        // "VYN VOD Next"
 
     struct KeyResult
     {
@@ -93,8 +108,18 @@ public:
     bool hideTimerActive() const { return m_hideTimer.isActive(); }
     bool saveTimerActive() const { return m_saveTimer.isActive(); }
 
-    // The control row in order (left to right): ±30 s only for records that are not live.
-    QStringList buttonNames() const;
+    bool paused() const;
+    bool finished() const { return m_finished; }
+    int countdown() const { return m_countdown; }
+    QVariantList following() const;
+    void setFollowing(const QVariantList &following);
+    void setFollowingRecords(const QList<VynMedia> &following);
+    QString nextTitle() const { return m_following.isEmpty() ? QString() : m_following.first().title; }
+    bool countdownTimerActive() const { return m_countdownTimer.isActive(); }
+
+    // The step of an arrow seek (seconds) after the key has been held `heldMs`: 10 s, then 30 s after
+    // a second of auto-repeat, then 60 s after two, so a long film is crossed in a few seconds.
+    static int arrowSeekStepS(qint64 heldMs);
 
     // Tests give their own library and track preferences (default: the process-wide ones).
     void setLibrary(VynLibrary *library) { m_library = library; }
@@ -107,7 +132,17 @@ public:
     Q_INVOKABLE void end();
 
     Q_INVOKABLE void showControls();
+    // Plays or pauses (Space, whatever has the focus; the play button); at the end it plays again
+    // (a film) or goes on to the next episode at once.
     Q_INVOKABLE void togglePlayPause();
+    // The end panel's "Revoir": from the start again.
+    Q_INVOKABLE void replay();
+    // The next episode now (OK during the countdown, or its end).
+    Q_INVOKABLE void playNext();
+    // Back during the countdown: the episode stays at its end, with the end panel.
+    Q_INVOKABLE void cancelNext();
+    // Back: stops a running countdown (true); otherwise the page closes (false).
+    Q_INVOKABLE bool back();
     Q_INVOKABLE void seekBy(int seconds);
     Q_INVOKABLE void seekTo(qint64 positionMs);
     Q_INVOKABLE void openTrackDialog(bool audio);
@@ -126,6 +161,8 @@ public:
 
     // Runs the pending automatic hide now, as its timer would.
     void runHideTimer();
+    // One second of the next episode's countdown, as its timer would.
+    void runCountdownTick();
     // mm:ss below an hour, else hh:mm:ss; negative counts as zero.
     Q_INVOKABLE static QString clock(qint64 ms);
     // "  •  " and the kind word in the interface language.
@@ -147,6 +184,9 @@ signals:
     void playingChanged();
     void bufferingChanged();
     void aspectRatioChanged();
+    void finishedChanged();
+    void countdownChanged();
+    void followingChanged();
     // The automatic hide gives the focus back to the page itself.
     void pageFocusRequested();
     // A dialog closed: the view puts the focus back on the button that opened it.
@@ -155,6 +195,9 @@ signals:
 public:
     // Set by the view: whether the return button has the focus (the hide timer spares it).
     Q_INVOKABLE void setReturnFocused(bool focused) { m_returnFocused = focused; }
+    // Set by the view: whether the page itself holds the focus (no control has it). Controls that show
+    // then give the focus to play/pause, so the next key acts on a control instead of finding one.
+    Q_INVOKABLE void setPageFocused(bool focused) { m_pageFocused = focused; }
 
 private:
     void onControllerChanged();
@@ -162,6 +205,16 @@ private:
     void showPlaybackError();
     void armHideTimer();
     void hide();
+    // The focus a key or an automatic hide leaves when no control is in use.
+    QString restingFocus() const;
+    void setFinished(bool finished);
+    void onCompleted();
+    // An arrow seek: the step grows while the same key repeats.
+    void arrowSeek(int key, bool isAutoRepeat, bool rtl);
+    // Releases the controller and what hangs on it; the record may then start again.
+    void stopPlayback();
+    // A step of an earlier record (or of a closed page) goes no further.
+    bool stale(int generation) const { return m_ended || generation != m_generation; }
     void setControlsVisible(bool visible);
     void setSubtitleText(const QString &text);
     VynLibrary *library() const;
@@ -196,4 +249,13 @@ private:
     bool m_playing = false;
     bool m_buffering = false;
     double m_aspectRatio = 16.0 / 9.0;
+    bool m_pageFocused = false;
+    bool m_finished = false;
+    bool m_completed = false; // the engine's last word on reaching the end
+    int m_countdown = 0;
+    QTimer m_countdownTimer;
+    QList<VynMedia> m_following;
+    int m_generation = 0; // one per record played; a step of an earlier one stops at its next wait
+    int m_heldKey = 0;
+    qint64 m_heldSinceMs = 0;
 };

@@ -18,10 +18,11 @@ VynSectionBackScope {
         onLoaded: root.afterNextFrame(function() { root.focusSeason(0); root.loadFocused = true })
         onSeasonChosen: root.afterNextFrame(function() { root.focusEpisode(0) })
         onMessage: (text) => VynDialogs.message(root, text)
-        onOpenRequested: (media) => {
+        onOpenRequested: (media, following) => {
             const state = episodes
-            VynSections.openMedia(root, media, function(ok) { if (state) state.openFinished(ok) })
+            VynSections.openMedia(root, media, function(ok) { if (state) state.openFinished(ok) }, following)
         }
+        onEpisodeFocusRequested: (index) => root.afterNextFrame(function() { root.focusEpisode(index) })
     }
 
     function afterNextFrame(f) { VynFrames.afterNextFrame(root.Window.window, f) }
@@ -232,10 +233,12 @@ VynSectionBackScope {
                                 selected: index === episodes.selectedEpisode
                                 onActivated: episodes.playEpisode(index)
                                 leftAction: () => root.focusSeason(episodes.selectedSeasonIndex)
+                                readonly property bool lastWatched: episodes.lastWatchedSeason === episodes.selectedSeason
+                                                                    && episodes.lastWatchedEpisode === index
                                 VynIcon { anchors.verticalCenter: parent.verticalCenter; name: "play"; size: 16
                                           color: episodeTile.selected ? VynColors.accent : VynColors.textMuted }
                                 Column {
-                                    width: parent.width - 40
+                                    width: parent.width - 40 - (watchedMark.visible ? watchedMark.width + 8 : 0)
                                     anchors.verticalCenter: parent.verticalCenter
                                     spacing: 2
                                     Text {
@@ -253,6 +256,25 @@ VynSectionBackScope {
                                         elide: Text.ElideRight
                                         color: VynColors.textMuted
                                         font.pixelSize: 12
+                                    }
+                                }
+                                // The episode watched last, where the series goes on.
+                                Rectangle {
+                                    id: watchedMark
+                                    objectName: "episodes-last-watched"
+                                    visible: episodeTile.lastWatched
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: watchedText.implicitWidth + 16
+                                    height: 22
+                                    radius: 11
+                                    color: VynColors.accent
+                                    Text {
+                                        id: watchedText
+                                        anchors.centerIn: parent
+                                        text: qsTranslate("Vyn", "Vu en dernier")
+                                        color: VynColors.onAccent
+                                        font.pixelSize: 11
+                                        font.bold: true
                                     }
                                 }
                             }

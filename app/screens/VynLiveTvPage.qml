@@ -74,6 +74,12 @@ VynSectionBackScope {
     }
 
     onBack: VynSections.backToHome(root)
+    // The preview's play/pause whatever has the focus on the page (the full-screen player has its own).
+    VynPlayPauseKey {
+        page: root
+        enabled: live.previewShown && !root.fullscreenOpen && (!root.StackView.view || root.StackView.status === StackView.Active)
+        onActivated: live.togglePlayback()
+    }
     Component.onCompleted: { live.start(); Qt.callLater(focusFirstCategory) }
     StackView.onActivated: {
         if (!root.fullscreenOpen)

@@ -15,6 +15,12 @@ VynCategoryPage {
     contentView: stationsAndPlayer
 
     VynRadioPageState { id: radio; view: root }
+    // The station's play/pause whatever has the focus on the page.
+    VynPlayPauseKey {
+        page: root
+        enabled: radio.hasCurrent && (!root.StackView.view || root.StackView.status === StackView.Active)
+        onActivated: radio.togglePlayback()
+    }
     // A favourite or history change that could not be saved was undone: say so.
     Connections {
         target: VynLibrary

@@ -3,6 +3,7 @@
 #include "vyn_async.h"
 #include "vyn_catalog_log.h"
 #include "vyn_error.h"
+#include "vyn_library.h"
 #include "vyn_media_index.h"
 #include "vyn_redact.h"
 #include "vyn_translations.h"
@@ -133,6 +134,8 @@ QCoro::Task<> VynEpisodesPageState::load()
         m_loading = false;
         emit stateChanged();
         emit selectionChanged();
+        if (VynLibrary *library = VynLibrary::instance())
+            markWatched(library->history());
         emit loaded();
     } catch (const std::exception &e) {
         if (!guard)
@@ -185,20 +188,52 @@ void VynEpisodesPageState::playEpisode(int index)
     vynDetach(play(index));
 }
 
-QCoro::Task<> VynEpisodesPageState::play(int index)
+QCoro::Task<VynMedia> VynEpisodesPageState::episodeRecord(VynSeason season, int index)
 {
-    QPointer<VynEpisodesPageState> guard(this);
-    const VynSeason *season = currentSeason();
-    if (!season || index < 0 || index >= season->episodes.size())
-        co_return;
-    const QJsonObject episode = season->episodes[index];
+    const QJsonObject episode = season.episodes[index];
     const QString id = vynText(episode.value(u"id"));
     const QJsonValue ext = episode.value(u"container_extension");
     const QString extension = ext.isUndefined() ? QString::fromUtf8("mp4") : vynText(ext);
-    QString address;
+    const QString kind = QString::fromUtf8("series"); // a named value: see playFilm
+    VynMedia media;
+    media.url = co_await vynStreamUrl(kind, id, extension);
+    media.id = id;
+    media.title =
+        m_media.title + QString::fromUtf8(" • ")
+        + (episode.contains(u"title") ? vynText(episode.value(u"title"))
+                                      : vynTranslate(QT_TRANSLATE_NOOP("Vyn", "Épisode"), QStringLiteral("Episode"))
+                                            + u' ' + QString::number(index + 1));
+    media.kind = QString::fromUtf8("EPISODE");
+    media.image = m_media.image;
+    co_return media;
+}
+
+QCoro::Task<> VynEpisodesPageState::play(int index)
+{
+    QPointer<VynEpisodesPageState> guard(this);
+    const VynSeason *current = currentSeason();
+    if (!current || index < 0 || index >= current->episodes.size())
+        co_return;
+    const VynSeason season = *current;
+    VynMedia media;
+    QVariantList following;
     try {
-        const QString kind = QString::fromUtf8("series"); // a named value: see playFilm
-        address = co_await vynStreamUrl(kind, id, extension);
+        media = co_await episodeRecord(season, index);
+        if (!guard)
+            co_return;
+        // The rest of this season, then the seasons after it, in the order shown.
+        const QList<VynSeason> seasons = m_seasons;
+        bool after = false;
+        for (const VynSeason &s : seasons) {
+            const bool here = s.key == season.key;
+            if (!after && !here)
+                continue;
+            for (int i = here ? index + 1 : 0; i < s.episodes.size(); ++i) {
+                VynMedia next = co_await episodeRecord(s, i);
+                following.append(next.toJson().toVariantMap());
+            }
+            after = true;
+        }
     } catch (...) {
         if (guard)
             emit message(
@@ -207,17 +242,33 @@ QCoro::Task<> VynEpisodesPageState::play(int index)
     }
     if (!guard)
         co_return;
-    VynMedia media;
-    media.id = id;
-    media.title =
-        m_media.title + QString::fromUtf8(" • ")
-        + (episode.contains(u"title") ? vynText(episode.value(u"title"))
-                                      : vynTranslate(QT_TRANSLATE_NOOP("Vyn", "Épisode"), QStringLiteral("Episode"))
-                                            + u' ' + QString::number(index + 1));
-    media.kind = QString::fromUtf8("EPISODE");
-    media.url = address;
-    media.image = m_media.image;
-    emit openRequested(media.toJson().toVariantMap());
+    emit openRequested(media.toJson().toVariantMap(), following);
+}
+
+void VynEpisodesPageState::markWatched(const QList<VynMedia> &history)
+{
+    QString season;
+    int episode = -1;
+    for (const VynMedia &record : history) {
+        if (record.kind != QLatin1String("EPISODE"))
+            continue;
+        for (const VynSeason &s : m_seasons) {
+            for (int i = 0; i < s.episodes.size() && episode < 0; ++i)
+                if (vynText(s.episodes[i].value(u"id")) == record.id) {
+                    season = s.key;
+                    episode = i;
+                }
+            if (episode >= 0)
+                break;
+        }
+        if (episode >= 0)
+            break;
+    }
+    if (season == m_lastWatchedSeason && episode == m_lastWatchedEpisode)
+        return;
+    m_lastWatchedSeason = season;
+    m_lastWatchedEpisode = episode;
+    emit watchedChanged();
 }
 
 void VynEpisodesPageState::openFinished(bool ok)
@@ -225,4 +276,17 @@ void VynEpisodesPageState::openFinished(bool ok)
     if (!ok)
         emit message(
             vynTranslate(QT_TRANSLATE_NOOP("Vyn", "Épisode indisponible"), QStringLiteral("Episode unavailable")));
+    if (VynLibrary *library = VynLibrary::instance())
+        markWatched(library->history());
+    if (m_lastWatchedEpisode < 0
+        || (m_lastWatchedSeason == m_selectedSeason && m_lastWatchedEpisode == m_selectedEpisode))
+        return;
+    // The player went on to later episodes: the list follows it.
+    if (m_lastWatchedSeason != m_selectedSeason) {
+        m_selectedSeason = m_lastWatchedSeason;
+        rebuildEpisodes();
+    }
+    m_selectedEpisode = m_lastWatchedEpisode;
+    emit selectionChanged();
+    emit episodeFocusRequested(m_selectedEpisode);
 }

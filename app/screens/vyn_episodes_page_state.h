@@ -1,7 +1,8 @@
 #pragma once
 // State of the episodes page: one series' seasons and episodes asked from the server (the series id
 // first, then its duplicates), the preview of the selected episode, and playing an episode through
-// the media opener.
+// the media opener with the episodes that follow it (the player goes on to them), and the episode
+// watched last (from the history), marked in its list.
 
 #include "vyn_media.h"
 #include "vyn_series_info.h"
@@ -55,6 +56,9 @@ class VynEpisodesPageState : public QObject
     Q_PROPERTY(QString previewMeta READ previewMeta NOTIFY selectionChanged)
     Q_PROPERTY(QString previewDescription READ previewDescription NOTIFY selectionChanged)
     Q_PROPERTY(bool hasEpisode READ hasEpisode NOTIFY selectionChanged)
+    // The episode of this series watched last: its season key and its index there ("" and -1: none).
+    Q_PROPERTY(QString lastWatchedSeason READ lastWatchedSeason NOTIFY watchedChanged)
+    Q_PROPERTY(int lastWatchedEpisode READ lastWatchedEpisode NOTIFY watchedChanged)
 
 public:
     using Ask = VynSeriesInfoAsk;
@@ -80,6 +84,11 @@ public:
     QString previewDescription() const;
     bool hasEpisode() const { return currentEpisode() != nullptr; }
     const QList<VynSeason> &seasonList() const { return m_seasons; }
+    QString lastWatchedSeason() const { return m_lastWatchedSeason; }
+    int lastWatchedEpisode() const { return m_lastWatchedEpisode; }
+    // Finds the episode watched last in `history` (newest first): the first episode record whose id
+    // is one of this series' episodes.
+    void markWatched(const QList<VynMedia> &history);
 
     // Tests ask elsewhere (default: "get_series_info" of the configured source, uncached).
     void setAsk(Ask ask) { m_ask = std::move(ask); }
@@ -91,6 +100,8 @@ public:
     // OK on an episode tile: selects it and plays it.
     Q_INVOKABLE void playEpisode(int index);
     QCoro::Task<> play(int index);
+    // The player closed: the episode watched last is marked, and selected when the player went on
+    // to another episode than the one opened.
     Q_INVOKABLE void openFinished(bool ok);
 
 signals:
@@ -101,12 +112,18 @@ signals:
     void loaded();
     // Another season was chosen: the view focuses its first episode after the next frame.
     void seasonChosen();
-    void openRequested(const QVariantMap &media);
+    // Plays `media`; `following` are the episodes after it, in order (records with their addresses).
+    void openRequested(const QVariantMap &media, const QVariantList &following);
+    void watchedChanged();
+    // The view focuses this episode of the selected season after the next frame.
+    void episodeFocusRequested(int index);
     void message(const QString &text);
 
 private:
     const QJsonObject *currentEpisode() const;
     const VynSeason *currentSeason() const;
+    // The record that plays episode `index` of `season` (its address asked of the source).
+    QCoro::Task<VynMedia> episodeRecord(VynSeason season, int index);
     void rebuildEpisodes();
 
     VynMedia m_media;
@@ -121,4 +138,6 @@ private:
     QString m_loadError;
     QString m_answeredId;
     int m_generation = 0;
+    QString m_lastWatchedSeason;
+    int m_lastWatchedEpisode = -1;
 };

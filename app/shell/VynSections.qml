@@ -94,9 +94,9 @@ QtObject {
     }
 
     // Opens a stored record (the parental check, then the episodes page or the player); done(ok) runs
-    // once the opened page has closed again.
-    function openMedia(context, media, done) {
+    // once the opened page has closed again. `following`: the episodes after an episode, in order.
+    function openMedia(context, media, done, following) {
         root.lastOpenedMedia = media
-        VynMediaOpener.open(context, media, done || null)
+        VynMediaOpener.open(context, media, done || null, following || [])
     }
 }

@@ -68,7 +68,7 @@ QCoro::Task<> VynMediaOpener::pushAndWait(QQuickItem *context, QString url, QVar
     co_await qCoro(&closed, &VynRaceSignal::done);
 }
 
-QCoro::Task<> VynMediaOpener::openMedia(QQuickItem *context, VynMedia media)
+QCoro::Task<> VynMediaOpener::openMedia(QQuickItem *context, VynMedia media, QVariantList following)
 {
     QPointer<QQuickItem> view(context);
     if (!view)
@@ -118,21 +118,24 @@ QCoro::Task<> VynMediaOpener::openMedia(QQuickItem *context, VynMedia media)
     properties.insert(QString::fromUtf8("kind"), media.kind);
     properties.insert(QString::fromUtf8("media"), media.toJson().toVariantMap());
     properties.insert(QString::fromUtf8("live"), live);
+    properties.insert(QString::fromUtf8("following"), following);
     co_await pushAndWait(view, vodPlayerPage, properties);
 }
 
-void VynMediaOpener::open(QQuickItem *context, const QVariantMap &media, const QJSValue &done)
+void VynMediaOpener::open(QQuickItem *context, const QVariantMap &media, const QJSValue &done,
+                          const QVariantList &following)
 {
-    vynDetach([](VynMediaOpener *self, QPointer<QQuickItem> view, QVariantMap map, QJSValue callback) -> QCoro::Task<> {
+    vynDetach([](VynMediaOpener *self, QPointer<QQuickItem> view, QVariantMap map, QJSValue callback,
+                 QVariantList next) -> QCoro::Task<> {
         bool ok = true;
         try {
             // A named value: GCC 12 mishandles temporaries made inside a co_await expression.
             VynMedia media = VynMedia::fromJson(QJsonObject::fromVariantMap(map));
-            co_await self->openMedia(view, media);
+            co_await self->openMedia(view, media, next);
         } catch (...) {
             ok = false;
         }
         if (callback.isCallable())
             callback.call({QJSValue(ok)});
-    }(this, context, media, done));
+    }(this, context, media, done, following));
 }

@@ -10,6 +10,7 @@
 #include <QCoroTask>
 #include <QJSValue>
 #include <QObject>
+#include <QVariantList>
 #include <QVariantMap>
 #include <qqmlintegration.h>
 
@@ -45,9 +46,11 @@ public:
     // the live cache's merged channel when it is there), a series in its episodes page, anything else
     // in the film player, or says "Flux indisponible" when it has no address. Completes when the opened page has closed, at once when nothing opened. Errors
     // of the page push are passed on.
-    QCoro::Task<> openMedia(QQuickItem *context, VynMedia media);
+    // `following`: the episodes after an episode, in order, which the film and episode player goes on to.
+    QCoro::Task<> openMedia(QQuickItem *context, VynMedia media, QVariantList following = {});
     // For QML: `done(ok)` runs once the opening completed (ok false when it failed).
-    Q_INVOKABLE void open(QQuickItem *context, const QVariantMap &media, const QJSValue &done = QJSValue());
+    Q_INVOKABLE void open(QQuickItem *context, const QVariantMap &media, const QJSValue &done = QJSValue(),
+                          const QVariantList &following = {});
 
 signals:
     void pusherChanged();

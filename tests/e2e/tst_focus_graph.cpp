@@ -408,6 +408,17 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(item(dialog), 10000);
     }
 
+    // The film player at the end of its film, the end panel up.
+    void openFilmEnd()
+    {
+        openFilmPlayer();
+        QTRY_VERIFY_WITH_TIMEOUT(vynEvaluate(topPage(), QStringLiteral("playerState.durationMs")).toLongLong() > 0,
+                                 kPlayMs);
+        vynEvaluate(topPage(), QStringLiteral("playerState.seekTo(playerState.durationMs - 2000)"));
+        QTRY_VERIFY_WITH_TIMEOUT(vynEvaluate(topPage(), QStringLiteral("playerState.finished")).toBool(), kPlayMs);
+        QTRY_COMPARE(focused(), QStringLiteral("VYN VOD Replay"));
+    }
+
     // The settings page on section `index` (chosen with OK in the section list).
     void openSettingsSection(int index)
     {
@@ -457,6 +468,7 @@ private:
 
     static QList<Region> regions()
     {
+        // clang-format off: one region per few lines, as a table is read
         return {
             {QStringLiteral("home"), [](TstFocusGraph *t) { t->backToHome(); },
              QStringLiteral("home-page"), QString(),
@@ -544,6 +556,10 @@ private:
              },
              QStringLiteral("audio-dialog"), QStringLiteral("VYN Track 0"), {"VYN Track 0"},
              Qt::Key_Escape, QStringLiteral("VYN VOD Audio"), QString()},
+            {QStringLiteral("film end panel"), [](TstFocusGraph *t) { t->openFilmEnd(); },
+             QStringLiteral("vod-player"), QStringLiteral("VYN VOD Replay"),
+             {"VYN VOD Replay", "VYN VOD Leave", "VYN VOD Return"},
+             0, QString(), QString()},
             {QStringLiteral("radio page"), [](TstFocusGraph *t) { t->openRadio(); },
              QStringLiteral("radio-page"), QStringLiteral("radio-category-0"),
              {"rail-home", "rail-tv", "radio-category-0", "radio-category-1", "radio-station-0", "radio-station-2",
@@ -606,6 +622,7 @@ private:
               "library-result-3", "library-play", "library-favorite"},
              0, QString(), QString()},
         };
+        // clang-format on
     }
 
     // The interface language, chosen with the keys in the picker; the focus comes back to its button.

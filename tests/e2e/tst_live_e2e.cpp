@@ -187,6 +187,16 @@ private:
             QCOMPARE(categories->index(1, 0).data(categories->roleNames().key("count")).toInt(), 1);
         }
         QTRY_VERIFY_WITH_TIMEOUT(liveState()->property("previewShown").toBool(), kPlayMs);
+
+        // Space pauses and plays the preview with the focus on a channel, which OK would open.
+        QTRY_VERIFY_WITH_TIMEOUT(liveState()->property("previewPlaying").toBool(), kPlayMs);
+        press({Qt::Key_Space});
+        QTRY_VERIFY(!liveState()->property("previewPlaying").toBool());
+        QCOMPARE(topName(), QStringLiteral("live-tv-page"));
+        QCOMPARE(focused(), QStringLiteral("tv-channel-%1").arg((beta + 1) % 4));
+        press({Qt::Key_Space});
+        QTRY_VERIFY(liveState()->property("previewPlaying").toBool());
+        QCOMPARE(topName(), QStringLiteral("live-tv-page"));
     }
 
 public slots:
@@ -279,6 +289,15 @@ private slots:
         QCOMPARE(topName(), QStringLiteral("fullscreen-player"));
 
         QTRY_COMPARE(focused(), QStringLiteral("player-subtitles"));
+        // Space pauses and plays whatever button has the focus; the button does not act.
+        auto *full = item(QStringLiteral("fullscreen-player"));
+        QTRY_VERIFY_WITH_TIMEOUT(evaluate(full, QStringLiteral("playerState.playing")).toBool(), kPlayMs);
+        press({Qt::Key_Space});
+        QTRY_VERIFY(!evaluate(full, QStringLiteral("playerState.playing")).toBool());
+        QVERIFY(!item(QStringLiteral("subtitle-dialog")));
+        QCOMPARE(focused(), QStringLiteral("player-subtitles"));
+        press({Qt::Key_Space});
+        QTRY_VERIFY(evaluate(full, QStringLiteral("playerState.playing")).toBool());
         press({Qt::Key_Right});
         QCOMPARE(focused(), QStringLiteral("player-audio"));
         press({Qt::Key_Return});

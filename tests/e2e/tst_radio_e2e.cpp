@@ -190,6 +190,15 @@ private slots:
         QCOMPARE(favourite.value(u"kind").toString(), QStringLiteral("RADIO"));
         QCOMPARE(favourite.value(u"id").toString(), QStringLiteral("802"));
 
+        // Space pauses and plays with the focus on the favourite button, which stays as it is.
+        QCOMPARE(focused(), QStringLiteral("radio-favorite"));
+        press({Qt::Key_Space});
+        QTRY_VERIFY(!radio(QStringLiteral("playing")).toBool());
+        QVERIFY(radio(QStringLiteral("currentFavorite")).toBool());
+        press({Qt::Key_Space});
+        QTRY_VERIFY(radio(QStringLiteral("playing")).toBool());
+        QVERIFY(radio(QStringLiteral("currentFavorite")).toBool());
+
         // Pause and play again with the button beside it.
         press({Qt::Key_Left});
         QCOMPARE(focused(), QStringLiteral("radio-playpause"));

@@ -1,6 +1,8 @@
 // Films and series as a person uses them with the remote: a film from its category, left after some
-// playback and resumed; the "Nouveautés" order; a series' second season and an episode; a film whose
-// stream is missing. Also the screenshots of these pages in French and Arabic.
+// playback and resumed; the arrows seeking, Space pausing and the pause sign; the end of a film; the
+// "Nouveautés" order; a series' second season and an episode, the next episodes after a countdown and
+// the episode watched last; a film whose stream is missing. Also the screenshots of these pages in
+// French and Arabic.
 #include "vyn_e2e_case.h"
 #include "vyn_test_streams.h"
 
@@ -54,6 +56,21 @@ class TstVodE2e : public VynE2eCase
         QTRY_COMPARE(topName(), below);
         QTRY_VERIFY(settled());
         QTRY_VERIFY(!item(QStringLiteral("vod-player")));
+    }
+    // The player's position as its state shows it, and as the engine has it.
+    qint64 shownPosition() { return player(QStringLiteral("positionMs")).toLongLong(); }
+    qint64 enginePosition() { return player(QStringLiteral("controller.positionMs")).toLongLong(); }
+    // The controls hidden by their timer, the page holding the focus.
+    void waitForHiddenControls()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!player(QStringLiteral("controlsVisible")).toBool(), 30000);
+        QCOMPARE(focused(), QStringLiteral("VYN VOD Player"));
+    }
+    // Sends the film near its end, as a drag of the time bar to its end would.
+    void seekNearTheEnd()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(player(QStringLiteral("durationMs")).toLongLong() > 100000, 10000);
+        evaluate(topPage(), QStringLiteral("playerState.seekTo(playerState.durationMs - 2000)"));
     }
     QString posterTitle(const QString &section, int index)
     {
@@ -169,8 +186,10 @@ private slots:
         shoot(QStringLiteral("films-poster-selected-fr"));
 
         playFocused();
-        // The controls after a key, then left alone after 20 s of playback.
+        // The controls after a key (Down reaches the time bar, Up play/pause), then left alone after 20 s.
         press({Qt::Key_Down});
+        QCOMPARE(focused(), QStringLiteral("VYN VOD Seek"));
+        press({Qt::Key_Up});
         QCOMPARE(focused(), QStringLiteral("VYN VOD Play"));
         shoot(QStringLiteral("film-player-controls-fr"));
         QTRY_VERIFY_WITH_TIMEOUT(player(QStringLiteral("positionMs")).toLongLong() >= 20000, 60000);
@@ -188,6 +207,84 @@ private slots:
         QTRY_VERIFY(settled());
         QTRY_VERIFY(!item(QStringLiteral("vod-player")));
         QCOMPARE(topName(), QStringLiteral("films-page"));
+    }
+
+    // With the controls hidden Left and Right seek by 10 s and the controls show on the time bar,
+    // where the arrows go on seeking; Space pauses with the focus on another button, which does not
+    // act, and the pause sign stays until it plays again.
+    void arrowsSeekAndSpacePauses()
+    {
+        QCOMPARE(topName(), QStringLiteral("films-page"));
+        QTRY_COMPARE(focused(), QStringLiteral("films-poster-0"));
+        playFocused();
+        waitForHiddenControls();
+        const qint64 start = shownPosition();
+        press({Qt::Key_Right});
+        QCOMPARE(focused(), QStringLiteral("VYN VOD Seek"));
+        QVERIFY(player(QStringLiteral("controlsVisible")).toBool());
+        const qint64 ahead = shownPosition();
+        QVERIFY2(ahead >= start + 10000 && ahead < start + 11000,
+                 qPrintable(QStringLiteral("%1 -> %2").arg(start).arg(ahead)));
+        QTRY_VERIFY_WITH_TIMEOUT(std::abs(enginePosition() - ahead) < 3000, 15000);
+        press({Qt::Key_Left});
+        const qint64 back = shownPosition();
+        QVERIFY2(back <= ahead - 10000 + 1000 && back >= ahead - 10000,
+                 qPrintable(QStringLiteral("%1 -> %2").arg(ahead).arg(back)));
+        QTRY_VERIFY_WITH_TIMEOUT(std::abs(enginePosition() - back) < 3000, 15000);
+
+        // Space with the focus on +30: a pause, not a jump.
+        press({Qt::Key_Up, Qt::Key_Right});
+        QCOMPARE(focused(), QStringLiteral("VYN VOD +30"));
+        QTRY_VERIFY_WITH_TIMEOUT(player(QStringLiteral("playing")).toBool(), 10000);
+        const qint64 before = shownPosition();
+        press({Qt::Key_Space});
+        QTRY_VERIFY_WITH_TIMEOUT(player(QStringLiteral("paused")).toBool(), 10000);
+        QCOMPARE(focused(), QStringLiteral("VYN VOD +30"));
+        QVERIFY2(shownPosition() < before + 5000,
+                 qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(shownPosition())));
+        QPointer<QQuickItem> sign = item(QStringLiteral("vod-pause-sign"));
+        QVERIFY(sign && sign->isVisible());
+        waitForHiddenControls();
+        QVERIFY(sign && sign->isVisible());
+        shoot(QStringLiteral("film-player-paused-fr"));
+        // The first key after the controls hid acts: OK plays again.
+        press({Qt::Key_Return});
+        QTRY_VERIFY_WITH_TIMEOUT(player(QStringLiteral("playing")).toBool(), 10000);
+        QVERIFY(!sign->isVisible());
+        QCOMPARE(focused(), QStringLiteral("VYN VOD Play"));
+    }
+
+    // At its end a film shows the end panel: "Revoir" plays it from the start, "Retour" leaves.
+    void filmEndPanel()
+    {
+        QCOMPARE(topName(), QStringLiteral("vod-player"));
+        seekNearTheEnd();
+        QTRY_VERIFY_WITH_TIMEOUT(player(QStringLiteral("finished")).toBool(), 30000);
+        QTRY_COMPARE(focused(), QStringLiteral("VYN VOD Replay"));
+        QVERIFY(item(QStringLiteral("vod-end-panel")));
+        QVERIFY(!item(QStringLiteral("VYN VOD Next")));
+        QCOMPARE(item(QStringLiteral("vod-end-title"))->property("text").toString(),
+                 QStringLiteral("Fin de la lecture"));
+        shoot(QStringLiteral("film-player-end-fr"));
+        press({Qt::Key_Right});
+        QCOMPARE(focused(), QStringLiteral("VYN VOD Leave"));
+        press({Qt::Key_Left, Qt::Key_Return});
+        QTRY_VERIFY(!item(QStringLiteral("vod-end-panel")));
+        QTRY_VERIFY_WITH_TIMEOUT(player(QStringLiteral("playing")).toBool() && shownPosition() < 15000, 15000);
+        QCOMPARE(focused(), QStringLiteral("VYN VOD Play"));
+        seekNearTheEnd();
+        QTRY_VERIFY_WITH_TIMEOUT(player(QStringLiteral("finished")).toBool(), 30000);
+        QTRY_COMPARE(focused(), QStringLiteral("VYN VOD Replay"));
+        press({Qt::Key_Right});
+        QVERIFY2(focused() == QLatin1String("VYN VOD Leave"),
+                 qPrintable(QStringLiteral("%1, finished %2, controls %3")
+                                .arg(focused())
+                                .arg(player(QStringLiteral("finished")).toBool())
+                                .arg(player(QStringLiteral("controlsVisible")).toBool())));
+        press({Qt::Key_Return});
+        QTRY_COMPARE(topName(), QStringLiteral("films-page"));
+        QTRY_VERIFY(settled());
+        QTRY_VERIFY(!item(QStringLiteral("vod-player")));
     }
 
     void missingStreamShowsPlaybackFailed()
@@ -258,6 +355,70 @@ private slots:
         QCOMPARE(item(QStringLiteral("episodes-preview-title"))->property("text").toString(), QStringLiteral("Le retour"));
     }
 
+    // At the end of an episode the next one starts after a 10 s countdown, which Back stops and OK
+    // skips; the episodes page then marks and selects the episode watched last.
+    void nextEpisodeCountdown()
+    {
+        QCOMPARE(topName(), QStringLiteral("episodes-page"));
+        press({Qt::Key_Up});
+        QCOMPARE(focused(), QStringLiteral("VYN Episode 0"));
+        playFocused(); // S02E01, "La piste"; then "Le retour"
+        QCOMPARE(player(QStringLiteral("title")).toString(), QString::fromUtf8("Les Enquêtes • La piste"));
+        QCOMPARE(player(QStringLiteral("nextTitle")).toString(), QString::fromUtf8("Les Enquêtes • Le retour"));
+        seekNearTheEnd();
+        QTRY_VERIFY_WITH_TIMEOUT(player(QStringLiteral("countdown")).toInt() > 0, 30000);
+        QTRY_COMPARE(focused(), QStringLiteral("VYN VOD Next"));
+        QVERIFY(item(QStringLiteral("vod-next-title")));
+        shoot(QStringLiteral("episode-countdown-fr"));
+        // Back stops it: the episode stays at its end, with the end panel.
+        press({Qt::Key_Escape});
+        QCOMPARE(player(QStringLiteral("countdown")).toInt(), 0);
+        QCOMPARE(topName(), QStringLiteral("vod-player"));
+        QTRY_COMPARE(focused(), QStringLiteral("VYN VOD Replay"));
+        QCOMPARE(player(QStringLiteral("title")).toString(), QString::fromUtf8("Les Enquêtes • La piste"));
+        // Again from the start and to its end: OK skips the countdown.
+        press({Qt::Key_Return});
+        QTRY_VERIFY_WITH_TIMEOUT(player(QStringLiteral("playing")).toBool(), 15000);
+        QCOMPARE(focused(), QStringLiteral("VYN VOD Play"));
+        seekNearTheEnd();
+        QTRY_VERIFY_WITH_TIMEOUT(player(QStringLiteral("countdown")).toInt() > 0, 30000);
+        QTRY_COMPARE(focused(), QStringLiteral("VYN VOD Next"));
+        press({Qt::Key_Return});
+        QTRY_COMPARE(player(QStringLiteral("title")).toString(), QString::fromUtf8("Les Enquêtes • Le retour"));
+        QTRY_VERIFY2_WITH_TIMEOUT(player(QStringLiteral("ready")).toBool(),
+                                  qPrintable(player(QStringLiteral("playbackError")).toString()), kPlayMs);
+        QVERIFY(player(QStringLiteral("nextTitle")).toString().isEmpty()); // the last one
+        leavePlayer(QStringLiteral("episodes-page"));
+        // The episode watched last is marked and has the focus.
+        QTRY_COMPARE(focused(), QStringLiteral("VYN Episode 1"));
+        QTRY_VERIFY(vynFindItem(item(QStringLiteral("VYN Episode 1")), QStringLiteral("episodes-last-watched")));
+        QVERIFY(!vynFindItem(item(QStringLiteral("VYN Episode 0")), QStringLiteral("episodes-last-watched")));
+        shoot(QStringLiteral("episodes-last-watched-fr"));
+    }
+
+    // The countdown that runs out starts the next episode by itself.
+    void countdownRunsOut()
+    {
+        QCOMPARE(topName(), QStringLiteral("episodes-page"));
+        press({Qt::Key_Left});
+        QTRY_COMPARE(focused(), QStringLiteral("VYN Saison 1"));
+        press({Qt::Key_Up, Qt::Key_Return});
+        QTRY_COMPARE(focused(), QStringLiteral("VYN Episode 0"));
+        press({Qt::Key_Down});
+        QCOMPARE(focused(), QStringLiteral("VYN Episode 1"));
+        playFocused(); // S01E02 "La suite", then the second season
+        QCOMPARE(player(QStringLiteral("nextTitle")).toString(), QString::fromUtf8("Les Enquêtes • La piste"));
+        seekNearTheEnd();
+        QTRY_VERIFY_WITH_TIMEOUT(player(QStringLiteral("countdown")).toInt() > 0, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(player(QStringLiteral("title")).toString(),
+                                  QString::fromUtf8("Les Enquêtes • La piste"), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(player(QStringLiteral("ready")).toBool(), kPlayMs);
+        leavePlayer(QStringLiteral("episodes-page"));
+        QTRY_COMPARE(focused(), QStringLiteral("VYN Episode 0"));
+        QCOMPARE(item(QStringLiteral("episodes-preview-title"))->property("text").toString(),
+                 QStringLiteral("La piste"));
+    }
+
     void arabicMirrorsThePages()
     {
         evaluate(stack(), QStringLiteral("VynLibrary.set('vyn_app_language', 'ar')"));
@@ -275,6 +436,8 @@ private slots:
         QTRY_COMPARE(focused(), QStringLiteral("films-poster-0"));
         playFocused();
         press({Qt::Key_Down});
+        QCOMPARE(focused(), QStringLiteral("VYN VOD Seek"));
+        press({Qt::Key_Up});
         QCOMPARE(focused(), QStringLiteral("VYN VOD Play"));
         press({Qt::Key_Left}); // mirrored row: Left goes on to +30
         QCOMPARE(focused(), QStringLiteral("VYN VOD +30"));
