@@ -821,5 +821,13 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
         <source>Films</source>
         <translation>الأفلام</translation>
     </message>
+    <message>
+        <source>Son coupé</source>
+        <translation>الصوت مكتوم</translation>
+    </message>
+    <message>
+        <source>Lecture en cours</source>
+        <translation>تشغيل جارٍ</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Die von dir eingerichteten Playlist-, Bild- und Medienserver erhalten die für d
         <source>Films</source>
         <translation>Filme</translation>
     </message>
+    <message>
+        <source>Son coupé</source>
+        <translation>Stumm</translation>
+    </message>
+    <message>
+        <source>Lecture en cours</source>
+        <translation>Wiedergabe läuft</translation>
+    </message>
 </context>
 </TS>

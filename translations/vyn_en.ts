@@ -821,5 +821,13 @@ Your configured playlist, image and media servers receive requests needed for pl
         <source>Films</source>
         <translation>Movies</translation>
     </message>
+    <message>
+        <source>Son coupé</source>
+        <translation>Muted</translation>
+    </message>
+    <message>
+        <source>Lecture en cours</source>
+        <translation>Playing</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Los servidores de listas, imágenes y medios que configures reciben las solicitu
         <source>Films</source>
         <translation>Películas</translation>
     </message>
+    <message>
+        <source>Son coupé</source>
+        <translation>Silenciado</translation>
+    </message>
+    <message>
+        <source>Lecture en cours</source>
+        <translation>Reproducción en curso</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ I server di playlist, immagini e media che configuri ricevono le richieste neces
         <source>Films</source>
         <translation>Film</translation>
     </message>
+    <message>
+        <source>Son coupé</source>
+        <translation>Audio disattivato</translation>
+    </message>
+    <message>
+        <source>Lecture en cours</source>
+        <translation>Riproduzione in corso</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
         <source>Films</source>
         <translation>映画</translation>
     </message>
+    <message>
+        <source>Son coupé</source>
+        <translation>ミュート</translation>
+    </message>
+    <message>
+        <source>Lecture en cours</source>
+        <translation>再生中</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
         <source>Films</source>
         <translation>영화</translation>
     </message>
+    <message>
+        <source>Son coupé</source>
+        <translation>음소거</translation>
+    </message>
+    <message>
+        <source>Lecture en cours</source>
+        <translation>재생 중</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Os servidores de listas, imagens e multimédia que configurar recebem os pedidos
         <source>Films</source>
         <translation>Filmes</translation>
     </message>
+    <message>
+        <source>Son coupé</source>
+        <translation>Sem som</translation>
+    </message>
+    <message>
+        <source>Lecture en cours</source>
+        <translation>Reprodução em curso</translation>
+    </message>
 </context>
 </TS>

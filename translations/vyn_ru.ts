@@ -821,5 +821,13 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
         <source>Films</source>
         <translation>Фильмы</translation>
     </message>
+    <message>
+        <source>Son coupé</source>
+        <translation>Звук выключен</translation>
+    </message>
+    <message>
+        <source>Lecture en cours</source>
+        <translation>Идёт воспроизведение</translation>
+    </message>
 </context>
 </TS>

@@ -821,5 +821,13 @@ Yapılandırdığınız oynatma listesi, görsel ve medya sunucuları yalnızca 
         <source>Films</source>
         <translation>Filmler</translation>
     </message>
+    <message>
+        <source>Son coupé</source>
+        <translation>Ses kapalı</translation>
+    </message>
+    <message>
+        <source>Lecture en cours</source>
+        <translation>Oynatılıyor</translation>
+    </message>
 </context>
 </TS>

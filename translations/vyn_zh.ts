@@ -821,5 +821,13 @@ Les serveurs de playlists, images et médias que vous configurez reçoivent les 
         <source>Films</source>
         <translation>电影</translation>
     </message>
+    <message>
+        <source>Son coupé</source>
+        <translation>已静音</translation>
+    </message>
+    <message>
+        <source>Lecture en cours</source>
+        <translation>正在播放</translation>
+    </message>
 </context>
 </TS>

@@ -44,6 +44,7 @@ FocusScope {
         case "VYN VOD +30": return forward30
         case "VYN VOD Subtitles": return subtitles
         case "VYN VOD Audio": return audio
+        case "VYN VOD Volume": return volume
         case "VYN VOD Return": return returnButton
         case "VYN VOD Seek": return seekBar
         }
@@ -67,6 +68,7 @@ FocusScope {
         topmost: !root.StackView.view || root.StackView.status === StackView.Active
         onPageFocusRequested: if (player.topmost) pageFocus.forceActiveFocus()
         onFocusRequested: (name) => { if (player.topmost) root.focusByName(name) }
+        onCloseRequested: root.returnToList()
     }
 
     Component.onCompleted: {
@@ -89,6 +91,10 @@ FocusScope {
         if (event.key === Qt.Key_Escape || event.key === Qt.Key_Back) {
             event.accepted = true
             root.returnToList()
+            return
+        }
+        if (VynVolume.key(event.key, event.text)) {
+            event.accepted = true
             return
         }
         const result = player.key(event.key, event.isAutoRepeat, root.focusedName(), VynLibrary.isRtl)
@@ -154,6 +160,7 @@ FocusScope {
             else
                 player.showControls()
         }
+        onWheel: (wheel) => VynVolume.wheel(wheel.angleDelta.y)
         onPositionChanged: (mouse) => {
             if (mouse.x === lastX && mouse.y === lastY)
                 return // hover refreshes without a move
@@ -269,6 +276,11 @@ FocusScope {
                     anchors.verticalCenter: parent.verticalCenter
                     icon: "audio"
                     onActivated: player.openTrackDialog(true)
+                }
+                VynVolumeControl {
+                    id: volume
+                    objectName: "VYN VOD Volume"
+                    anchors.verticalCenter: parent.verticalCenter
                 }
             }
 

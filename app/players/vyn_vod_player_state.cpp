@@ -116,7 +116,7 @@ QStringList VynVodPlayerState::buttonNames() const
     row << playName;
     if (!m_live)
         row << QStringLiteral("VYN VOD +30");
-    row << QStringLiteral("VYN VOD Subtitles") << QStringLiteral("VYN VOD Audio");
+    row << QStringLiteral("VYN VOD Subtitles") << QStringLiteral("VYN VOD Audio") << QStringLiteral("VYN VOD Volume");
     return row;
 }
 
@@ -140,6 +140,30 @@ QString VynVodPlayerState::kindLabel() const
     return QStringLiteral("  •  ") + vynMediaKindLabel(m_kind);
 }
 
+void VynVodPlayerState::publishSession()
+{
+    if (!m_started || m_ended)
+        return;
+    VynNowPlayingInfo info;
+    info.kind = m_kind == QLatin1String("EPISODE") ? VynNowPlayingInfo::Kind::Episode : VynNowPlayingInfo::Kind::Film;
+    info.title = m_title;
+    info.artUrl = m_media.image;
+    info.canSeek = !m_live;
+    VynNowPlaying::instance()->publish(this, this, info, m_controller);
+}
+
+void VynVodPlayerState::sessionPlay()
+{
+    if (m_controller && !m_controller->isDisposed() && !m_controller->status().playing)
+        togglePlayPause();
+}
+
+void VynVodPlayerState::sessionPause()
+{
+    if (m_controller && !m_controller->isDisposed() && m_controller->status().playing)
+        togglePlayPause();
+}
+
 void VynVodPlayerState::start()
 {
     if (m_started)
@@ -155,6 +179,7 @@ QCoro::Task<> VynVodPlayerState::initialize()
     QPointer<PlayerController> controller = new PlayerController(m_address);
     m_controller = controller;
     emit controllerChanged();
+    publishSession();
     m_tracks = new VynTracks(
         controller,
         [guard](const QString &text) {
@@ -461,6 +486,7 @@ void VynVodPlayerState::end()
         m_tracks->deleteLater();
     }
     m_tracks = nullptr;
+    VynNowPlaying::instance()->withdraw(this);
     disconnect(m_controllerConnection);
     disconnect(m_positionConnection);
     m_controllerConnection = {};

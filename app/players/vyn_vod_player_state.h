@@ -9,6 +9,8 @@
 #include "vyn_tracks.h"
 
 #include <QCoroTask>
+#include "vyn_now_playing.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -19,7 +21,7 @@
 
 class VynLibrary;
 
-class VynVodPlayerState : public QObject
+class VynVodPlayerState : public QObject, public VynMediaSessionOwner
 {
     Q_OBJECT
     QML_ELEMENT
@@ -127,6 +129,14 @@ public:
     // Runs the pending automatic hide now, as its timer would.
     void runHideTimer();
     // mm:ss below an hour, else hh:mm:ss; negative counts as zero.
+    // The desktop's media controls and media keys: the same verbs as the player's keys.
+    void sessionTogglePlayPause() override { togglePlayPause(); }
+    void sessionPlay() override;
+    void sessionPause() override;
+    void sessionStop() override { emit closeRequested(); }
+    bool sessionStep(int) override { return false; }
+    void sessionSeek(qint64 positionMs) override { seekTo(positionMs); }
+
     Q_INVOKABLE static QString clock(qint64 ms);
     // "  •  " and the kind word in the interface language.
     Q_INVOKABLE QString kindLabel() const;
@@ -151,12 +161,15 @@ signals:
     void pageFocusRequested();
     // A dialog closed: the view puts the focus back on the button that opened it.
     void focusRequested(const QString &name);
+    // The desktop asked to stop: the view leaves, as Back does.
+    void closeRequested();
 
 public:
     // Set by the view: whether the return button has the focus (the hide timer spares it).
     Q_INVOKABLE void setReturnFocused(bool focused) { m_returnFocused = focused; }
 
 private:
+    void publishSession();
     void onControllerChanged();
     void onPositionChanged(qint64 positionMs);
     void showPlaybackError();

@@ -157,7 +157,7 @@ private slots:
         VynMedia radio = record(QStringLiteral("RADIO"), served(QStringLiteral("7.ts")));
         vynWait(m_library->record(radio.progress(30000, 120000)));
         auto p = player(radio, true);
-        QCOMPARE(p->buttonNames(), (QStringList{"VYN VOD Play", "VYN VOD Subtitles", "VYN VOD Audio"}));
+        QCOMPARE(p->buttonNames(), (QStringList{"VYN VOD Play", "VYN VOD Subtitles", "VYN VOD Audio", "VYN VOD Volume"}));
         p->start();
         QTRY_VERIFY_WITH_TIMEOUT(p->ready() || !p->playbackError().isEmpty(), 30000);
         QVERIFY2(p->ready(), qPrintable(p->playbackError()));
