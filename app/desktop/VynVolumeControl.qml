@@ -9,6 +9,8 @@ Item {
     id: root
     property real diameter: 50
     readonly property bool focused: activeFocus
+    // Each use by the keys, the mouse or the wheel: a player keeps its controls on screen meanwhile.
+    signal used()
     property int barLength: 96
 
     implicitWidth: diameter + 10 + barLength + 12
@@ -33,7 +35,7 @@ Item {
         MouseArea {
             anchors.fill: parent
             anchors.margins: -8
-            onClicked: { root.forceActiveFocus(); VynVolume.toggleMute() }
+            onClicked: { root.forceActiveFocus(); VynVolume.toggleMute(); root.used() }
         }
     }
     Item {
@@ -64,14 +66,19 @@ Item {
                 const share = Math.max(0, Math.min(1, x / width))
                 return Math.round((root.LayoutMirroring.enabled ? 1 - share : share) * 100)
             }
-            onPressed: (mouse) => { root.forceActiveFocus(); VynVolume.setLevel(levelAt(mouse.x)); VynVolume.muted = false }
-            onPositionChanged: (mouse) => { if (pressed) VynVolume.setLevel(levelAt(mouse.x)) }
+            onPressed: (mouse) => {
+                root.forceActiveFocus()
+                VynVolume.setLevel(levelAt(mouse.x))
+                VynVolume.muted = false
+                root.used()
+            }
+            onPositionChanged: (mouse) => { if (pressed) { VynVolume.setLevel(levelAt(mouse.x)); root.used() } }
         }
     }
     // The wheel over the control steps too, as over the picture.
     WheelHandler {
         acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
-        onWheel: (event) => VynVolume.wheel(event.angleDelta.y)
+        onWheel: (event) => { VynVolume.wheel(event.angleDelta.y); root.used() }
     }
     Keys.onPressed: (event) => {
         if (event.key === Qt.Key_Up || event.key === Qt.Key_Down) {
@@ -81,6 +88,10 @@ Item {
             event.accepted = true
             if (!event.isAutoRepeat)
                 VynVolume.toggleMute()
+        } else if (VynVolume.key(event.key, event.text)) {
+            event.accepted = true // + - M here too, on the pages where M would otherwise jump in a list
         }
+        if (event.accepted)
+            root.used()
     }
 }

@@ -8,6 +8,7 @@
 #include "vyn_stored_address.h"
 #include "vyn_volume.h"
 
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -40,11 +41,16 @@ VynMpris::VynMpris(VynNowPlaying *session, VynVolume *volume, QDBusConnection bu
         qCDebug(vynDesktopLog) << "media controls: object not registered";
         return;
     }
-    if (!m_bus.registerService(serviceName)) {
-        // Another player of this user holds the name: this one goes without desktop controls.
-        qCDebug(vynDesktopLog).noquote() << "media controls:" << m_bus.lastError().name();
-        m_bus.unregisterObject(objectPath);
-        return;
+    // Another player of this user may hold the name: this one then takes its own instance name, as
+    // the media controls' protocol provides.
+    m_service = serviceName;
+    if (!m_bus.registerService(m_service)) {
+        m_service = serviceName + QStringLiteral(".instance") + QString::number(QCoreApplication::applicationPid());
+        if (!m_bus.registerService(m_service)) {
+            qCDebug(vynDesktopLog).noquote() << "media controls:" << m_bus.lastError().name();
+            m_bus.unregisterObject(objectPath);
+            return;
+        }
     }
     m_registered = true;
     const auto queue = [this] {
@@ -72,7 +78,7 @@ VynMpris::VynMpris(VynNowPlaying *session, VynVolume *volume, QDBusConnection bu
 VynMpris::~VynMpris()
 {
     if (m_registered) {
-        m_bus.unregisterService(serviceName);
+        m_bus.unregisterService(m_service);
         m_bus.unregisterObject(objectPath);
     }
 }
@@ -87,7 +93,9 @@ QString VynMpris::publicArtUrl(const QString &url)
         return {};
     // Placeholders stand for the user's name and password; the redaction finds credentials in the
     // user info, the query and the paths where servers put them.
-    if (vynResolveAddress(url) != url || vynRedactUrl(url) != url || vynRedact(url) != url)
+    const bool placeholders = url.contains(QLatin1String(kVynUserPlaceholder), Qt::CaseInsensitive)
+                              || url.contains(QLatin1String(kVynPassPlaceholder), Qt::CaseInsensitive);
+    if (placeholders || vynResolveAddress(url) != url || vynRedactUrl(url) != url || vynRedact(url) != url)
         return {};
     return url;
 }

@@ -28,6 +28,9 @@ public:
     ~VynMpris() override;
 
     bool registered() const { return m_registered; }
+    // The name taken on the bus: the service name, or its ".instance<pid>" form when another player
+    // already holds it.
+    QString service() const { return m_service; }
     // The window Raise brings up and Quit asks from.
     void setWindow(QQuickWindow *window) { m_window = window; }
 
@@ -67,6 +70,7 @@ private:
     QDBusConnection m_bus;
     QPointer<QQuickWindow> m_window;
     bool m_registered = false;
+    QString m_service;
     bool m_announceQueued = false;
     QVariantMap m_told; // the Player properties as last announced
 };

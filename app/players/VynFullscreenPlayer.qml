@@ -383,6 +383,7 @@ FocusScope {
                 VynVolumeControl {
                     id: volume
                     objectName: "player-volume"
+                    onUsed: player.showControls(true)
                 }
                 Item { Layout.fillWidth: true; height: 1 }
                 VynPlayerRoundButton {

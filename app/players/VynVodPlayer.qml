@@ -281,6 +281,7 @@ FocusScope {
                     id: volume
                     objectName: "VYN VOD Volume"
                     anchors.verticalCenter: parent.verticalCenter
+                    onUsed: player.showControls()
                 }
             }
 

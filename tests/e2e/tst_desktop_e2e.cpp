@@ -7,10 +7,13 @@
 
 #include <QDBusArgument>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCall>
 #include <QDBusVariant>
+#include <QHash>
 #include <QJsonArray>
 #include <QKeyEvent>
 #include <QJsonObject>
@@ -23,10 +26,10 @@
 #include <QTest>
 #include <QThread>
 #include <QWheelEvent>
+#include <functional>
 
 namespace {
 constexpr int kPlayMs = 60000;
-const QString kMpris = QStringLiteral("org.mpris.MediaPlayer2.vynplayer");
 const QString kMprisPath = QStringLiteral("/org/mpris/MediaPlayer2");
 const QString kPlayer = QStringLiteral("org.mpris.MediaPlayer2.Player");
 const QString kPassword = QStringLiteral("s3cret pass");
@@ -61,12 +64,15 @@ void collectTexts(const QVariant &value, QStringList &out)
 
 // A stand-in for the desktop's screensaver service, on a bus connection and a thread of its own so
 // that it answers even while the player waits for it. It records every cookie given and returned.
-class StandInScreenSaver : public QObject
+// Other players on the same bus (tests running beside this one) are not counted: only the calls of
+// `caller`, the module in this process.
+class StandInScreenSaver : public QObject, protected QDBusContext
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.ScreenSaver")
 
 public:
+    QString caller;
     QSet<uint> held() const
     {
         QMutexLocker lock(&m_mutex);
@@ -87,8 +93,10 @@ public slots:
     uint Inhibit(const QString &application, const QString &reason)
     {
         QMutexLocker lock(&m_mutex);
-        m_texts << application << reason;
         const uint cookie = ++m_next;
+        if (message().service() != caller)
+            return cookie;
+        m_texts << application << reason;
         m_held.insert(cookie);
         ++m_inhibits;
         return cookie;
@@ -107,13 +115,75 @@ private:
     QStringList m_texts;
 };
 
+// The desktop portal's request object that holds one inhibition until it is closed.
+class StandInRequest : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Request")
+
+public:
+    std::function<void()> closed;
+
+public slots:
+    void Close()
+    {
+        if (closed)
+            closed();
+        deleteLater();
+    }
+};
+
+// A stand-in for the desktop portal's Inhibit, beside the screensaver: the flags of each request
+// still open, by its handle.
+class StandInPortal : public QObject, protected QDBusContext
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Inhibit")
+
+public:
+    QString connectionName;
+    QString caller;
+    QList<uint> held() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_held.values();
+    }
+
+public slots:
+    QDBusObjectPath Inhibit(const QString &, uint flags, const QVariantMap &)
+    {
+        const QString path = QStringLiteral("/org/freedesktop/portal/desktop/request/vyn/%1").arg(++m_next);
+        auto *request = new StandInRequest;
+        QDBusConnection bus(connectionName);
+        request->closed = [this, path, bus]() mutable {
+            bus.unregisterObject(path);
+            QMutexLocker lock(&m_mutex);
+            m_held.remove(path);
+        };
+        bus.registerObject(path, request, QDBusConnection::ExportAllSlots);
+        QMutexLocker lock(&m_mutex);
+        if (message().service() == caller)
+            m_held.insert(path, flags);
+        return QDBusObjectPath(path);
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QHash<QString, uint> m_held;
+    int m_next = 0;
+};
+
 class TstDesktopE2e : public VynE2eCase
 {
     Q_OBJECT
 
     QThread m_saverThread;
     StandInScreenSaver *m_saver = nullptr;
+    StandInPortal *m_portal = nullptr;
     QDBusConnection m_client{QString()};
+    // The player's name on the bus: the plain one, or its instance form when another test's player
+    // took the plain one first.
+    QString m_mpris;
     QStringList m_changed; // Player properties named by PropertiesChanged
     QList<qlonglong> m_seeked;
     QPointer<QQuickItem> m_livePage;
@@ -124,7 +194,7 @@ class TstDesktopE2e : public VynE2eCase
     // (the player answers on this same thread).
     QDBusMessage call(const QString &interface, const QString &method, const QVariantList &args = {})
     {
-        auto message = QDBusMessage::createMethodCall(kMpris, kMprisPath, interface, method);
+        auto message = QDBusMessage::createMethodCall(m_mpris, kMprisPath, interface, method);
         message.setArguments(args);
         QDBusPendingCall pending = m_client.asyncCall(message, 10000);
         if (!QTest::qWaitFor([&] { return pending.isFinished(); }, 15000))
@@ -234,19 +304,24 @@ private slots:
         startClean();
         QVERIFY2(QDBusConnection::sessionBus().isConnected(), "a session bus (dbus-run-session)");
         // The stand-in answers from its own thread, on its own connection.
+        const QString module = QDBusConnection::sessionBus().baseService(); // the module shares it
         m_saver = new StandInScreenSaver;
+        m_saver->caller = module;
         m_saver->moveToThread(&m_saverThread);
         m_saverThread.start();
         auto saverBus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("vyn-test-saver"));
         QVERIFY(saverBus.registerObject(QStringLiteral("/org/freedesktop/ScreenSaver"), m_saver,
                                         QDBusConnection::ExportAllSlots));
         QVERIFY(saverBus.registerService(QStringLiteral("org.freedesktop.ScreenSaver")));
+        m_portal = new StandInPortal;
+        m_portal->caller = module;
+        m_portal->connectionName = saverBus.name();
+        m_portal->moveToThread(&m_saverThread);
+        QVERIFY(saverBus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), m_portal,
+                                        QDBusConnection::ExportAllSlots));
+        QVERIFY(saverBus.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
         m_client = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("vyn-test-client"));
         QVERIFY(m_client.isConnected());
-        QVERIFY(m_client.connect(kMpris, kMprisPath, QStringLiteral("org.freedesktop.DBus.Properties"),
-                                 QStringLiteral("PropertiesChanged"), this,
-                                 SLOT(propertiesChanged(QString, QVariantMap, QStringList))));
-        QVERIFY(m_client.connect(kMpris, kMprisPath, kPlayer, QStringLiteral("Seeked"), this, SLOT(seeked(qlonglong))));
 
         const QString live = VynTestStreams::path(VynTestStreams::Kind::LiveLong);
         QVERIFY(!live.isEmpty());
@@ -254,10 +329,18 @@ private slots:
         for (const auto *name : {"101.ts", "102.ts", "103.ts"})
             m_server.addStreamFile(QStringLiteral("live"), QString::fromLatin1(name), live,
                                    VynTestStreams::durationMs(VynTestStreams::Kind::LiveLong));
+        const QString radio = VynTestStreams::path(VynTestStreams::Kind::RadioAac);
+        QVERIFY(!radio.isEmpty());
+        m_server.addStreamFile(QStringLiteral("live"), QStringLiteral("801.ts"), radio,
+                               VynTestStreams::durationMs(VynTestStreams::Kind::RadioAac));
+        QJsonObject station = stream("801", "Station Une");
+        station.insert(QStringLiteral("category_id"), QStringLiteral("8"));
         m_server.setCatalog(QStringLiteral("get_live_categories"),
-                            QJsonArray{QJsonObject{{"category_id", "1"}, {"category_name", "Infos"}}});
-        m_server.setCatalog(QStringLiteral("get_live_streams"),
-                            QJsonArray{stream("101", "Alpha TV"), stream("102", "Beta TV"), stream("103", "Gamma TV")});
+                            QJsonArray{QJsonObject{{"category_id", "1"}, {"category_name", "Infos"}},
+                                       QJsonObject{{"category_id", "8"}, {"category_name", "Radio FM"}}});
+        m_server.setCatalog(
+            QStringLiteral("get_live_streams"),
+            QJsonArray{stream("101", "Alpha TV"), stream("102", "Beta TV"), stream("103", "Gamma TV"), station});
         m_server.addStreamFile(QStringLiteral("movie"), QStringLiteral("11.mp4"), live);
         m_server.setCatalog(QStringLiteral("get_vod_categories"),
                             QJsonArray{QJsonObject{{"category_id", "1"}, {"category_name", "Action"}}});
@@ -272,6 +355,16 @@ private slots:
                                                                                       {"added", "10"},
                                                                                       {"container_extension", "mp4"}}});
         startOnHome();
+        const QString plain = QStringLiteral("org.mpris.MediaPlayer2.vynplayer");
+        m_mpris = m_client.interface()->serviceOwner(plain).value() == module
+                      ? plain
+                      : plain + QStringLiteral(".instance") + QString::number(QCoreApplication::applicationPid());
+        QCOMPARE(m_client.interface()->serviceOwner(m_mpris).value(), module);
+        QVERIFY(m_client.connect(m_mpris, kMprisPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                 QStringLiteral("PropertiesChanged"), this,
+                                 SLOT(propertiesChanged(QString, QVariantMap, QStringList))));
+        QVERIFY(
+            m_client.connect(m_mpris, kMprisPath, kPlayer, QStringLiteral("Seeked"), this, SLOT(seeked(qlonglong))));
         enterXtreamPlaylist(kUser, kPassword);
     }
 
@@ -280,6 +373,7 @@ private slots:
         m_saverThread.quit();
         m_saverThread.wait();
         delete m_saver;
+        delete m_portal;
     }
 
     // Nothing plays: the desktop is free to blank; the media controls say so.
@@ -304,6 +398,8 @@ private slots:
     {
         openLivePreview();
         QTRY_COMPARE_WITH_TIMEOUT(m_saver->held().size(), 1, 10000);
+        // The portal's idle (8) and suspend (4) flags: one request for both.
+        QTRY_COMPARE(m_portal->held(), QList<uint>{12});
         QTRY_COMPARE(property(QStringLiteral("PlaybackStatus")).toString(), QStringLiteral("Playing"));
         QCOMPARE(title(), QStringLiteral("Alpha TV"));
         for (const QString &t : m_saver->texts())
@@ -396,6 +492,7 @@ private slots:
         call(kPlayer, QStringLiteral("PlayPause"));
         QTRY_COMPARE(property(QStringLiteral("PlaybackStatus")).toString(), QStringLiteral("Paused"));
         QTRY_VERIFY(m_saver->held().isEmpty());
+        QTRY_VERIFY(m_portal->held().isEmpty());
         QTRY_VERIFY(m_changed.contains(QStringLiteral("PlaybackStatus")));
         // The keyboard's media key does the same, with the focus anywhere in the window.
         mediaKey(Qt::Key_MediaTogglePlayPause);
@@ -409,7 +506,36 @@ private slots:
         QTRY_COMPARE(topName(), QStringLiteral("live-tv-page"));
         backToHome();
         QTRY_VERIFY(m_saver->held().isEmpty());
+        QTRY_VERIFY(m_portal->held().isEmpty());
         QTRY_COMPARE(property(QStringLiteral("PlaybackStatus")).toString(), QStringLiteral("Stopped"));
+    }
+
+    // Sound alone keeps the machine awake but lets the screen blank: the portal's suspend flag only,
+    // nothing asked of the screensaver.
+    void radioHoldsSuspendOnly()
+    {
+        backToHome();
+        QVERIFY(walkTo(Qt::Key_Right, QStringLiteral("RADIO"), 4));
+        press(Qt::Key_Return);
+        QTRY_COMPARE(topName(), QStringLiteral("radio-page"));
+        QTRY_VERIFY_WITH_TIMEOUT(topPage()->property("loadFocused").toBool(), 30000);
+        QTRY_VERIFY(settled());
+        press(Qt::Key_Right);
+        QTRY_COMPARE(focused(), QStringLiteral("radio-station-0"));
+        const int inhibits = m_saver->inhibits();
+        press(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(evaluate(topPage(), QStringLiteral("radioState.playing")).toBool(), kPlayMs);
+        QTRY_COMPARE(property(QStringLiteral("PlaybackStatus")).toString(), QStringLiteral("Playing"));
+        QCOMPARE(title(), QStringLiteral("Station Une"));
+        QTRY_COMPARE(m_portal->held(), QList<uint>{4});
+        QVERIFY(m_saver->held().isEmpty());
+        QCOMPARE(m_saver->inhibits(), inhibits);
+        // The station's player plays at the user's level.
+        QTRY_COMPARE(engine(QStringLiteral("radioState.controller")).value(QStringLiteral("volume")).toDouble(), 50.0);
+        call(kPlayer, QStringLiteral("PlayPause"));
+        QTRY_COMPARE(property(QStringLiteral("PlaybackStatus")).toString(), QStringLiteral("Paused"));
+        QTRY_VERIFY(m_portal->held().isEmpty());
+        backToHome();
     }
 
     // A film: its length and position, Seek, and a poster whose address carries the account stays
@@ -469,6 +595,7 @@ private slots:
         press(Qt::Key_Return);
         QTRY_VERIFY(!m_window.isVisible());
         QTRY_VERIFY(m_saver->held().isEmpty());
+        QTRY_VERIFY(m_portal->held().isEmpty());
         QVERIFY(m_saver->inhibits() >= 4);
     }
 
