@@ -10,6 +10,7 @@
 #include <clocale>
 
 #include "vyn_audio_output_notice.h"
+#include "vyn_desktop.h"
 #include "vyn_dialogs.h"
 #include "vyn_library.h"
 #include "vyn_media_engine.h"
@@ -52,6 +53,7 @@ extern "C" Q_DECL_EXPORT int vynAppStart(QQuickWindow *window)
     QObject::connect(engine, &QQmlEngine::quit, window, &QWindow::close);
     QObject::connect(VynLibrary::instance(), &VynLibrary::languageChanged, engine, &QQmlEngine::retranslate);
     new TeardownGuard(window);
+    VynDesktop::start(window); // idle inhibition, media controls and media keys while the window lives
 
     QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/qt/qml/Vyn/shell/VynStartup.qml")));
     auto *root = qobject_cast<QQuickItem *>(component.create());

@@ -30,6 +30,10 @@
 #include "vyn_design_qml.h"
 #define VYN_HAS_DESIGN_QML 1
 #endif
+#if __has_include("vyn_desktop_qml.h")
+#include "vyn_desktop_qml.h"
+#define VYN_HAS_DESKTOP_QML 1
+#endif
 #if __has_include("vyn_players_qml.h")
 #include "vyn_players_qml.h"
 #define VYN_HAS_PLAYERS_QML 1
@@ -61,6 +65,9 @@ void vynRegisterQmlTypes()
 #endif
 #ifdef VYN_HAS_DESIGN_QML
     vynRegisterDesignQmlTypes();
+#endif
+#ifdef VYN_HAS_DESKTOP_QML
+    vynRegisterDesktopQmlTypes();
 #endif
 #ifdef VYN_HAS_PLAYERS_QML
     vynRegisterPlayersQmlTypes();

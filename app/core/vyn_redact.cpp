@@ -143,9 +143,13 @@ QString vynRedactSecrets(const QString &text)
     return hideSecrets(text);
 }
 
-QString vynRedact(const QString &text)
+QString vynRedact(const QString &input)
 {
     static const QRegularExpression address(QStringLiteral(R"(\b[A-Za-z][A-Za-z0-9+.\-]*://[^\s'"<>]+)"));
+    // The configured secrets go first: a password with a space in it, written plainly inside an
+    // address (a message that decoded it), would otherwise end the address at the space and leave
+    // its second half behind.
+    const QString text = hideSecrets(input);
     QString out;
     out.reserve(text.size());
     qsizetype from = 0;

@@ -685,7 +685,20 @@ QCoro::Task<> VynEnginePlayer::seek(qint64 positionMs)
     co_await command(args);
 }
 
-QCoro::Task<> VynEnginePlayer::setVolume(double volume) { co_await setMpvPropertyDouble("volume", volume); }
+QCoro::Task<> VynEnginePlayer::setVolume(double volume)
+{
+    m_ownVolume = volume;
+    co_await setMpvPropertyDouble("volume", m_ownVolume * m_outputLevel);
+}
+
+QCoro::Task<> VynEnginePlayer::setOutputLevel(double level, bool muted)
+{
+    m_outputLevel = level;
+    QPointer guard(this);
+    co_await setMpvPropertyDouble("volume", m_ownVolume * m_outputLevel);
+    if (guard)
+        co_await setMpvProperty("mute", muted ? QStringLiteral("yes") : QStringLiteral("no"));
+}
 QCoro::Task<> VynEnginePlayer::setRate(double rate) { co_await setMpvPropertyDouble("speed", rate); }
 
 QCoro::Task<> VynEnginePlayer::setLoopNone()

@@ -86,7 +86,10 @@ public:
     // On a stream that cannot seek (a server without byte ranges) only what mpv holds in its cache
     // can be reached; another position fails with a VynError, and playback goes on where it was.
     QCoro::Task<> seek(qint64 positionMs);
-    QCoro::Task<> setVolume(double volume); // 0-100
+    QCoro::Task<> setVolume(double volume); // 0-100, the player's own level
+    // The level every player shares (0-1, the user's volume) and whether sound is muted: mpv plays at
+    // the player's own level times the shared one, so neither overrides the other.
+    QCoro::Task<> setOutputLevel(double level, bool muted);
     QCoro::Task<> setRate(double rate);
     QCoro::Task<> setLoopNone();
     QCoro::Task<> setAudioTrack(const QString &trackId);
@@ -177,6 +180,8 @@ private:
     bool m_lengthDeclared = false; // the container gave a length when the file opened
     bool m_finite = false;         // the stream has a size, or the cache has read it to its end
     bool m_errorReported = false; // an error of this file was already told
+    double m_ownVolume = 100;
+    double m_outputLevel = 1;
     qint64 m_rawDurationMs = 0;
     std::atomic<bool> m_drainQueued{false};
     quint64 m_nextToken = 1;

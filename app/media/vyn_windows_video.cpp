@@ -4,13 +4,51 @@
 #include "vyn_media_log.h"
 #include "vyn_video_output.h"
 
+#include "vyn_async.h"
 #include "vyn_error.h"
 #include "vyn_stored_address.h"
 
 #include <QPointer>
 #include <QTimer>
 
+namespace {
+struct OutputLevel
+{
+    double level = 1;
+    bool muted = false;
+};
+OutputLevel &outputLevel()
+{
+    static OutputLevel level;
+    return level;
+}
+} // namespace
+
 VynWindowsVideo::VynWindowsVideo(QObject *parent) : QObject(parent) {}
+
+void VynWindowsVideo::setOutputLevel(double level, bool muted)
+{
+    outputLevel() = {std::clamp(level, 0.0, 1.0), muted};
+    auto *backend = current();
+    if (!backend)
+        return;
+    for (auto *player : std::as_const(backend->m_players))
+        vynDetach(player->setOutputLevel(outputLevel().level, muted));
+}
+
+VynWindowsVideo::Activity VynWindowsVideo::activity() const
+{
+    Activity out = Activity::Idle;
+    for (auto it = m_players.begin(); it != m_players.end(); ++it) {
+        const VynEngineState &s = it.value()->state();
+        if (!s.playing || s.completed || m_ended.contains(it.key()) || it.value()->isDisposed())
+            continue;
+        if (s.width > 0 && s.height > 0)
+            return Activity::Picture;
+        out = Activity::Sound;
+    }
+    return out;
+}
 
 VynWindowsVideo::~VynWindowsVideo()
 {
@@ -79,6 +117,8 @@ QCoro::Task<qint64> VynWindowsVideo::create(VynDataSource source)
     m_channels.insert(id, channel);
     m_subscriptions.insert(id, {});
     startObservation(id);
+    // Before the open: the first sound already comes at the user's volume.
+    vynDetach(player->setOutputLevel(outputLevel().level, outputLevel().muted));
 
     if (!player->isValid() || !output->isValid())
     {
@@ -149,6 +189,7 @@ void VynWindowsVideo::startObservation(qint64 id)
         auto &o = m_notifiers[id];
         o.width = width;
         o.height = height;
+        emit activityChanged();
         if (width > 0 && height > 0)
             runCheck(id);
     });
@@ -162,6 +203,7 @@ void VynWindowsVideo::startObservation(qint64 id)
         }
     });
     subs << connect(player, &VynEnginePlayer::playingChanged, this, [this, id](bool playing) {
+        emit activityChanged();
         auto e = VynPlayerEvent::of(VynPlayerEvent::Kind::PlayingState);
         e.playing = playing;
         sendAfterInitialised(id, e);
@@ -176,7 +218,12 @@ void VynWindowsVideo::startObservation(qint64 id)
         e.positionMs = positionMs;
         channel->send(e);
     });
+    subs << connect(player, &VynEnginePlayer::fileEnded, this, [this, id](int, int) {
+        m_ended.insert(id);
+        emit activityChanged();
+    });
     subs << connect(player, &VynEnginePlayer::completedChanged, this, [this, id](bool completed) {
+        emit activityChanged();
         if (completed)
             sendAfterInitialised(id, VynPlayerEvent::of(VynPlayerEvent::Kind::Completed));
     });
@@ -283,6 +330,7 @@ QCoro::Task<> VynWindowsVideo::dispose(qint64 id)
         timer->deleteLater();
     m_opened.remove(id);
     m_notifiers.remove(id);
+    const bool wasEnded = m_ended.remove(id);
 
     const auto signal = m_initialised.take(id);
     if (auto *channel = m_channels.value(id))
@@ -297,6 +345,8 @@ QCoro::Task<> VynWindowsVideo::dispose(qint64 id)
 
     if (auto *player = m_players.take(id)) {
         QPointer guard(this);
+        if (!wasEnded)
+            emit activityChanged();
         co_await player->dispose();
         player->deleteLater();
         if (!guard)

@@ -44,6 +44,14 @@ public:
     QCoro::Task<> selectAudioTrack(qint64 id, QString trackId) override;
     VynVideoView buildView(qint64 id) override;
 
+    // The user's volume (0-1) and mute, applied to every player now and to each one created later.
+    static void setOutputLevel(double level, bool muted);
+
+    // What the players do right now, for the desktop's idle rules: a picture moves (a player plays a
+    // file with video), only sound plays, or nothing plays (paused, ended, failed or none).
+    enum class Activity { Idle, Sound, Picture };
+    Activity activity() const;
+
     VynEnginePlayer *playerFor(qint64 id) const;
     // Ids with a player (oldest first), and how many of the eight tables still mention an id.
     QList<qint64> playerIds() const;
@@ -51,6 +59,10 @@ public:
     // Whether the start of `id` waited the settle delay, as a stream that told neither a picture
     // size nor a duration does. False for an id no longer held.
     bool startWasSettled(qint64 id) const { return m_notifiers.value(id).settled; }
+
+signals:
+    // What activity() returns may have changed.
+    void activityChanged();
 
 private:
     struct InitialisedSignal
@@ -80,4 +92,5 @@ private:
     QSet<qint64> m_opened;
     QHash<qint64, Observation> m_notifiers;
     QHash<qint64, QTimer *> m_settleTimers;
+    QSet<qint64> m_ended; // players whose file ended (normally or on an error): they play nothing
 };

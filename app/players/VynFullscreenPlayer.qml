@@ -34,6 +34,7 @@ FocusScope {
         case "player-back-seek": return replay
         case "player-play-pause": return playPause
         case "player-forward-seek": return forward
+        case "player-volume": return volume
         case "player-subtitles": return subtitles
         case "player-audio": return audio
         case "player-settings": return settings
@@ -63,6 +64,7 @@ FocusScope {
         topmost: !root.StackView.view || root.StackView.status === StackView.Active
         dialogOpen: root.overlayLayer ? root.overlayLayer.visibleChildren.length > 0 : false
         onPageFocusRequested: pageFocus.forceActiveFocus()
+        onCloseRequested: root.close()
         onControlsVisibleChanged: {
             if (!player.controlsVisible && controls.activeFocus)
                 pageFocus.forceActiveFocus()
@@ -95,6 +97,10 @@ FocusScope {
         if (event.key === Qt.Key_Escape || event.key === Qt.Key_Back) {
             event.accepted = true
             root.close()
+            return
+        }
+        if (VynVolume.key(event.key, event.text)) {
+            event.accepted = true
             return
         }
         const result = player.key(event.key, event.text, event.isAutoRepeat, root.focusedName(), VynLibrary.isRtl)
@@ -217,6 +223,7 @@ FocusScope {
                 VynFocus.clickThrough(controls, pointer.mapToItem(null, mouse.x, mouse.y))
         }
         onDoubleClicked: VynWindow.toggleFullScreen(pointer)
+        onWheel: (wheel) => VynVolume.wheel(wheel.angleDelta.y)
         onPositionChanged: (mouse) => {
             if (mouse.x === lastX && mouse.y === lastY)
                 return // hover refreshes without a move
@@ -386,6 +393,11 @@ FocusScope {
                     objectName: "player-forward-seek"
                     icon: "forward"
                     onActivated: player.seekBy(10)
+                }
+                VynVolumeControl {
+                    id: volume
+                    objectName: "player-volume"
+                    onUsed: player.showControls(true)
                 }
                 Item { Layout.fillWidth: true; height: 1 }
                 VynPlayerRoundButton {

@@ -56,6 +56,10 @@ FocusScope {
                 root.returnToList()
             return
         }
+        if (VynVolume.key(event.key, event.text)) {
+            event.accepted = true
+            return
+        }
         const result = player.key(event.key, event.isAutoRepeat, root.focusedName(), VynLibrary.isRtl)
         if (result.focus !== "")
             root.focusByName(result.focus)
@@ -74,6 +78,7 @@ FocusScope {
         topmost: !root.StackView.view || root.StackView.status === StackView.Active
         onPageFocusRequested: if (player.topmost) pageFocus.forceActiveFocus()
         onFocusRequested: (name) => { if (player.topmost) root.focusByName(name) }
+        onCloseRequested: root.returnToList()
     }
 
     Component.onCompleted: {
@@ -166,6 +171,7 @@ FocusScope {
             if (mouse.button === Qt.LeftButton)
                 VynWindow.toggleFullScreen(video)
         }
+        onWheel: (wheel) => VynVolume.wheel(wheel.angleDelta.y)
         onPositionChanged: (mouse) => {
             if (mouse.x === lastX && mouse.y === lastY)
                 return // hover refreshes without a move
@@ -369,6 +375,12 @@ FocusScope {
                     anchors.verticalCenter: parent.verticalCenter
                     icon: "audio"
                     onActivated: player.openTrackDialog(true)
+                }
+                VynVolumeControl {
+                    id: volume
+                    objectName: "VYN VOD Volume"
+                    anchors.verticalCenter: parent.verticalCenter
+                    onUsed: player.showControls()
                 }
             }
 

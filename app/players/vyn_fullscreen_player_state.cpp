@@ -24,9 +24,10 @@ bool labelSays(int key, const QString &text, const char *a, const char *b)
 
 QStringList VynFullscreenPlayerState::buttonNames()
 {
-    return {QStringLiteral("player-back-seek"), QStringLiteral("player-play-pause"),
-            QStringLiteral("player-forward-seek"), QStringLiteral("player-subtitles"),
-            QStringLiteral("player-audio"), QStringLiteral("player-settings")};
+    return {QStringLiteral("player-back-seek"),    QStringLiteral("player-play-pause"),
+            QStringLiteral("player-forward-seek"), QStringLiteral("player-volume"),
+            QStringLiteral("player-subtitles"),    QStringLiteral("player-audio"),
+            QStringLiteral("player-settings")};
 }
 
 QString VynFullscreenPlayerState::fitLabel(VynVideoItem::Fit fit)
@@ -53,6 +54,40 @@ VynFullscreenPlayerState::VynFullscreenPlayerState(QObject *parent)
     m_hideTimer.setSingleShot(true);
     m_hideTimer.setInterval(hideDelayMs);
     connect(&m_hideTimer, &QTimer::timeout, this, &VynFullscreenPlayerState::hide);
+    connect(this, &VynFullscreenPlayerState::titleChanged, this, &VynFullscreenPlayerState::publishSession);
+    connect(this, &VynFullscreenPlayerState::controllerChanged, this, &VynFullscreenPlayerState::publishSession);
+    connect(this, &VynFullscreenPlayerState::zapperChanged, this, &VynFullscreenPlayerState::publishSession);
+}
+
+void VynFullscreenPlayerState::publishSession()
+{
+    if (!m_started || m_ended)
+        return;
+    VynNowPlayingInfo info;
+    info.kind = VynNowPlayingInfo::Kind::Live;
+    info.title = m_title;
+    info.canStep = m_zapper != nullptr;
+    VynNowPlaying::instance()->publish(this, this, info, m_controller);
+}
+
+void VynFullscreenPlayerState::sessionPlay()
+{
+    if (m_controller && !m_controller->isDisposed() && !m_controller->status().playing)
+        togglePlayPause();
+}
+
+void VynFullscreenPlayerState::sessionPause()
+{
+    if (m_controller && !m_controller->isDisposed() && m_controller->status().playing)
+        togglePlayPause();
+}
+
+bool VynFullscreenPlayerState::sessionStep(int delta)
+{
+    if (!m_zapper)
+        return false;
+    requestZap(delta);
+    return true;
 }
 
 VynFullscreenPlayerState::~VynFullscreenPlayerState()
@@ -163,6 +198,7 @@ void VynFullscreenPlayerState::start()
     attachTracks();
     observeController();
     showControls(true);
+    publishSession();
 }
 
 void VynFullscreenPlayerState::end()
@@ -178,6 +214,7 @@ void VynFullscreenPlayerState::end()
     }
     m_tracks = nullptr;
     stopObservingController();
+    VynNowPlaying::instance()->withdraw(this);
 }
 
 void VynFullscreenPlayerState::attachTracks()

@@ -5,6 +5,7 @@
 
 #include "vyn_live_session.h"
 #include "vyn_live_zap.h"
+#include "vyn_now_playing.h"
 #include "vyn_player_controller.h"
 #include "vyn_tracks.h"
 #include "vyn_video_item.h"
@@ -18,7 +19,7 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-class VynFullscreenPlayerState : public QObject
+class VynFullscreenPlayerState : public QObject, public VynMediaSessionOwner
 {
     Q_OBJECT
     QML_ELEMENT
@@ -53,7 +54,7 @@ public:
     static constexpr int preferencesAgainMs = 450;
     static const QString pageFocusName;    // "vyn-fullscreen-player"
     static const QString backButtonName;   // "player-back"
-    // The six buttons of the control row, in row order (left to right).
+    // The controls of the row (six buttons and the volume), in row order (left to right).
     static QStringList buttonNames();
 
     struct KeyResult
@@ -124,6 +125,13 @@ public:
     KeyResult handleKey(int key, const QString &text, bool isAutoRepeat, const QString &focused, bool rtl);
     Q_INVOKABLE QVariantMap key(int key, const QString &text, bool isAutoRepeat, const QString &focused, bool rtl);
 
+    // The desktop's media controls and media keys: the same verbs as the player's keys.
+    void sessionTogglePlayPause() override { togglePlayPause(); }
+    void sessionPlay() override;
+    void sessionPause() override;
+    void sessionStop() override { emit closeRequested(); }
+    bool sessionStep(int delta) override;
+
     // Runs the pending automatic hide now, as its timer would.
     void runHideTimer();
 
@@ -147,8 +155,12 @@ signals:
     void playingChanged();
     // The automatic hide gives the focus back to the page itself.
     void pageFocusRequested();
+    // The desktop asked to stop: the view leaves, as Back does.
+    void closeRequested();
 
 private:
+    // Tells the desktop what this player shows while it is started (on top of what it covers).
+    void publishSession();
     void attachTracks();
     void switchTo(PlayerController *controller);
     void sourceChanged();

@@ -169,6 +169,40 @@ QString VynVodPlayerState::kindLabel() const
     return QStringLiteral("  •  ") + vynMediaKindLabel(m_kind);
 }
 
+void VynVodPlayerState::publishSession()
+{
+    if (!m_started || m_ended)
+        return;
+    VynNowPlayingInfo info;
+    info.kind = m_kind == QLatin1String("EPISODE") ? VynNowPlayingInfo::Kind::Episode : VynNowPlayingInfo::Kind::Film;
+    info.title = m_title;
+    info.artUrl = m_media.image;
+    info.canSeek = !m_live;
+    info.canStep = !m_following.isEmpty();
+    VynNowPlaying::instance()->publish(this, this, info, m_controller);
+}
+
+bool VynVodPlayerState::sessionStep(int delta)
+{
+    // The desktop's Next is the next episode of the season; there is no earlier one to go back to.
+    if (delta <= 0 || m_following.isEmpty() || m_ended)
+        return false;
+    playNext();
+    return true;
+}
+
+void VynVodPlayerState::sessionPlay()
+{
+    if (m_controller && !m_controller->isDisposed() && !m_controller->status().playing)
+        togglePlayPause();
+}
+
+void VynVodPlayerState::sessionPause()
+{
+    if (m_controller && !m_controller->isDisposed() && m_controller->status().playing)
+        togglePlayPause();
+}
+
 void VynVodPlayerState::start()
 {
     if (m_started)
@@ -185,6 +219,7 @@ QCoro::Task<> VynVodPlayerState::initialize()
     QPointer<PlayerController> controller = new PlayerController(m_address);
     m_controller = controller;
     emit controllerChanged();
+    publishSession();
     m_tracks = new VynTracks(
         controller,
         [guard](const QString &text) {
@@ -672,6 +707,7 @@ void VynVodPlayerState::stopPlayback()
         m_tracks->deleteLater();
     }
     m_tracks = nullptr;
+    VynNowPlaying::instance()->withdraw(this);
     disconnect(m_controllerConnection);
     disconnect(m_positionConnection);
     m_controllerConnection = {};

@@ -11,6 +11,8 @@
 #include "vyn_tracks.h"
 
 #include <QCoroTask>
+#include "vyn_now_playing.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -22,7 +24,7 @@
 
 class VynLibrary;
 
-class VynVodPlayerState : public QObject
+class VynVodPlayerState : public QObject, public VynMediaSessionOwner
 {
     Q_OBJECT
     QML_ELEMENT
@@ -164,6 +166,14 @@ public:
     // One second of the next episode's countdown, as its timer would.
     void runCountdownTick();
     // mm:ss below an hour, else hh:mm:ss; negative counts as zero.
+    // The desktop's media controls and media keys: the same verbs as the player's keys.
+    void sessionTogglePlayPause() override { togglePlayPause(); }
+    void sessionPlay() override;
+    void sessionPause() override;
+    void sessionStop() override { emit closeRequested(); }
+    bool sessionStep(int delta) override;
+    void sessionSeek(qint64 positionMs) override { seekTo(positionMs); }
+
     Q_INVOKABLE static QString clock(qint64 ms);
     // "  •  " and the kind word in the interface language.
     Q_INVOKABLE QString kindLabel() const;
@@ -191,6 +201,8 @@ signals:
     void pageFocusRequested();
     // A dialog closed: the view puts the focus back on the button that opened it.
     void focusRequested(const QString &name);
+    // The desktop asked to stop: the view leaves, as Back does.
+    void closeRequested();
 
 public:
     // Set by the view: whether the return button has the focus (the hide timer spares it).
@@ -200,6 +212,7 @@ public:
     Q_INVOKABLE void setPageFocused(bool focused) { m_pageFocused = focused; }
 
 private:
+    void publishSession();
     void onControllerChanged();
     void onPositionChanged(qint64 positionMs);
     void showPlaybackError();

@@ -317,6 +317,11 @@ VynSectionBackScope {
                             }
                         }
                     }
+                    // The wheel over the picture sets the volume, as in the players.
+                    WheelHandler {
+                        enabled: live.previewShown
+                        onWheel: (event) => VynVolume.wheel(event.angleDelta.y)
+                    }
                     VynIcon {
                         visible: !live.previewShown
                         anchors.centerIn: parent
@@ -399,6 +404,11 @@ VynSectionBackScope {
                         spacing: 8
                         // The buttons go with the preview: the focus goes back to the lists.
                         onVisibleChanged: if (!visible && root.holdsFocus(miniButtons)) root.focusList()
+                        VynVolumeControl {
+                            objectName: "tv-preview-volume"
+                            diameter: 34
+                            barLength: 64
+                        }
                         VynMiniPlayerButton {
                             objectName: "tv-preview-playpause"
                             icon: live.previewPlaying ? "pause" : "play"

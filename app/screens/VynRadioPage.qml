@@ -206,6 +206,12 @@ VynCategoryPage {
                             tip: QT_TRANSLATE_NOOP("Vyn", "Favori")
                             action: () => radio.toggleFavorite()
                         }
+                        VynVolumeControl {
+                            objectName: "radio-volume"
+                            anchors.verticalCenter: parent.verticalCenter
+                            diameter: 56
+                            visible: radio.hasCurrent
+                        }
                     }
                     BusyIndicator {
                         objectName: "radio-starting"

@@ -89,6 +89,43 @@ VynLiveTvPageState::VynLiveTvPageState(VynLibrary *library, Refresh refresh, Now
                          {favoritesTitle(), 0, kFavorites}});
     m_visibleModel->reset(m_channels, {});
     connect(m_library, &VynLibrary::changed, this, &VynLiveTvPageState::libraryChanged);
+    connect(this, &VynLiveTvPageState::previewChanged, this, &VynLiveTvPageState::publishSession);
+}
+
+void VynLiveTvPageState::publishSession()
+{
+    if (!m_previewController) {
+        VynNowPlaying::instance()->withdraw(this);
+        return;
+    }
+    VynNowPlayingInfo info;
+    info.kind = VynNowPlayingInfo::Kind::Live;
+    info.title = currentChannelTitle();
+    info.canStep = true;
+    VynNowPlaying::instance()->publish(this, this, info, m_previewController);
+}
+
+void VynLiveTvPageState::sessionPlay()
+{
+    if (m_previewController && !m_previewController->status().playing)
+        togglePlayback();
+}
+
+void VynLiveTvPageState::sessionPause()
+{
+    if (m_previewController && m_previewController->status().playing)
+        togglePlayback();
+}
+
+bool VynLiveTvPageState::sessionStep(int delta)
+{
+    if (!m_previewController)
+        return false;
+    vynDetach([](QPointer<VynLiveZap> zapper, int d) -> QCoro::Task<> {
+        if (zapper)
+            co_await zapper->zap(d);
+    }(m_zapper, delta));
+    return true;
 }
 
 VynLiveTvPageState::~VynLiveTvPageState()

@@ -21,11 +21,12 @@
 
 #include "vyn_live_session.h"
 #include "vyn_live_zap.h"
+#include "vyn_now_playing.h"
 #include "vyn_player_controller.h"
 
 class VynLibrary;
 
-class VynLiveTvPageState : public QObject
+class VynLiveTvPageState : public QObject, public VynMediaSessionOwner
 {
     Q_OBJECT
     QML_ELEMENT
@@ -114,6 +115,14 @@ public:
     Q_INVOKABLE void togglePlayback();
     Q_INVOKABLE void toggleFavorite();
 
+    // The desktop's media controls and media keys drive the preview: play/pause, stop (a pause) and
+    // zapping, as the page's own keys do.
+    void sessionTogglePlayPause() override { togglePlayback(); }
+    void sessionPlay() override;
+    void sessionPause() override;
+    void sessionStop() override { sessionPause(); }
+    bool sessionStep(int delta) override;
+
 signals:
     void viewChanged();
     // The categories, the channels shown or the selection changed.
@@ -128,6 +137,8 @@ signals:
     void fullscreenRequested(PlayerController *controller, const QString &title);
 
 private:
+    // Tells the desktop what the preview plays, or that it plays nothing.
+    void publishSession();
     // The steps of loadSavedLiveData.
     struct SavedLists
     {

@@ -117,6 +117,33 @@ VynRadioPageState::VynRadioPageState(VynLibrary *library, QObject *parent)
     connect(this, &VynCategoryPageState::selectionChanged, this, &VynRadioPageState::playbackChanged);
     // The favourite mark follows the library (a change made on another page included).
     connect(m_library, &VynLibrary::changed, this, &VynRadioPageState::playbackChanged);
+    connect(this, &VynRadioPageState::playbackChanged, this, &VynRadioPageState::publishSession);
+}
+
+void VynRadioPageState::publishSession()
+{
+    if (!m_controller) {
+        VynNowPlaying::instance()->withdraw(this);
+        return;
+    }
+    VynNowPlayingInfo info;
+    info.kind = VynNowPlayingInfo::Kind::Radio;
+    info.title = currentName();
+    if (const auto station = currentStation())
+        info.artUrl = station->image;
+    VynNowPlaying::instance()->publish(this, this, info, m_controller);
+}
+
+void VynRadioPageState::sessionPlay()
+{
+    if (m_controller && !m_controller->status().playing)
+        togglePlayback();
+}
+
+void VynRadioPageState::sessionPause()
+{
+    if (m_controller && m_controller->status().playing)
+        togglePlayback();
 }
 
 VynRadioPageState::~VynRadioPageState()

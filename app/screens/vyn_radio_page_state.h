@@ -5,6 +5,7 @@
 
 #include "vyn_category_page_state.h"
 #include "vyn_media.h"
+#include "vyn_now_playing.h"
 #include "vyn_player_controller.h"
 
 #include <QHash>
@@ -28,7 +29,7 @@ bool vynIsRadioPageCategory(const QString &name);
 // when it has no category or channel list.
 VynRadioCatalog vynRadioCatalog(const std::optional<QJsonObject> &cache);
 
-class VynRadioPageState : public VynCategoryPageState
+class VynRadioPageState : public VynCategoryPageState, public VynMediaSessionOwner
 {
     Q_OBJECT
     QML_ELEMENT
@@ -71,6 +72,13 @@ public:
     void activate(int index) override;
     QCoro::Task<> play(int index);
     Q_INVOKABLE void togglePlayback();
+
+    // The desktop's media controls and media keys: play/pause and stop (a pause) of the station.
+    void sessionTogglePlayPause() override { togglePlayback(); }
+    void sessionPlay() override;
+    void sessionPause() override;
+    void sessionStop() override { sessionPause(); }
+    bool sessionStep(int) override { return false; }
     Q_INVOKABLE void toggleFavorite();
 
 signals:
@@ -80,6 +88,7 @@ protected:
     bool isNoPlaylistError(const QString &error) const override;
 
 private:
+    void publishSession();
     static QCoro::Task<VynVodCatalog> fetch(QPointer<VynRadioPageState> page);
     // The station that plays, else the one at the selection; null when there is none.
     std::optional<VynVodItem> currentStation() const;

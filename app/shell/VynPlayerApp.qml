@@ -45,6 +45,8 @@ Item {
         // when the home takes its place.
         initialItem: splashPage
     }
+    // The volume's level for a moment after each change, over every page and player.
+    VynVolumeIndicator {}
 
     // After a page was left, the memory it held goes back to the system.
     Connections {

@@ -71,6 +71,14 @@ private slots:
         QCOMPARE(vynRedact(text), expected);
     }
 
+    // A message that decoded an address shows a password's space as a space: all of it is hidden.
+    void passwordWithASpaceInADecodedAddress()
+    {
+        vynSetRedactedSecrets({QStringLiteral("lea"), QStringLiteral("s3cret pass")});
+        QCOMPARE(vynRedact(QStringLiteral("Error transferring http://h/p.png?username=lea&password=s3cret pass - replied")),
+                 QStringLiteral("Error transferring http://h/p.png?username=***&password=*** - replied"));
+    }
+
     void logLinesAreRedacted()
     {
         vynSetRedactedSecrets({QStringLiteral("bob"), QStringLiteral("pa/ss")});

@@ -500,13 +500,13 @@ private:
              Qt::Key_Escape, QStringLiteral("playlist-delete"), QString()},
             {QStringLiteral("live page"), [](TstFocusGraph *t) { t->openLivePage(); },
              QStringLiteral("live-tv-page"), QStringLiteral("tv-channel-0"),
-             {"rail-home", "tv-category-0", "tv-category-3", "tv-channel-0", "tv-channel-3", "tv-preview-playpause",
-              "tv-preview-favorite", "tv-preview-fullscreen"},
+             {"rail-home", "tv-category-0", "tv-category-3", "tv-channel-0", "tv-channel-3", "tv-preview-volume",
+              "tv-preview-playpause", "tv-preview-favorite", "tv-preview-fullscreen"},
              0, QString(), QString()},
             {QStringLiteral("full-screen player"), [](TstFocusGraph *t) { t->openFullscreen(); },
              QStringLiteral("fullscreen-player"), QStringLiteral("vyn-fullscreen-player"),
-             {"player-back-seek", "player-play-pause", "player-forward-seek", "player-subtitles", "player-audio",
-              "player-settings", "player-back"},
+             {"player-back-seek", "player-play-pause", "player-forward-seek", "player-volume", "player-subtitles",
+              "player-audio", "player-settings", "player-back"},
              0, QString(), QStringLiteral("player-play-pause")},
             {QStringLiteral("subtitle dialog"), [](TstFocusGraph *t) {
                  t->openPlayerDialog(QStringLiteral("player-subtitles"), QStringLiteral("subtitle-dialog"));
@@ -543,8 +543,8 @@ private:
              Qt::Key_Escape, QString(), QString()},
             {QStringLiteral("film player"), [](TstFocusGraph *t) { t->openFilmPlayer(); },
              QStringLiteral("vod-player"), QString(),
-             {"VYN VOD -30", "VYN VOD Play", "VYN VOD +30", "VYN VOD Subtitles", "VYN VOD Audio", "VYN VOD Seek",
-              "VYN VOD Return"},
+             {"VYN VOD -30", "VYN VOD Play", "VYN VOD +30", "VYN VOD Subtitles", "VYN VOD Audio", "VYN VOD Volume",
+              "VYN VOD Seek", "VYN VOD Return"},
              0, QString(), QStringLiteral("VYN VOD Play")},
             {QStringLiteral("film subtitle dialog"), [](TstFocusGraph *t) {
                  t->openFilmDialog(QStringLiteral("VYN VOD Subtitles"), QStringLiteral("subtitle-dialog"));
@@ -563,7 +563,7 @@ private:
             {QStringLiteral("radio page"), [](TstFocusGraph *t) { t->openRadio(); },
              QStringLiteral("radio-page"), QStringLiteral("radio-category-0"),
              {"rail-home", "rail-tv", "radio-category-0", "radio-category-1", "radio-station-0", "radio-station-2",
-              "radio-playpause", "radio-favorite"},
+              "radio-playpause", "radio-favorite", "radio-volume"},
              0, QString(), QString()},
             {QStringLiteral("settings playlist"), [](TstFocusGraph *t) { t->openSettingsSection(0); },
              QStringLiteral("settings-page"), QStringLiteral("settings-section-0"),

@@ -262,6 +262,8 @@ private slots:
         QTest::newRow("down on the page: play/pause") << true << page << int(Qt::Key_Down) << none << false << false << true << "player-play-pause" << 0;
         QTest::newRow("right from play/pause: forward") << true << "player-play-pause" << int(Qt::Key_Right) << none << false << false << true << "player-forward-seek" << 0;
         QTest::newRow("left from play/pause: replay") << true << "player-play-pause" << int(Qt::Key_Left) << none << false << false << true << "player-back-seek" << 0;
+        QTest::newRow("right from forward: the volume") << true << "player-forward-seek" << int(Qt::Key_Right) << none << false << false << true << "player-volume" << 0;
+        QTest::newRow("right from the volume: subtitles") << true << "player-volume" << int(Qt::Key_Right) << none << false << false << true << "player-subtitles" << 0;
         QTest::newRow("right stays on settings") << true << "player-settings" << int(Qt::Key_Right) << none << false << false << true << "player-settings" << 0;
         QTest::newRow("left stays on replay") << true << "player-back-seek" << int(Qt::Key_Left) << none << false << false << true << "player-back-seek" << 0;
         QTest::newRow("rtl: left from play/pause to forward") << true << "player-play-pause" << int(Qt::Key_Left) << none << false << true << true << "player-forward-seek" << 0;

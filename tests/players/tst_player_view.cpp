@@ -137,13 +137,16 @@ private slots:
         QTRY_VERIFY(evaluate(page, QStringLiteral("StackView.status === StackView.Active")).toBool());
         auto sceneX = [&](const char *name) { return item(QString::fromLatin1(name))->mapToScene(QPointF(0, 0)).x(); };
         QVERIFY(sceneX("player-settings") < sceneX("player-audio"));
-        QVERIFY(sceneX("player-subtitles") < sceneX("player-forward-seek"));
+        QVERIFY(sceneX("player-subtitles") < sceneX("player-volume"));
+        QVERIFY(sceneX("player-volume") < sceneX("player-forward-seek"));
         QVERIFY(sceneX("player-forward-seek") < sceneX("player-play-pause"));
         QVERIFY(sceneX("player-play-pause") < sceneX("player-back-seek"));
         key(Qt::Key_Down);
         QCOMPARE(focused(), QStringLiteral("player-play-pause"));
         key(Qt::Key_Left);
         QCOMPARE(focused(), QStringLiteral("player-forward-seek"));
+        key(Qt::Key_Left);
+        QCOMPARE(focused(), QStringLiteral("player-volume"));
         key(Qt::Key_Left);
         QCOMPARE(focused(), QStringLiteral("player-subtitles"));
         QTest::qWait(250);

@@ -1,0 +1,7 @@
+#include "vyn_desktop_qml.h"
+
+#include "vyn_volume.h"
+
+#include <QQmlEngine>
+
+void vynRegisterDesktopQmlTypes() { qmlRegisterSingletonInstance("Vyn", 1, 0, "VynVolume", VynVolume::instance()); }
