@@ -1,6 +1,7 @@
 #include "vyn_list_behaviour.h"
 
 #include "vyn_clock.h"
+#include "vyn_motion.h"
 
 #include <QAbstractItemModel>
 #include <QEasingCurve>
@@ -75,9 +76,13 @@ bool VynListBehaviour::eventFilter(QObject *watched, QEvent *event)
         const double from = m_wheel->state() == QAbstractAnimation::Running ? m_wheel->endValue().toDouble() : now;
         target = std::clamp(from - wheel->angleDelta().y() / 120.0 * extent * kNotchShare, top, bottom);
         m_wheel->stop();
-        m_wheel->setStartValue(now);
-        m_wheel->setEndValue(target);
-        m_wheel->start();
+        if (VynMotion::instance()->reduced()) {
+            m_view->setProperty("contentY", target); // the desktop asks for fewer animations: a step
+        } else {
+            m_wheel->setStartValue(now);
+            m_wheel->setEndValue(target);
+            m_wheel->start();
+        }
     }
     wheel->accept();
     return true;

@@ -1,8 +1,9 @@
 #pragma once
 // What every list and grid does for a desktop user, attached to the view (`VynList.jumpRole: "name"`):
-// the wheel scrolls a third of the view per notch, animated; `scrolling` says the view moved a moment
-// ago (the thin scroll bar shows while it is set); with a name role, typed letters jump to the next row
-// whose name starts with them (VynFocus.listKey hands them over).
+// the wheel scrolls a third of the view per notch, animated (a step when the desktop asks for fewer
+// animations); `scrolling` says the view moved a moment ago (the thin scroll bar shows while it is
+// set); with a name role, typed letters jump to the next row whose name starts with them
+// (VynFocus.listKey hands them over).
 
 #include "vyn_type_jump.h"
 

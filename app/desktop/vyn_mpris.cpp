@@ -117,9 +117,23 @@ void VynMpris::quit()
     if (!m_window)
         return;
     raise();
-    QQuickItem *root = m_window->contentItem();
-    if (root && !root->childItems().isEmpty())
-        root = root->childItems().constFirst();
+    // The dialog opens over the application's own root: the first item of the window, breadth first,
+    // that QML made (the window holds items of its own too, such as the scaled frame around the pages).
+    QQuickItem *root = nullptr;
+    QList<QQuickItem *> level{m_window->contentItem()};
+    for (int depth = 0; depth < 4 && !root && !level.isEmpty(); ++depth) {
+        QList<QQuickItem *> next;
+        for (QQuickItem *item : std::as_const(level)) {
+            if (item != m_window->contentItem() && qmlEngine(item)) {
+                root = item;
+                break;
+            }
+            next += item->childItems();
+        }
+        level = next;
+    }
+    if (!root)
+        return;
     // The same question as the home's quit button: the user confirms on screen.
     vynDetach([](QPointer<QQuickItem> context) -> QCoro::Task<> {
         const bool yes = co_await vynConfirmQuit(context);
@@ -175,7 +189,7 @@ qlonglong VynMpris::position() const
     return qlonglong(m_session->controller()->positionMs()) * 1000;
 }
 
-QString VynMpris::desktopEntry() const
+QString VynMprisRoot::desktopEntry() const
 {
     const QString name = QGuiApplication::desktopFileName();
     return name.isEmpty() ? QStringLiteral("tv.vyn.Player") : name;
