@@ -196,6 +196,8 @@ QString VynMprisRoot::desktopEntry() const
 }
 
 bool VynMpris::canGoNext() const { return m_session && m_session->active() && m_session->info().canStep; }
+
+bool VynMpris::canGoPrevious() const { return m_session && m_session->active() && m_session->info().canStepBack; }
 bool VynMpris::canPlay() const { return m_session && m_session->active(); }
 bool VynMpris::canSeek() const { return seekable(m_session); }
 
@@ -262,7 +264,7 @@ void VynMpris::announce()
         {QStringLiteral("Metadata"), metadata()},
         {QStringLiteral("Volume"), volume()},
         {QStringLiteral("CanGoNext"), canGoNext()},
-        {QStringLiteral("CanGoPrevious"), canGoNext()},
+        {QStringLiteral("CanGoPrevious"), canGoPrevious()},
         {QStringLiteral("CanPlay"), canPlay()},
         {QStringLiteral("CanPause"), canPlay()},
         {QStringLiteral("CanSeek"), canSeek()},

@@ -47,6 +47,7 @@ public:
     void setVolume(double volume);
     qlonglong position() const;
     bool canGoNext() const;
+    bool canGoPrevious() const;
     bool canPlay() const;
     bool canSeek() const;
     void next();
@@ -121,7 +122,7 @@ class VynMprisPlayer : public QDBusAbstractAdaptor
     Q_PROPERTY(double MinimumRate READ rate)
     Q_PROPERTY(double MaximumRate READ rate)
     Q_PROPERTY(bool CanGoNext READ canGoNext)
-    Q_PROPERTY(bool CanGoPrevious READ canGoNext)
+    Q_PROPERTY(bool CanGoPrevious READ canGoPrevious)
     Q_PROPERTY(bool CanPlay READ canPlay)
     Q_PROPERTY(bool CanPause READ canPlay)
     Q_PROPERTY(bool CanSeek READ canSeek)
@@ -139,6 +140,7 @@ public:
     void setVolume(double volume) { m_mpris->setVolume(volume); }
     qlonglong position() const { return m_mpris->position(); }
     bool canGoNext() const { return m_mpris->canGoNext(); }
+    bool canGoPrevious() const { return m_mpris->canGoPrevious(); }
     bool canPlay() const { return m_mpris->canPlay(); }
     bool canSeek() const { return m_mpris->canSeek(); }
     bool canControl() const { return true; }

@@ -34,6 +34,7 @@ struct VynNowPlayingInfo
     QString artUrl;
     bool canSeek = false; // films and episodes
     bool canStep = false; // zapping or the next episode
+    bool canStepBack = false; // zapping or the previous episode
     bool operator==(const VynNowPlayingInfo &) const = default;
 };
 

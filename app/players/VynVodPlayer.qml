@@ -20,6 +20,7 @@ FocusScope {
     property bool live: false
     // The episodes after this one, in order: the player goes on to them.
     property var following: []
+    property var preceding: []
     readonly property alias playerState: player
     readonly property Item overlayLayer: T.Overlay.overlay
     // A return to the list is under way (Back twice closes once).
@@ -88,6 +89,7 @@ FocusScope {
         player.media = root.media
         player.live = root.live
         player.following = root.following
+        player.preceding = root.preceding
         player.start()
         pageFocus.forceActiveFocus()
     }

@@ -66,7 +66,7 @@ void VynFullscreenPlayerState::publishSession()
     VynNowPlayingInfo info;
     info.kind = VynNowPlayingInfo::Kind::Live;
     info.title = m_title;
-    info.canStep = m_zapper != nullptr;
+    info.canStep = info.canStepBack = m_zapper != nullptr;
     VynNowPlaying::instance()->publish(this, this, info, m_controller);
 }
 

@@ -111,25 +111,45 @@ void VynVodPlayerState::setTopmost(bool topmost)
     emit topmostChanged();
 }
 
-QVariantList VynVodPlayerState::following() const
+namespace {
+QVariantList mediaList(const QList<VynMedia> &records)
 {
     QVariantList list;
-    for (const VynMedia &m : m_following)
+    for (const VynMedia &m : records)
         list.append(m.toJson().toVariantMap());
     return list;
 }
 
-void VynVodPlayerState::setFollowing(const QVariantList &following)
+// Records read in order, up to the first broken one: a series goes no further than that.
+QList<VynMedia> mediaRecords(const QVariantList &list)
 {
     QList<VynMedia> records;
-    for (const QVariant &v : following) {
+    for (const QVariant &v : list) {
         try {
             records.append(VynMedia::fromJson(QJsonObject::fromVariantMap(v.toMap())));
         } catch (...) {
-            break; // the series goes on no further than its first broken record
+            break;
         }
     }
-    setFollowingRecords(records);
+    return records;
+}
+} // namespace
+
+QVariantList VynVodPlayerState::following() const { return mediaList(m_following); }
+
+void VynVodPlayerState::setFollowing(const QVariantList &following) { setFollowingRecords(mediaRecords(following)); }
+
+QVariantList VynVodPlayerState::preceding() const { return mediaList(m_preceding); }
+
+void VynVodPlayerState::setPreceding(const QVariantList &preceding)
+{
+    // Read from the nearest back: a broken record stops the way back there.
+    QVariantList reversed(preceding.crbegin(), preceding.crend());
+    QList<VynMedia> records = mediaRecords(reversed);
+    std::reverse(records.begin(), records.end());
+    m_preceding = records;
+    emit followingChanged();
+    publishSession();
 }
 
 void VynVodPlayerState::setFollowingRecords(const QList<VynMedia> &following)
@@ -179,15 +199,19 @@ void VynVodPlayerState::publishSession()
     info.artUrl = m_media.image;
     info.canSeek = !m_live;
     info.canStep = !m_following.isEmpty();
+    info.canStepBack = !m_preceding.isEmpty();
     VynNowPlaying::instance()->publish(this, this, info, m_controller);
 }
 
 bool VynVodPlayerState::sessionStep(int delta)
 {
-    // The desktop's Next is the next episode of the season; there is no earlier one to go back to.
-    if (delta <= 0 || m_following.isEmpty() || m_ended)
+    // The desktop's Next and Previous are the next and the previous episode.
+    if (m_ended || delta == 0 || (delta > 0 ? m_following.isEmpty() : m_preceding.isEmpty()))
         return false;
-    playNext();
+    if (delta > 0)
+        playNext();
+    else
+        playPrevious();
     return true;
 }
 
@@ -518,7 +542,20 @@ void VynVodPlayerState::playNext()
 {
     if (m_following.isEmpty() || m_ended)
         return;
-    const VynMedia next = m_following.takeFirst();
+    m_preceding.append(m_media);
+    switchTo(m_following.takeFirst());
+}
+
+void VynVodPlayerState::playPrevious()
+{
+    if (m_preceding.isEmpty() || m_ended)
+        return;
+    m_following.prepend(m_media);
+    switchTo(m_preceding.takeLast());
+}
+
+void VynVodPlayerState::switchTo(const VynMedia &next)
+{
     emit pageFocusRequested(); // the panel goes; the controls of the next episode take it once it plays
     stopPlayback();
     ++m_generation;

@@ -55,6 +55,8 @@ class VynVodPlayerState : public QObject, public VynMediaSessionOwner
     Q_PROPERTY(int countdown READ countdown NOTIFY countdownChanged)
     // The episodes after this one, in order (media records with their addresses).
     Q_PROPERTY(QVariantList following READ following WRITE setFollowing NOTIFY followingChanged)
+    // The episodes before this one, in order: where the desktop's Previous goes.
+    Q_PROPERTY(QVariantList preceding READ preceding WRITE setPreceding NOTIFY followingChanged)
     Q_PROPERTY(QString nextTitle READ nextTitle NOTIFY followingChanged)
 
 public:
@@ -116,6 +118,8 @@ public:
     QVariantList following() const;
     void setFollowing(const QVariantList &following);
     void setFollowingRecords(const QList<VynMedia> &following);
+    QVariantList preceding() const;
+    void setPreceding(const QVariantList &preceding);
     QString nextTitle() const { return m_following.isEmpty() ? QString() : m_following.first().title; }
     bool countdownTimerActive() const { return m_countdownTimer.isActive(); }
 
@@ -141,6 +145,8 @@ public:
     Q_INVOKABLE void replay();
     // The next episode now (OK during the countdown, or its end).
     Q_INVOKABLE void playNext();
+    // The episode before this one now (the desktop's Previous); nothing when there is none.
+    Q_INVOKABLE void playPrevious();
     // Back during the countdown: the episode stays at its end, with the end panel.
     Q_INVOKABLE void cancelNext();
     // Back: stops a running countdown (true); otherwise the page closes (false).
@@ -268,6 +274,8 @@ private:
     int m_countdown = 0;
     QTimer m_countdownTimer;
     QList<VynMedia> m_following;
+    QList<VynMedia> m_preceding;
+    void switchTo(const VynMedia &media);
     int m_generation = 0; // one per record played; a step of an earlier one stops at its next wait
     int m_heldKey = 0;
     qint64 m_heldSinceMs = 0;

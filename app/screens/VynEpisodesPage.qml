@@ -18,9 +18,9 @@ VynSectionBackScope {
         onLoaded: root.afterNextFrame(function() { root.focusSeason(0); root.loadFocused = true })
         onSeasonChosen: root.afterNextFrame(function() { root.focusEpisode(0) })
         onMessage: (text) => VynDialogs.message(root, text)
-        onOpenRequested: (media, following) => {
+        onOpenRequested: (media, following, preceding) => {
             const state = episodes
-            VynSections.openMedia(root, media, function(ok) { if (state) state.openFinished(ok) }, following)
+            VynSections.openMedia(root, media, function(ok) { if (state) state.openFinished(ok) }, following, preceding)
         }
         onEpisodeFocusRequested: (index) => root.afterNextFrame(function() { root.focusEpisode(index) })
     }

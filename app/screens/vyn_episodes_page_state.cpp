@@ -216,7 +216,7 @@ QCoro::Task<> VynEpisodesPageState::play(int index)
         co_return;
     const VynSeason season = *current;
     VynMedia media;
-    QVariantList following;
+    QVariantList following, preceding;
     try {
         media = co_await episodeRecord(season, index);
         if (!guard)
@@ -234,6 +234,16 @@ QCoro::Task<> VynEpisodesPageState::play(int index)
             }
             after = true;
         }
+        // The seasons before it and the start of this one, in the order shown.
+        for (const VynSeason &s : seasons) {
+            const bool here = s.key == season.key;
+            for (int i = 0; i < (here ? index : s.episodes.size()); ++i) {
+                VynMedia before = co_await episodeRecord(s, i);
+                preceding.append(before.toJson().toVariantMap());
+            }
+            if (here)
+                break;
+        }
     } catch (...) {
         if (guard)
             emit message(
@@ -242,7 +252,7 @@ QCoro::Task<> VynEpisodesPageState::play(int index)
     }
     if (!guard)
         co_return;
-    emit openRequested(media.toJson().toVariantMap(), following);
+    emit openRequested(media.toJson().toVariantMap(), following, preceding);
 }
 
 void VynEpisodesPageState::markWatched(const QList<VynMedia> &history)

@@ -113,7 +113,7 @@ signals:
     // Another season was chosen: the view focuses its first episode after the next frame.
     void seasonChosen();
     // Plays `media`; `following` are the episodes after it, in order (records with their addresses).
-    void openRequested(const QVariantMap &media, const QVariantList &following);
+    void openRequested(const QVariantMap &media, const QVariantList &following, const QVariantList &preceding);
     void watchedChanged();
     // The view focuses this episode of the selected season after the next frame.
     void episodeFocusRequested(int index);

@@ -101,7 +101,7 @@ void VynLiveTvPageState::publishSession()
     VynNowPlayingInfo info;
     info.kind = VynNowPlayingInfo::Kind::Live;
     info.title = currentChannelTitle();
-    info.canStep = true;
+    info.canStep = info.canStepBack = true;
     VynNowPlaying::instance()->publish(this, this, info, m_previewController);
 }
 

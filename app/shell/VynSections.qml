@@ -94,9 +94,10 @@ QtObject {
     }
 
     // Opens a stored record (the parental check, then the episodes page or the player); done(ok) runs
-    // once the opened page has closed again. `following`: the episodes after an episode, in order.
-    function openMedia(context, media, done, following) {
+    // once the opened page has closed again. `following` and `preceding`: the episodes after and
+    // before an episode, in order.
+    function openMedia(context, media, done, following, preceding) {
         root.lastOpenedMedia = media
-        VynMediaOpener.open(context, media, done || null, following || [])
+        VynMediaOpener.open(context, media, done || null, following || [], preceding || [])
     }
 }

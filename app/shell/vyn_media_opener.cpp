@@ -68,7 +68,8 @@ QCoro::Task<> VynMediaOpener::pushAndWait(QQuickItem *context, QString url, QVar
     co_await qCoro(&closed, &VynRaceSignal::done);
 }
 
-QCoro::Task<> VynMediaOpener::openMedia(QQuickItem *context, VynMedia media, QVariantList following)
+QCoro::Task<> VynMediaOpener::openMedia(QQuickItem *context, VynMedia media, QVariantList following,
+                                        QVariantList preceding)
 {
     QPointer<QQuickItem> view(context);
     if (!view)
@@ -119,23 +120,24 @@ QCoro::Task<> VynMediaOpener::openMedia(QQuickItem *context, VynMedia media, QVa
     properties.insert(QString::fromUtf8("media"), media.toJson().toVariantMap());
     properties.insert(QString::fromUtf8("live"), live);
     properties.insert(QString::fromUtf8("following"), following);
+    properties.insert(QString::fromUtf8("preceding"), preceding);
     co_await pushAndWait(view, vodPlayerPage, properties);
 }
 
 void VynMediaOpener::open(QQuickItem *context, const QVariantMap &media, const QJSValue &done,
-                          const QVariantList &following)
+                          const QVariantList &following, const QVariantList &preceding)
 {
-    vynDetach([](VynMediaOpener *self, QPointer<QQuickItem> view, QVariantMap map, QJSValue callback,
-                 QVariantList next) -> QCoro::Task<> {
+    vynDetach([](VynMediaOpener *self, QPointer<QQuickItem> view, QVariantMap map, QJSValue callback, QVariantList next,
+                 QVariantList before) -> QCoro::Task<> {
         bool ok = true;
         try {
             // A named value: GCC 12 mishandles temporaries made inside a co_await expression.
             VynMedia media = VynMedia::fromJson(QJsonObject::fromVariantMap(map));
-            co_await self->openMedia(view, media, next);
+            co_await self->openMedia(view, media, next, before);
         } catch (...) {
             ok = false;
         }
         if (callback.isCallable())
             callback.call({QJSValue(ok)});
-    }(this, context, media, done, following));
+    }(this, context, media, done, following, preceding));
 }

@@ -46,11 +46,13 @@ public:
     // the live cache's merged channel when it is there), a series in its episodes page, anything else
     // in the film player, or says "Flux indisponible" when it has no address. Completes when the opened page has closed, at once when nothing opened. Errors
     // of the page push are passed on.
-    // `following`: the episodes after an episode, in order, which the film and episode player goes on to.
-    QCoro::Task<> openMedia(QQuickItem *context, VynMedia media, QVariantList following = {});
+    // `following`: the episodes after an episode, in order, which the film and episode player goes on to;
+    // `preceding`: the ones before it, where the desktop's Previous goes.
+    QCoro::Task<> openMedia(QQuickItem *context, VynMedia media, QVariantList following = {},
+                            QVariantList preceding = {});
     // For QML: `done(ok)` runs once the opening completed (ok false when it failed).
     Q_INVOKABLE void open(QQuickItem *context, const QVariantMap &media, const QJSValue &done = QJSValue(),
-                          const QVariantList &following = {});
+                          const QVariantList &following = {}, const QVariantList &preceding = {});
 
 signals:
     void pusherChanged();

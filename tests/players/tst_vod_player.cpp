@@ -348,7 +348,30 @@ private slots:
         QCOMPARE(e->title(), third.title);
         QVERIFY(e->nextTitle().isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(e->ready(), 30000);
+        // The desktop's Previous goes back through the episodes played, its Next forward again.
+        QVERIFY(e->sessionStep(-1));
+        QCOMPARE(e->title(), second.title);
+        QCOMPARE(e->nextTitle(), third.title);
+        QTRY_VERIFY_WITH_TIMEOUT(e->ready(), 30000);
+        QVERIFY(e->sessionStep(+1));
+        QCOMPARE(e->title(), third.title);
+        QTRY_VERIFY_WITH_TIMEOUT(e->ready(), 30000);
+        QVERIFY(!e->sessionStep(+1)); // the last one
         e->end();
+
+        // An episode opened in the middle of its season goes back to the ones before it.
+        auto later = player(third, false);
+        later->setPreceding(QVariantList{first.toJson().toVariantMap(), second.toJson().toVariantMap()});
+        later->start();
+        QTRY_VERIFY_WITH_TIMEOUT(later->ready(), 30000);
+        QVERIFY(later->sessionStep(-1));
+        QCOMPARE(later->title(), second.title);
+        QTRY_VERIFY_WITH_TIMEOUT(later->ready(), 30000);
+        QVERIFY(later->sessionStep(-1));
+        QCOMPARE(later->title(), first.title);
+        QVERIFY(!later->sessionStep(-1));
+        QCOMPARE(later->nextTitle(), second.title);
+        later->end();
     }
 
     // The automatic hide spares the return button; otherwise it hides and gives the focus to the page.
