@@ -847,33 +847,43 @@ private:
         }
     }
 
+    // Calls `child` with each start tag directly inside the element whose start tag was just read
+    // (`name`: its name, as the token's own view does not outlive the next token); `child` reads the
+    // child element to its end.
+    template<typename Child>
+    void forEachChild(const Token &start, std::string_view name, Child &&child)
+    {
+        if (start.selfClosing)
+            return;
+        for (;;) {
+            const Token t = next();
+            if (t.kind == Kind::Eof)
+                malformed("fin du document inattendue");
+            if (t.kind == Kind::End) {
+                if (t.name != name)
+                    malformed("balises mal imbriquées");
+                return;
+            }
+            if (t.kind == Kind::Start)
+                child(t);
+        }
+    }
+
     void readChannel(const Token &start)
     {
         const QString key = attributeText(start, "id").trimmed().toLower();
         QStringList names;
-        if (!start.selfClosing) {
-            for (;;) {
-                const Token t = next();
-                if (t.kind == Kind::Eof)
-                    malformed("fin du document inattendue");
-                if (t.kind == Kind::End) {
-                    if (t.name != "channel")
-                        malformed("balises mal imbriquées");
-                    break;
-                }
-                if (t.kind != Kind::Start)
-                    continue;
-                if (t.name == "display-name") {
-                    QString text;
-                    bool tooDeep = false;
-                    readElement(t, &text, &tooDeep);
-                    if (!tooDeep)
-                        names.append(vynGuideNormalName(text));
-                } else {
-                    readElement(t);
-                }
+        forEachChild(start, "channel", [&](const Token &t) {
+            if (t.name == "display-name") {
+                QString text;
+                bool tooDeep = false;
+                readElement(t, &text, &tooDeep);
+                if (!tooDeep)
+                    names.append(vynGuideNormalName(text));
+            } else {
+                readElement(t);
             }
-        }
+        });
         if (key.isEmpty())
             return;
         bool keep = m_wanted.keepsAll() || m_wanted.ids.contains(key);
@@ -911,27 +921,15 @@ private:
         QString title;
         bool tooDeep = false;
         bool sawTitle = false;
-        if (!start.selfClosing) {
-            for (;;) {
-                const Token t = next();
-                if (t.kind == Kind::Eof)
-                    malformed("fin du document inattendue");
-                if (t.kind == Kind::End) {
-                    if (t.name != "programme")
-                        malformed("balises mal imbriquées");
-                    break;
-                }
-                if (t.kind != Kind::Start)
-                    continue;
-                if (t.name == "title" && !sawTitle) {
-                    readElement(t, &title, &tooDeep);
-                    title = title.trimmed();
-                    sawTitle = !title.isEmpty() || tooDeep;
-                } else {
-                    readElement(t);
-                }
+        forEachChild(start, "programme", [&](const Token &t) {
+            if (t.name == "title" && !sawTitle) {
+                readElement(t, &title, &tooDeep);
+                title = title.trimmed();
+                sawTitle = !title.isEmpty() || tooDeep;
+            } else {
+                readElement(t);
             }
-        }
+        });
         if (title.isEmpty() || tooDeep)
             return; // a programme without a title cannot be shown
         m_table.programmes[m_lastKey].append(VynProgramme{*startMs, stopMs.value_or(0), title});
@@ -964,24 +962,28 @@ VynGuideTable readXml(QIODevice *device, const VynGuideWanted &wanted, const Vyn
 }
 } // namespace
 
-VynGuideTable vynReadXmltv(QIODevice *device, const VynGuideWanted &wanted, qint64 maxInflated)
+namespace {
+// A reader over the device as it is, or over its inflated bytes when it starts like gzip.
+using XmlReader = VynGuideTable (*)(QIODevice *, const VynGuideWanted &, const VynGunzipDevice *);
+VynGuideTable readPlainOrGzip(QIODevice *device, const VynGuideWanted &wanted, qint64 maxInflated, XmlReader read)
 {
     const QByteArray head = device->peek(2);
     if (head.size() == 2 && quint8(head[0]) == 0x1f && quint8(head[1]) == 0x8b) {
         VynGunzipDevice gz(device, maxInflated);
-        return readXml(&gz, wanted, &gz);
+        return read(&gz, wanted, &gz);
     }
-    return readXml(device, wanted, nullptr);
+    return read(device, wanted, nullptr);
+}
+} // namespace
+
+VynGuideTable vynReadXmltv(QIODevice *device, const VynGuideWanted &wanted, qint64 maxInflated)
+{
+    return readPlainOrGzip(device, wanted, maxInflated, readXml);
 }
 
 VynGuideTable vynReadXmltvWithQtReader(QIODevice *device, const VynGuideWanted &wanted, qint64 maxInflated)
 {
-    const QByteArray head = device->peek(2);
-    if (head.size() == 2 && quint8(head[0]) == 0x1f && quint8(head[1]) == 0x8b) {
-        VynGunzipDevice gz(device, maxInflated);
-        return readWithQtReader(&gz, wanted, &gz);
-    }
-    return readWithQtReader(device, wanted, nullptr);
+    return readPlainOrGzip(device, wanted, maxInflated, readWithQtReader);
 }
 
 VynGuideTable vynReadXmltvBytes(const QByteArray &bytes, const VynGuideWanted &wanted, qint64 maxInflated)

@@ -162,17 +162,9 @@ int run(const QStringList &args)
     int days = 0;
     try {
         if (!o.server.isEmpty()) {
-            const auto password = vynToolReadPassword(o.passwordFile);
-            if (!password) {
-                vynToolErr(u"Fichier de mot de passe illisible"_s);
+            const auto credentials = vynToolXtreamAccount(o.server, o.user, o.passwordFile);
+            if (!credentials)
                 return 2;
-            }
-            const auto credentials = vynXtreamCredentials(u"xtream"_s, o.server, o.user, *password);
-            if (!credentials) {
-                vynToolErr(u"Serveur Xtream invalide"_s);
-                return 2;
-            }
-            vynSetRedactedSecrets({credentials->user, credentials->pass});
             const auto answer = [&](const QString &action) {
                 const auto response =
                     vynWaitFor(vynHttpGet(vynXtreamApiAddress(*credentials, action), kVynXtreamTimeout));

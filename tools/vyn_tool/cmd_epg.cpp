@@ -89,17 +89,9 @@ int run(const QStringList &args)
     QString key, shown;
     try {
         if (!o.server.isEmpty()) {
-            const auto password = vynToolReadPassword(o.passwordFile);
-            if (!password) {
-                vynToolErr(u"Fichier de mot de passe illisible"_s);
+            const auto credentials = vynToolXtreamAccount(o.server, o.user, o.passwordFile);
+            if (!credentials)
                 return 2;
-            }
-            const auto credentials = vynXtreamCredentials(u"xtream"_s, o.server, o.user, *password);
-            if (!credentials) {
-                vynToolErr(u"Serveur Xtream invalide"_s);
-                return 2;
-            }
-            vynSetRedactedSecrets({credentials->user, credentials->pass});
             const QString address = vynXtreamApiAddress(*credentials, u"get_short_epg"_s,
                                                          {{u"stream_id"_s, o.streamId}, {u"limit"_s, u"10"_s}});
             const auto response = vynWaitFor(vynHttpGet(address, kVynXtreamTimeout));

@@ -88,6 +88,23 @@ std::optional<QString> vynToolReadPassword(const QString &path)
     return QString::fromUtf8(bytes);
 }
 
+std::optional<VynXtreamCredentials> vynToolXtreamAccount(const QString &server, const QString &user,
+                                                         const QString &passwordFile)
+{
+    const auto password = vynToolReadPassword(passwordFile);
+    if (!password) {
+        vynToolErr(QStringLiteral("Fichier de mot de passe illisible"));
+        return std::nullopt;
+    }
+    auto credentials = vynXtreamCredentials(QStringLiteral("xtream"), server, user, *password);
+    if (!credentials) {
+        vynToolErr(QStringLiteral("Serveur Xtream invalide"));
+        return std::nullopt;
+    }
+    vynSetRedactedSecrets({credentials->user, credentials->pass});
+    return credentials;
+}
+
 int vynToolUsage()
 {
     vynToolErr(QStringLiteral("usage: vyn-tool COMMAND [ARGS]"));

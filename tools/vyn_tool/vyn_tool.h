@@ -1,6 +1,8 @@
 #pragma once
 // Subcommand registry of vyn-tool: each subcommand file registers one handler at start.
 
+#include "vyn_playlist_url.h"
+
 #include <QStringList>
 #include <functional>
 #include <optional>
@@ -25,6 +27,11 @@ void vynToolErr(const QString &line);
 int vynToolUsage();
 // The password as written in its file, without the line ending an editor adds; none when unreadable.
 std::optional<QString> vynToolReadPassword(const QString &path);
+// The Xtream account of a command line: the server, the user name and the password read from its file,
+// hidden from every line printed afterwards. Nothing, and the reason said on stderr, for an unreadable
+// password file or a server that is no address; the command then exits 2.
+std::optional<VynXtreamCredentials> vynToolXtreamAccount(const QString &server, const QString &user,
+                                                         const QString &passwordFile);
 // The credential-store service of a data folder's library.
 QString vynToolSecretService(const QString &dataDir);
 // Removes the entries a command made in the credential store for its run: the password and an M3U
