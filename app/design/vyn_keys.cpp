@@ -4,6 +4,13 @@ bool vynIsSubmitKey(int key) { return key == Qt::Key_Return || key == Qt::Key_En
 
 bool vynIsActivateKey(int key) { return vynIsSubmitKey(key) || key == Qt::Key_Space; }
 
+bool vynTextFieldHasFocus(const QQuickItem *focus)
+{
+    return focus
+           && ((focus->flags() & QQuickItem::ItemAcceptsInputMethod) || focus->inherits("QQuickTextInput")
+               || focus->inherits("QQuickTextEdit"));
+}
+
 bool vynIsTypingKey(const QString &text, int modifiers)
 {
     if (text.isEmpty() || (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))

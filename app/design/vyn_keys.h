@@ -5,6 +5,7 @@
 // pauses whatever has the focus (VynPlayPauseKey takes it first).
 
 #include <QObject>
+#include <QQuickItem>
 #include <QString>
 #include <qqmlintegration.h>
 
@@ -15,6 +16,8 @@ bool vynIsSubmitKey(int key);
 // Typing: printable text other than a blank, without Ctrl, Alt or Meta (shortcuts are not typing).
 // A blank is OK on buttons and rows, so it never starts typing.
 bool vynIsTypingKey(const QString &text, int modifiers);
+// A text field has the focus: letters, a blank, "+" and "-" are its to type.
+bool vynTextFieldHasFocus(const QQuickItem *focus);
 
 // The same rule for the views: VynKeys.isActivate(event.key), VynKeys.isSubmit(event.key).
 class VynKeys : public QObject

@@ -1,5 +1,7 @@
 #include "vyn_play_pause_key.h"
 
+#include "vyn_keys.h"
+
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -40,7 +42,7 @@ bool VynPlayPauseKey::takes(const QQuickItem *page, const QQuickItem *focus)
 {
     if (!page || !focus || !page->isVisible())
         return false;
-    if (focus->inherits("QQuickTextInput") || focus->inherits("QQuickTextEdit"))
+    if (vynTextFieldHasFocus(focus))
         return false;
     for (const QQuickItem *item = focus; item; item = item->parentItem())
         if (item == page)

@@ -1,5 +1,6 @@
 #include "vyn_window_frame.h"
 
+#include "vyn_keys.h"
 #include "vyn_preference_store.h"
 #include "vyn_window_geometry.h"
 
@@ -211,7 +212,7 @@ bool VynWindowFrame::isFullScreenKey(const QKeyEvent &event, const QQuickItem *f
     if (event.key() == Qt::Key_F11)
         return true;
     // F is a letter in a text field.
-    return event.key() == Qt::Key_F && !(focus && (focus->flags() & QQuickItem::ItemAcceptsInputMethod));
+    return event.key() == Qt::Key_F && !vynTextFieldHasFocus(focus);
 }
 
 bool VynWindowFrame::eventFilter(QObject *watched, QEvent *event)

@@ -2,6 +2,7 @@
 #include "vyn_desktop_log.h"
 
 #include "vyn_idle_inhibitor.h"
+#include "vyn_keys.h"
 #include "vyn_mpris.h"
 #include "vyn_now_playing.h"
 #include "vyn_volume.h"
@@ -32,14 +33,11 @@ VynDesktop::VynDesktop(QQuickWindow *window) : QObject(window), m_window(window)
         if (!visible)
             m_inhibitor->releaseAll();
     });
-    qApp->installEventFilter(this);
+    // The window's own events only: the keys below mean the same on every page.
+    window->installEventFilter(this);
 }
 
-VynDesktop::~VynDesktop()
-{
-    if (qApp)
-        qApp->removeEventFilter(this);
-}
+VynDesktop::~VynDesktop() = default;
 
 bool VynDesktop::handleKey(int key)
 {
@@ -92,8 +90,7 @@ bool VynDesktop::eventFilter(QObject *watched, QEvent *event)
                            || key->text() == QLatin1String("+") || key->text() == QLatin1String("-");
     if (!plusMinus || !VynNowPlaying::instance()->active())
         return false;
-    const QQuickItem *focused = m_window ? m_window->activeFocusItem() : nullptr;
-    if (focused && (focused->flags() & QQuickItem::ItemAcceptsInputMethod))
+    if (vynTextFieldHasFocus(m_window ? m_window->activeFocusItem() : nullptr))
         return false;
     return VynVolume::instance()->key(key->key(), key->text());
 }
