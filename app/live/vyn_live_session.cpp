@@ -4,6 +4,7 @@
 #include "vyn_error.h"
 #include "vyn_live_preferences.h"
 #include "vyn_redact.h"
+#include "vyn_stored_address.h"
 
 #include <QCoreApplication>
 #include <QCoroTimer>
@@ -671,7 +672,9 @@ void VynLiveSession::runProbe()
     const QString url = m_channel->sources.first().url;
     if (!m_network)
         m_network = new QNetworkAccessManager(this);
-    QNetworkRequest request{QUrl(url)};
+    // Sources hold their addresses at rest, with placeholders for the account: the server is asked
+    // with the real one, as the engine opens it (else an Xtream server answers 401 to every probe).
+    QNetworkRequest request{QUrl(vynResolveAddress(url))};
     request.setRawHeader("Range", "bytes=0-1023");
     request.setRawHeader("Icy-MetaData", "0");
     m_lastProbeStartedMs = steadyMs();

@@ -4,6 +4,7 @@
 #include "vyn_clock.h"
 #include "vyn_live_session.h"
 #include "vyn_media_test_setup.h"
+#include "vyn_stored_address.h"
 #include "vyn_test_stream_faults.h"
 
 #include <QDateTime>
@@ -466,8 +467,12 @@ private slots:
         server.addStream("/live/user/secret/2.ts", Mode::Live, liveFile(), liveMs());
         QVERIFY(server.listen());
         const quint16 port = server.port();
-        const QString first = server.url("/live/user/secret/1.ts");
-        const QString second = server.url("/live/user/secret/2.ts");
+        // Addresses at rest, as the live cache keeps them: the account is a placeholder, put back on
+        // the way to the server, by the engine and by the probe alike.
+        vynSetAddressSecrets(QStringLiteral("user"), QStringLiteral("secret"));
+        const QString first = vynStoredAddress(server.url("/live/user/secret/1.ts"));
+        const QString second = vynStoredAddress(server.url("/live/user/secret/2.ts"));
+        QVERIFY(!first.contains(QStringLiteral("secret")));
         VynLiveSession session(QStringLiteral("scope"), options());
         QSignalSpy returned(&session, &VynLiveSession::serverReturned);
         QSignalSpy verified(&session, &VynLiveSession::startVerified);
@@ -501,6 +506,7 @@ private slots:
         QCOMPARE(session.ownedControllers(), 1);
         session.dispose();
         QVERIFY(!session.probing());
+        vynSetAddressSecrets(QString(), QString());
     }
 
     // A zap while the sources rest stops the probe of the old channel.
