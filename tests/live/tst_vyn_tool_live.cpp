@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTime>
+#include <QTcpServer>
 #include <QTest>
 
 namespace {
@@ -62,9 +63,18 @@ private slots:
         QVERIFY(server.listen());
         const QString good = server.url("/live/someone/secret/7.ts");
         // Both announce no height, so the URL text decides the order: the refused one must sort first.
+        // A random free port seldom does (the server's own is random too): a free port from 10000 up
+        // sorts before any of the system's ephemeral ports (32768 and above).
         QString refused;
-        for (int i = 0; i < 50 && !(refused < good && !refused.isEmpty()); ++i)
-            refused = VynTestStreamFaults::refusedUrl("/live/someone/secret/6.ts");
+        for (quint16 port = 10000; port < 20000 && refused.isEmpty(); ++port) {
+            QTcpServer probe;
+            if (!probe.listen(QHostAddress::LocalHost, port))
+                continue;
+            probe.close(); // nothing listens there now: a connection is refused
+            const QString url = QStringLiteral("http://127.0.0.1:%1/live/someone/secret/6.ts").arg(port);
+            if (url < good)
+                refused = url;
+        }
         QVERIFY(refused < good);
         const Run r = runTool({"live", "--seconds", "3", "--quality", "best", refused, good});
         QCOMPARE(r.code, 0);
